@@ -24,9 +24,9 @@ TEST(OkeyBotRules, TakesOnlyADiscardThatHelpsItsPlan) {
         const char* Offered;
         bool Taken;
     } cases[] = {
-        {BotStrategy::Normal, "r7", true},   {BotStrategy::Normal, "J", true},    {BotStrategy::Normal, "y11", true},
-        {BotStrategy::Normal, "y9", false},  {BotStrategy::Normal, "k11", false}, {BotStrategy::Cifte, "k11", true},
-        {BotStrategy::Cifte, "r7", false},   {BotStrategy::Cifte, "J", false},
+        {BotStrategy::Normal, "r7", true},  {BotStrategy::Normal, "J", true},    {BotStrategy::Normal, "y11", true},
+        {BotStrategy::Normal, "y9", false}, {BotStrategy::Normal, "k11", false}, {BotStrategy::Cifte, "k11", true},
+        {BotStrategy::Cifte, "r7", false},  {BotStrategy::Cifte, "J", false},
     };
     const Tiles hand = Hand("r5 r6 k11 b1 b1");
     for (const auto& [strategy, offered, taken] : cases)

@@ -13,8 +13,7 @@ using namespace Testing;
 
 std::string SpellGroups(const std::vector<GroupResult>& groups) {
     std::string text;
-    for (const GroupResult& group : groups)
-        text += (text.empty() ? "" : " | ") + Spell(group.Tiles);
+    for (const GroupResult& group : groups) text += (text.empty() ? "" : " | ") + Spell(group.Tiles);
     return text;
 }
 

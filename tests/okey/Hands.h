@@ -18,7 +18,8 @@ inline Tiles Hand(const std::string& text, int firstId = 0) {
         if (word == "J")
             tiles.push_back({TileColor::Joker, 1, id});
         else
-            tiles.push_back({static_cast<TileColor>(std::string_view("krby").find(word[0])), std::stoi(word.substr(1)), id});
+            tiles.push_back(
+                {static_cast<TileColor>(std::string_view("krby").find(word[0])), std::stoi(word.substr(1)), id});
     }
     return tiles;
 }
@@ -27,8 +28,7 @@ inline Tiles Hand(const std::string& text, int firstId = 0) {
 inline std::string Spell(const Tiles& tiles) {
     std::string text;
     for (const Tile& tile : tiles) {
-        if (!text.empty())
-            text += ' ';
+        if (!text.empty()) text += ' ';
         text += tile.IsFalseJoker() ? "J" : "krby"[static_cast<int>(tile.Color)] + std::to_string(tile.Number);
     }
     return text;

@@ -27,7 +27,8 @@ constexpr int EndOfSuitDiscardScore = 4;
 constexpr int DiscardJitter = 3;
 
 /// Counts the other ordinary tiles of the hand that pass the test.
-template <class Test> int CountCompanions(const Tile& tile, const Tiles& hand, const RoundOkey& okey, Test test) {
+template <class Test>
+int CountCompanions(const Tile& tile, const Tiles& hand, const RoundOkey& okey, Test test) {
     return static_cast<int>(std::ranges::count_if(
         hand, [&](const Tile& other) { return other != tile && !okey.IsWildTile(other) && test(other); }));
 }
@@ -58,7 +59,7 @@ int EvaluateHandPotential(const Tiles& hand, const RoundOkey& okey, BotStrategy 
 
 /// The higher the score, the less the hand needs the tile.
 int ScoreDiscardCandidate(const Tile& tile, const Tiles& hand, const RoundOkey& okey, BotStrategy strategy,
-                 const AnalysisResult& analysis) {
+                          const AnalysisResult& analysis) {
     const DiscardWeights& weights = strategy == BotStrategy::Cifte ? CifteWeights : NormalWeights;
     const auto upToTwo = [](int count) { return static_cast<std::size_t>(std::min(count, 2)); };
     return weights.SameNumber[upToTwo(CountSameNumberUseful(tile, hand, okey))] +
@@ -116,8 +117,9 @@ bool ShouldTakePreviousDiscard(const Tile& top, const Tiles& hand, const RoundOk
 Tiles RankDiscards(const Tiles& hand, const RoundOkey& okey, BotStrategy strategy) {
     const AnalysisResult analysis = OkeyHandAnalyzer::AnalyzeWithOkey(hand, okey);
     Tiles ranked = hand;
-    std::ranges::stable_sort(ranked, std::greater(),
-                             [&](const Tile& tile) { return ScoreDiscardCandidate(tile, hand, okey, strategy, analysis); });
+    std::ranges::stable_sort(ranked, std::greater(), [&](const Tile& tile) {
+        return ScoreDiscardCandidate(tile, hand, okey, strategy, analysis);
+    });
     return ranked;
 }
 

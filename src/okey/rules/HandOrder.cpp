@@ -9,11 +9,11 @@ namespace {
 /// On a rack blue comes before red, unlike in the enumeration.
 int GetColorOrder(TileColor color) {
     switch (color) {
-    case TileColor::Black: return 0;
-    case TileColor::Blue: return 1;
-    case TileColor::Red: return 2;
-    case TileColor::Yellow: return 3;
-    case TileColor::Joker: break;
+        case TileColor::Black: return 0;
+        case TileColor::Blue: return 1;
+        case TileColor::Red: return 2;
+        case TileColor::Yellow: return 3;
+        case TileColor::Joker: break;
     }
     return 99;
 }
@@ -35,8 +35,7 @@ Tiles SortedAsPairs(const Tiles& hand, const RoundOkey& okey) {
     std::ranges::sort(kinds.emplace_back(okey.WildTiles(hand)), {}, &Tile::RuntimeId);
 
     Tiles ordered;
-    for (const Tiles& copies : kinds)
-        ordered.insert(ordered.end(), copies.begin(), copies.end());
+    for (const Tiles& copies : kinds) ordered.insert(ordered.end(), copies.begin(), copies.end());
     return ordered;
 }
 

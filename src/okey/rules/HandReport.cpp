@@ -13,14 +13,14 @@ std::string GroupResult::ToString() const {
 void OkeyHandAnalyzer::PrintAnalysisToConsole(const Tiles& hand, const RoundOkey& okey) {
     const AnalysisResult result = AnalyzeWithOkey(hand, okey);
     Log::Info("[OkeyHandAnalyzer] Groups found: {}", result.Groups.size());
-    for (const GroupResult& group : result.Groups)
-        Log::Info("[OkeyHandAnalyzer] {}", group.ToString());
+    for (const GroupResult& group : result.Groups) Log::Info("[OkeyHandAnalyzer] {}", group.ToString());
     Log::Info("[OkeyHandAnalyzer] Leftovers: {}", OrElse(DescribeTiles(result.Leftovers), "none"));
 }
 
 void OkeyHandAnalyzer::PrintWinCheckToConsole(const Tiles& hand, const RoundOkey& okey) {
     const WinCheckResult result = CheckWinningHand(hand, okey);
-    Log::Info("[OkeyHandAnalyzer] WIN CHECK = {} | CIFTE = {}", BoolText(result.IsWinningHand), BoolText(result.IsCifte));
+    Log::Info("[OkeyHandAnalyzer] WIN CHECK = {} | CIFTE = {}", BoolText(result.IsWinningHand),
+              BoolText(result.IsCifte));
     if (result.IsWinningHand)
         PrintWinningGroups("OkeyHandAnalyzer", result);
     else if (result.Leftovers.empty())

@@ -25,14 +25,12 @@ void AddRunsFrom(std::span<const Tile> ascending, const Tiles& wilds, std::vecto
     Tiles chain{ascending.front()};
     std::size_t wildsUsed = 0;
     const auto record = [&] {
-        if (chain.size() >= SmallestGroup)
-            runs.push_back({GroupType::Run, chain, wildsUsed > 0});
+        if (chain.size() >= SmallestGroup) runs.push_back({GroupType::Run, chain, wildsUsed > 0});
     };
 
     for (const Tile& tile : ascending.subspan(1)) {
         for (int missing = chain.back().Number + 1; missing < tile.Number; ++missing) {
-            if (wildsUsed == wilds.size())
-                return;
+            if (wildsUsed == wilds.size()) return;
             chain.push_back(wilds[wildsUsed++]);
         }
         chain.push_back(tile);
@@ -45,14 +43,12 @@ void AddRunsFrom(std::span<const Tile> ascending, const Tiles& wilds, std::vecto
 }
 
 Tiles RemoveTiles(Tiles source, const Tiles& toRemove) {
-    for (const Tile& tile : toRemove)
-        source.erase(std::ranges::find(source, tile));
+    for (const Tile& tile : toRemove) source.erase(std::ranges::find(source, tile));
     return source;
 }
 
 std::optional<GroupResult> First(std::vector<GroupResult> groups) {
-    if (groups.empty())
-        return std::nullopt;
+    if (groups.empty()) return std::nullopt;
     return std::move(groups.front());
 }
 
@@ -77,8 +73,7 @@ std::vector<GroupResult> FindAllSetsWithOkey(const Tiles& tiles, const RoundOkey
     std::vector<GroupResult> sets;
     for (const Tiles& colors : SplitBy(ordinary, &Tile::Number)) {
         const auto record = [&](std::size_t ordinaryCount, std::size_t wildCount) {
-            if (wildCount > wilds.size())
-                return;
+            if (wildCount > wilds.size()) return;
             GroupResult& set = sets.emplace_back(GroupResult{GroupType::Set, {}, wildCount > 0});
             std::copy_n(colors.begin(), ordinaryCount, std::back_inserter(set.Tiles));
             std::copy_n(wilds.begin(), wildCount, std::back_inserter(set.Tiles));
@@ -106,8 +101,7 @@ std::string MakeGroupKey(const GroupResult& group) {
     std::ranges::sort(byId, {}, &Tile::RuntimeId);
     std::string key = group.Type == GroupType::Run ? "Run" : "Set";
     char separator = ':';
-    for (const Tile& tile : byId)
-        key += std::exchange(separator, '-') + std::to_string(tile.RuntimeId);
+    for (const Tile& tile : byId) key += std::exchange(separator, '-') + std::to_string(tile.RuntimeId);
     return key;
 }
 
@@ -115,28 +109,24 @@ std::vector<GroupResult> FindAllPossibleGroups(const Tiles& tiles, const RoundOk
     std::vector<GroupResult> groups = FindAllRunsWithOkey(tiles, okey);
     std::ranges::move(FindAllSetsWithOkey(tiles, okey), std::back_inserter(groups));
     std::ranges::sort(groups, [](const GroupResult& a, const GroupResult& b) {
-        if (a.Tiles.size() != b.Tiles.size())
-            return a.Tiles.size() > b.Tiles.size();
+        if (a.Tiles.size() != b.Tiles.size()) return a.Tiles.size() > b.Tiles.size();
         return a.Type != b.Type ? a.Type < b.Type : MakeGroupKey(a) < MakeGroupKey(b);
     });
     return groups;
 }
 
 bool TrySolveAllGroups(const Tiles& remaining, const RoundOkey& okey, std::vector<GroupResult>& groups) {
-    if (remaining.empty())
-        return true;
+    if (remaining.empty()) return true;
     for (const GroupResult& candidate : FindAllPossibleGroups(remaining, okey)) {
         groups.push_back(candidate);
-        if (TrySolveAllGroups(RemoveTiles(remaining, candidate.Tiles), okey, groups))
-            return true;
+        if (TrySolveAllGroups(RemoveTiles(remaining, candidate.Tiles), okey, groups)) return true;
         groups.pop_back();
     }
     return false;
 }
 
 bool CheckCifteWinningHand(const Tiles& hand, const RoundOkey& okey) {
-    if (hand.size() != RestingHandSize)
-        return false;
+    if (hand.size() != RestingHandSize) return false;
     const auto [pairs, singles, wilds] = CountPairs(hand, okey);
     const int matchedSingles = std::min(wilds, singles);
     return pairs + matchedSingles + (wilds - matchedSingles) / 2 >= PairsToWin;
@@ -147,8 +137,7 @@ WinCheckResult CheckWinningHand(const Tiles& hand, const RoundOkey& okey) {
     result.IsCifte = CheckCifteWinningHand(hand, okey);
     result.IsWinningHand =
         result.IsCifte || (hand.size() == RestingHandSize && TrySolveAllGroups(hand, okey, result.WinningGroups));
-    if (!result.IsWinningHand)
-        result.Leftovers = hand;
+    if (!result.IsWinningHand) result.Leftovers = hand;
     return result;
 }
 
@@ -156,10 +145,8 @@ AnalysisResult AnalyzeWithOkey(const Tiles& hand, const RoundOkey& okey) {
     AnalysisResult result{{}, hand};
     for (;;) {
         std::optional<GroupResult> group = FindFirstRunWithOkey(result.Leftovers, okey);
-        if (!group)
-            group = FindFirstSetWithOkey(result.Leftovers, okey);
-        if (!group)
-            return result;
+        if (!group) group = FindFirstSetWithOkey(result.Leftovers, okey);
+        if (!group) return result;
         result.Leftovers = RemoveTiles(std::move(result.Leftovers), group->Tiles);
         result.Groups.push_back(std::move(*group));
     }

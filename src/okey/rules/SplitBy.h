@@ -8,7 +8,8 @@
 namespace Tavelorin::DuveZuva {
 
 /// Splits tiles into buckets of equal key. Buckets and their tiles keep the order of first appearance.
-template <class Key> std::vector<Tiles> SplitBy(const Tiles& tiles, Key key) {
+template <class Key>
+std::vector<Tiles> SplitBy(const Tiles& tiles, Key key) {
     std::vector<Tiles> buckets;
     for (const Tile& tile : tiles) {
         const auto bucket = std::ranges::find_if(

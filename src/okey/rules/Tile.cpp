@@ -33,11 +33,11 @@ PairCount CountPairs(const Tiles& tiles, const RoundOkey& okey) {
 
 std::string_view ColorName(TileColor color) {
     switch (color) {
-    case TileColor::Black: return "Black";
-    case TileColor::Red: return "Red";
-    case TileColor::Blue: return "Blue";
-    case TileColor::Yellow: return "Yellow";
-    case TileColor::Joker: break;
+        case TileColor::Black: return "Black";
+        case TileColor::Red: return "Red";
+        case TileColor::Blue: return "Blue";
+        case TileColor::Yellow: return "Yellow";
+        case TileColor::Joker: break;
     }
     return "Joker";
 }
@@ -48,8 +48,7 @@ std::string DescribeTile(const Tile& tile) {
 
 std::string DescribeTiles(const Tiles& tiles) {
     std::string text;
-    for (const Tile& tile : tiles)
-        text += (text.empty() ? "" : ", ") + DescribeTile(tile);
+    for (const Tile& tile : tiles) text += (text.empty() ? "" : ", ") + DescribeTile(tile);
     return text;
 }
 
