@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace Tavelorin::DadaradAdid {
+
+/// One keyed text in the three interface languages.
+struct Translation {
+    std::string_view key;
+    std::string_view russian;
+    std::string_view english;
+    std::string_view turkish;
+};
+
+/// Every keyed text of the game. Screens read it through GameLocalization.
+std::span<const Translation> Translations();
+
+} // namespace Tavelorin::DadaradAdid
