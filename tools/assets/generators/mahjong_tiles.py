@@ -99,7 +99,8 @@ def lotus():
 def blossom():
     petals = around(5, disc(0, -11, 9.5, RED, IVORY, 1))
     flower = petals + around(10, stroke("M0 0V-8", "#ffe9a8", 1.1)) + disc(0, 0, 3.6, GOLD)
-    branch = (brush((-30, 52), (-18, 8), (22, -48), (9, 4, 1), BROWN) + brush((-20, 24), (6, 32), (30, 42), (4, 3, 1), BROWN))
+    branch = (brush((-30, 52), (-18, 8), (22, -48), (9, 4, 1), BROWN) + brush((-20, 24), (6, 32), (30, 42), (4, 3, 1),
+                                                                              BROWN))
     return (branch + at(12, -24, flower, 12, 1.15) + at(-14, 15, flower, -20, 1.05) + disc(28, 40, 6, RED)
             + disc(-22, -30, 5, RED) + disc(11, 37, 4, PINK))
 
@@ -109,7 +110,8 @@ def koi():
     tail = fill("M3 28Q-14 24 -30 36Q-16 39 -11 42Q-12 48 -8 56Q6 46 8 30", "#f6b25e", "#b8500c", 1.2)
     body = fill("M-3 -53C-22 -46 -19 -14 -6 2Q6 18 0 36C20 22 24 -4 19 -24Q14 -52 -3 -53", ORANGE, "#b8500c")
     patches = fill("M-13 -24Q2 -34 17 -26Q19 -12 8 -13Q-4 -8 -13 -24M2 6Q10 -2 18 2Q16 14 8 20Z", IVORY)
-    return fins + tail + body + patches + disc(-9, -41, 2.3, INK) + disc(7, -43, 2.3, INK) + disc(-27, -42, 4, "none", SKY, 2)
+    return fins + tail + body + patches + disc(-9, -41, 2.3, INK) + disc(7, -43, 2.3, INK) + disc(-27, -42, 4, "none",
+                                                                                                  SKY, 2)
 
 
 def lantern():
@@ -121,21 +123,26 @@ def lantern():
 
 def fan():
     def blade(turn, colour):
-        return at(0, 0, fill("M-3 -22L-8 -62Q0 -66 8 -62L3 -22Z", colour, "#44207f", 1) + stroke("M0 7V-22", BROWN, 2.4), turn)
+        return at(0, 0, fill("M-3 -22L-8 -62Q0 -66 8 -62L3 -22Z", colour, "#44207f", 1) + stroke("M0 7V-22", BROWN,
+                                                                                                 2.4), turn)
 
     blades = "".join(blade(-35 + 14 * i, (PURPLE, "#a17ae0")[i % 2]) for i in range(6))
     trim = stroke("M-34 -39A52 52 0 0 1 34 -39", GOLD, 3)
-    return at(0, 24, blades + trim + disc(0, 0, 4, GOLD, BRONZE) + stroke("M0 5V16", RED, 2) + fill("M-2 15H2L6 32H-6Z", RED), 0, 0.96)
+    return at(0, 24, blades + trim + disc(0, 0, 4, GOLD, BRONZE) + stroke("M0 5V16", RED,
+                                                                          2) + fill("M-2 15H2L6 32H-6Z", RED), 0, 0.96)
 
 
 def moon():
     star = fill("M0 -10L3 -3L10 0L3 3L0 10L-3 3L-10 0L-3 -3Z", GOLD, BRONZE, 1)
-    return fill("M13 -44A42 42 0 1 0 34 30A39 39 0 0 1 13 -44", "#22337d") + at(22, -12, star, 0, 1.3) + at(31, -40, star, 0, 0.6)
+    return fill("M13 -44A42 42 0 1 0 34 30A39 39 0 0 1 13 -44", "#22337d") + at(22, -12, star, 0, 1.3) + at(31, -40,
+                                                                                                            star, 0,
+                                                                                                            0.6)
 
 
 def sun():
     rays = around(12, fill("M-5 -24Q-6 -32 1 -39Q1 -31 5 -24Z", ORANGE))
-    return rays + disc(0, 0, 21, "#f6c233", ORANGE, 2.5) + stroke("M0 0A3 3 0 0 1 6 1A7 7 0 0 1 -8 1A11 11 0 0 1 12 -5", RED, 2.6)
+    return rays + disc(0, 0, 21, "#f6c233", ORANGE,
+                       2.5) + stroke("M0 0A3 3 0 0 1 6 1A7 7 0 0 1 -8 1A11 11 0 0 1 12 -5", RED, 2.6)
 
 
 def mountain():
@@ -154,7 +161,8 @@ def butterfly():
 def leaf():
     half = fill("M0 -52C14 -36 36 -18 33 8Q28 32 0 36Z", LEAF, GREEN, 2)
     veins = stroke("M0 26L22 8M0 8L21 -11M0 -10L13 -25", "#d5efb9", 2)
-    return at(0, 0, mirrored(half + veins) + stroke("M0 -40V36", "#d5efb9", 2.4) + stroke("M0 36Q0 46 -5 53", GREEN, 4), 14)
+    return at(0, 0, mirrored(half + veins) + stroke("M0 -40V36", "#d5efb9", 2.4) + stroke("M0 36Q0 46 -5 53", GREEN,
+                                                                                          4), 14)
 
 
 def coin():
@@ -166,11 +174,13 @@ def coin():
 def wave():
     crest = fill("M-37 36C-38 -10 -18 -42 10 -40C30 -38 38 -20 30 -8C26 -22 8 -22 5 -6C2 12 20 26 37 22V36Z", BLUE)
     foam = stroke("M-27 28C-28 -6 -12 -31 12 -31M-15 28C-18 6 -10 -14 0 -21M-2 29Q-7 20 -7 10", "#9fd8f4", 3)
-    return crest + foam + disc(33, 2, 3, SKY) + disc(23, 5, 2.4, SKY) + stroke("M-34 46Q-23 40 -12 46T11 46T34 46", SKY, 4)
+    return crest + foam + disc(33, 2, 3, SKY) + disc(23, 5, 2.4, SKY) + stroke("M-34 46Q-23 40 -12 46T11 46T34 46",
+                                                                               SKY, 4)
 
 
 def teapot():
-    handle = stroke("M-18 -8C-22 -52 26 -52 22 -8", BRONZE, 4.5) + fill("M-20 26Q-36 18 -39 -6L-33 -7Q-29 6 -20 6Z", BROWN)
+    handle = stroke("M-18 -8C-22 -52 26 -52 22 -8", BRONZE, 4.5) + fill("M-20 26Q-36 18 -39 -6L-33 -7Q-29 6 -20 6Z",
+                                                                        BROWN)
     pot = fill("M-13 -12C-36 -4 -32 36 -12 40H16C38 36 42 -4 17 -12Z", "#96502a", BROWN)
     lid = fill("M-13 -12Q2 -26 17 -12Z", BROWN) + disc(2, -22, 4.5, GOLD)
     return handle + pot + lid + stroke("M-25 12Q2 22 30 12", GOLD, 3.5) + stroke("M-13 43H17", BROWN, 4)
@@ -181,7 +191,8 @@ def pagoda():
         walls = fill("M-19 0H19V20H-19Z", RED) + fill("M-5 20V10Q0 3 5 10V20Z", GOLD)
         return at(0, y, walls + fill("M-38 -7Q-22 -2 -13 -14H13Q22 -2 38 -7Q34 4 22 4H-22Q-34 4 -38 -7", INK), 0, scale)
 
-    return stroke("M0 -55V-36", BRONZE, 3) + storey(-31, 0.62) + storey(-6, 0.8) + storey(26, 1) + stroke("M-27 49H27", INK, 5)
+    return stroke("M0 -55V-36", BRONZE, 3) + storey(-31, 0.62) + storey(-6, 0.8) + storey(26, 1) + stroke("M-27 49H27",
+                                                                                                          INK, 5)
 
 
 def balance():

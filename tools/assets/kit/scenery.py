@@ -223,8 +223,9 @@ def vignette(width, height, opacity=0.55):
 
 
 def landscape(width=1920, height=1080, mood="night", seed=1, moon_at=(0.7, 0.24), shore=0.72, valley=0.55):
-    """Sky, moon, four misty ranges and a lake. `moon_at` (or None) and `shore` are shares of the picture."""
-    tones, line = MOODS[mood], height * shore
+    """Sky, moon, four misty ranges and a lake. `mood` is a name in MOODS or a Mood; `moon_at` (or None) and `shore`
+    are shares of the picture."""
+    tones, line = MOODS.get(mood, mood), height * shore
     heavens = [sky(width, line, tones.sky), stars(width, line * 0.7, tones.stars, seed)]
     if moon_at:
         heavens.append(moon(width * moon_at[0], height * moon_at[1], height * 0.07, tones.light))

@@ -130,7 +130,8 @@ def pad(frequency, seconds=4.0):
 @lru_cache(maxsize=None)
 def click(frequency=1900, seconds=0.07):
     """One hard tile on another."""
-    table = [(0.43, 0.5, seconds * 0.22), (1, 1, seconds * 0.14), (1.58, 0.6, seconds * 0.1), (2.4, 0.3, seconds * 0.06)]
+    table = [(0.43, 0.5, seconds * 0.22), (1, 1, seconds * 0.14), (1.58, 0.6, seconds * 0.1),
+             (2.4, 0.3, seconds * 0.06)]
     snap = fade(noise(0.005), 0, 0.005)
     return _voice(mix([(0, partials(frequency, seconds, table), 1), (0, snap, 0.5)]), 0.0004, seconds * 0.3)
 

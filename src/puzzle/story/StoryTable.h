@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "mahjong/LayoutSlot.h"
+
+namespace Tavelorin::DadaradAdid {
+
+/// One text in Russian, English and Turkish.
+struct StoryText {
+    std::string_view Russian, English, Turkish;
+};
+
+/// A stage as it is written down.
+struct StoryStage {
+    StoryText Title;
+    StoryText Description;
+    /// Rows of a height map: a digit stacks that many tiles, a dot none. Without rows the level's own layout is used.
+    std::vector<std::string_view> Shape = {};
+};
+
+/// A level as it is written down.
+struct StoryLevel {
+    StoryText Name;
+    /// Names the level's background and its picture in the menu.
+    std::string_view Scenery;
+    std::string_view Tune;
+    /// The level plays with `Kinds` faces in a run that starts at `FirstFace`. Deals are not checked for solvability,
+    /// so the number of kinds sets the difficulty; far beyond twelve, hardly any deal can be won.
+    int FirstFace;
+    int Kinds;
+    std::vector<StoryStage> Stages;
+};
+
+/// The campaign, from level 1 on.
+const std::vector<StoryLevel>& StoryLevels();
+
+/// The slots of a height map, layer by layer.
+std::vector<LayoutSlot> SlotsOfShape(const std::vector<std::string_view>& shape);
+
+} // namespace Tavelorin::DadaradAdid
