@@ -57,6 +57,9 @@ private:
 template <class... Arguments>
 class Event : public EventBase {
 public:
+    // Declared, so that a record holding an event can be brace-initialised.
+    Event() = default;
+
     /// A method of `owner`, or a lambda that lives as long as `owner`. Adding the same method again changes nothing.
     template <class Owner, class Function>
     void Add(Owner* owner, Function function) {
