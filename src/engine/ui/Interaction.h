@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Pointer.h"
+
+namespace Tavelorin {
+
+struct InputEvent;
+
+/// Delivers input to the interface. It works in every scene, and at time scale 0.
+namespace Interaction {
+
+/// The control that was pressed last, or the field that has the focus.
+SceneObject* Selected();
+void Select(SceneObject* object);
+
+/// The topmost object that takes hits at a point of the screen.
+SceneObject* HitTest(Vec2 screenPoint);
+bool IsPointerOverInterface();
+/// Whether a text field has the focus, so that keys are letters and not commands.
+bool IsTyping();
+
+void Dispatch(const InputEvent& event);
+void Reset();
+
+} // namespace Interaction
+} // namespace Tavelorin
