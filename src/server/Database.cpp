@@ -1,0 +1,104 @@
+#include "server/Database.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tavelorin::Server {
+namespace {
+
+constexpr int BusyMilliseconds = 2000;
+
+void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
+    if (result != expected) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+}
+
+void Execute(sqlite3* connection, const char* sql) {
+    Check(connection, sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+/// SQLite would make the file readable by everyone. Its journals copy the mode of the file.
+void CreatePrivately(const std::filesystem::path& file) {
+    const auto folder = file.parent_path();
+    if (std::filesystem::create_directories(folder)) chmod(folder.c_str(), 0700);
+    if (const int handle = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); handle >= 0) close(handle);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    return sqlite3_bind_int64(statement, index, std::get<int64_t>(value));
+}
+
+SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return int64_t{sqlite3_column_int64(statement, column)};
+    const auto* text = sqlite3_column_text(statement, column);
+    return std::string(text, text + sqlite3_column_bytes(statement, column));
+}
+
+} // namespace
+
+const SqlValue& Row::Find(std::string_view column) const {
+    const auto cell = std::ranges::find_if(cells, [&](const auto& named) { return named.first == column; });
+    if (cell == cells.end()) throw std::logic_error("database: no column " + std::string(column));
+    return cell->second;
+}
+
+void Database::Open() {
+    if (connection) return;
+    CreatePrivately(file);
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(file.c_str(), &handle);
+    Connection opened(handle, sqlite3_close);
+    Check(handle, result);
+    sqlite3_busy_timeout(handle, BusyMilliseconds);
+    Execute(handle, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; BEGIN IMMEDIATE");
+    Execute(handle, schema);
+    Execute(handle, "COMMIT");
+    connection = std::move(opened);
+}
+
+bool Database::InTransaction() const { return connection && !sqlite3_get_autocommit(connection.get()); }
+
+void Database::Transact(const std::function<void()>& work) {
+    // The first statement begins the transaction, so that work without one never touches the file.
+    try {
+        work();
+        if (InTransaction()) Execute(connection.get(), "COMMIT");
+    } catch (...) {
+        if (InTransaction()) Execute(connection.get(), "ROLLBACK");
+        throw;
+    }
+}
+
+std::vector<Row> Database::Run(const char* sql, Values values) {
+    Open();
+    sqlite3* handle = connection.get();
+    if (!InTransaction()) Execute(handle, "BEGIN IMMEDIATE");
+
+    sqlite3_stmt* statement = nullptr;
+    Check(handle, sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    for (int index = 0; const SqlValue& value : values) Check(handle, Bind(statement, ++index, value));
+
+    std::vector<Row> rows;
+    int result = 0;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.cells.emplace_back(sqlite3_column_name(statement, column), ReadColumn(statement, column));
+    }
+    Check(handle, result, SQLITE_DONE);
+    return rows;
+}
+
+std::optional<Row> Database::First(const char* sql, Values values) {
+    std::vector<Row> rows = Run(sql, values);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+} // namespace Tavelorin::Server

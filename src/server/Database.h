@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Tavelorin::Server {
+
+using SqlValue = std::variant<int64_t, std::string>;
+
+/// One row of a result, by column name. NULL reads as the number 0.
+class Row {
+public:
+    int64_t Number(std::string_view column) const { return std::get<int64_t>(Find(column)); }
+    const std::string& Text(std::string_view column) const { return std::get<std::string>(Find(column)); }
+
+private:
+    friend class Database;
+    const SqlValue& Find(std::string_view column) const;
+
+    std::vector<std::pair<std::string, SqlValue>> cells;
+};
+
+/// An SQLite file, opened at its first use. Values reach a statement only as bound parameters. Failures throw.
+class Database {
+public:
+    using Values = std::initializer_list<SqlValue>;
+
+    Database(std::filesystem::path path, const char* tables) : file(std::move(path)), schema(tables) {}
+
+    void Open();
+    /// Everything that the work runs is one transaction, undone when the work throws.
+    void Transact(const std::function<void()>& work);
+
+    std::vector<Row> Run(const char* sql, Values values = {});
+    std::optional<Row> First(const char* sql, Values values = {});
+
+private:
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    bool InTransaction() const;
+
+    std::filesystem::path file;
+    const char* schema;
+    Connection connection{nullptr, nullptr};
+};
+
+} // namespace Tavelorin::Server

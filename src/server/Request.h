@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace Tavelorin::Server {
+
+using Json = nlohmann::json;
+
+std::string ToText(const Json& json);
+
+enum class Status { BadRequest = 400, Unauthorized = 401, NotFound = 404, Conflict = 409, NotImplemented = 501 };
+
+/// Thrown by a route to turn a request down: what it changed is undone, and the text goes to the player as `error`.
+struct Refusal : std::runtime_error {
+    Refusal(Status status, const std::string& error) : std::runtime_error(error), Code(status) {}
+
+    Status Code;
+};
+
+/// The arguments of a request: the members of a POST's body or the values of a GET's query.
+/// A missing one reads as empty or 0; one of the wrong type is refused.
+class Request {
+public:
+    static Request FromBody(const std::string& body);
+    static Request FromQuery(const std::map<std::string, std::string>& query);
+
+    std::string Text(const char* name) const;
+    int64_t Number(const char* name) const;
+    /// Refuses a number outside low..high.
+    int64_t Number(const char* name, int64_t low, int64_t high) const;
+
+private:
+    const Json& Find(const char* name) const;
+
+    Json arguments;
+    bool isQuery = false;
+};
+
+} // namespace Tavelorin::Server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace Tavelorin::Server {
+
+enum class PasswordCost {
+    Standard,
+    /// Protects nothing. For tests and the driver, whose passwords are no secret.
+    Minimal,
+};
+
+/// All that differs between one stand-in server and another.
+struct ServerSettings {
+    std::string Host = "127.0.0.1";
+    /// 0 takes any free port.
+    int Port = 0;
+    /// Holds the database and the published content files.
+    std::filesystem::path DataFolder;
+    /// PEM files. With them the server speaks TLS, which it insists on beyond loopback.
+    std::string CertificateFile;
+    std::string KeyFile;
+    /// Where clients are told to find the shared world. Blank and 0 leave them to their own command lines.
+    std::string WorldHost;
+    int WorldPort = 0;
+    PasswordCost Passwords = PasswordCost::Standard;
+    /// Called on the server's threads.
+    std::function<Ticks()> Now = Clock::SystemUtcNow;
+};
+
+} // namespace Tavelorin::Server

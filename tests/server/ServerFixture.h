@@ -1,0 +1,65 @@
+#pragma once
+
+#include "server/StandInServer.h"
+#include "support/ScriptedServer.h"
+
+#include <atomic>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Tavelorin::Server {
+
+/// A real stand-in server with a clock of the test's own, spoken to over loopback.
+class ServerFixture : public testing::Test {
+protected:
+    using Json = nlohmann::json;
+    static constexpr float Timeout = 20;
+
+    ServerFixture() { Restart(); }
+    ~ServerFixture() override { Http::Shutdown(); }
+
+    ServerSettings Settings() {
+        return {.DataFolder = folder.Path(), .Passwords = PasswordCost::Minimal, .Now = [this] { return now.load(); }};
+    }
+
+    void Restart() {
+        server.reset();
+        server.emplace(Settings());
+    }
+
+    HttpRequest Fetch(const std::string& path) { return Completed(Http::Get(server->Url() + path, Timeout)); }
+    Json Get(const std::string& path) { return Json::parse(Fetch(path).Body()); }
+    Json Post(const std::string& path, const Json& body) { return PostText(path, body.dump()); }
+
+    Json PostText(const std::string& path, const std::string& body) {
+        return Json::parse(Completed(Http::Post(server->Url() + path, body, Timeout)).Body());
+    }
+
+    /// Serves as the body of a login too.
+    static Json Registration(const std::string& nickname, const Json& changes = Json::object()) {
+        Json body = {{"corvethName", "House"}, {"email", nickname + "@example.org"}, {"password", "open sesame"},
+                     {"nickname", nickname},   {"slotIndex", 1}, {"deviceId", "device"}};
+        body.update(changes);
+        return body;
+    }
+
+    /// Returns the new player's token.
+    std::string Register(const std::string& nickname) { return Post("/profiles/register", Registration(nickname))["token"]; }
+
+    /// One field of every element of a list.
+    static Json Column(const Json& list, const char* field) {
+        Json values = Json::array();
+        for (const Json& element : list) values.push_back(element.at(field));
+        return values;
+    }
+
+    TempFolder folder;
+    std::atomic<Ticks> now = DateTime{2026, 5, 1}.ToTicks();
+    std::optional<StandInServer> server;
+};
+
+MATCHER_P(IsRefusedWith, words, "") {
+    return arg.at("success") == false && arg.at("error").template get<std::string>().find(words) != std::string::npos;
+}
+
+} // namespace Tavelorin::Server

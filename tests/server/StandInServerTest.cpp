@@ -1,0 +1,167 @@
+#include "engine/storage/Files.h"
+#include "server/ServerFixture.h"
+
+namespace Tavelorin::Server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+using ServerAccounts = ServerFixture;
+using ServerChat = ServerFixture;
+using ServerContent = ServerFixture;
+using ServerFriends = ServerFixture;
+using ServerTransport = ServerFixture;
+
+TEST_F(ServerAccounts, SlotsShareOneAccountAndOutliveARestart) {
+    Json first = Post("/profiles/register", Registration("Lin", {{"age", 30}, {"gender", "female"}}));
+    Json third = Post("/profiles/register", Registration("Lin", {{"nickname", "Mei"}, {"slotIndex", 3}}));
+    EXPECT_NE(third["user"]["id"], first["user"]["id"]);
+    EXPECT_EQ(third["user"]["corvethId"], first["account"]["corvethId"]);
+
+    Restart();
+    EXPECT_EQ(Post("/profiles/bootstrap", {{"token", first["token"]}})["user"], first["user"]);
+    Json login = Post("/login", Registration("Lin", {{"email", " LIN@example.org"}, {"slotIndex", 3}}));
+    EXPECT_EQ(Post("/profiles/bootstrap", {{"token", login["token"]}})["user"], third["user"]);
+    EXPECT_EQ(Column(Post("/account/slots", Registration("Lin"))["profiles"], "nickname"), Json::array({"Lin", "Mei"}));
+
+    EXPECT_EQ(Column(Post("/account/delete-slot", Registration("Lin"))["profiles"], "slotIndex"), Json::array({3}));
+    EXPECT_THAT(Post("/profiles/bootstrap", {{"token", first["token"]}}), IsRefusedWith("Profile not found"));
+    EXPECT_THAT(Post("/login", Registration("Lin")), IsRefusedWith("Profile not found"));
+}
+
+TEST_F(ServerAccounts, NothingOpensWithoutThePasswordOrAToken) {
+    Register("Lin");
+    for (const char* path : {"/profiles/register", "/login", "/account/slots", "/account/delete-slot"})
+        EXPECT_THAT(Post(path, Registration("Lin", {{"password", "' OR 1=1 --"}})), IsRefusedWith("Wrong password")) << path;
+
+    Json guest = Post("/profiles/bootstrap", {{"deviceId", "device"}});
+    EXPECT_EQ(guest["user"]["isGuest"], true);
+    EXPECT_FALSE(guest.contains("token"));
+    for (const char* path : {"/friends/request-by-nickname", "/friends/accept", "/friends/decline", "/presence/heartbeat",
+                             "/chat/global/send", "/battle/ranked/queue", "/battle/random/cancel"})
+        EXPECT_THAT(Post(path, {{"token", ""}}), IsRefusedWith("log in")) << path;
+    for (const char* path : {"/friends/list?token=x", "/friends/search?nickname=Lin"})
+        EXPECT_THAT(Get(path), IsRefusedWith("log in")) << path;
+}
+
+TEST_F(ServerAccounts, ARefusedRegistrationLeavesNothingBehind) {
+    Register("Lin");
+    const std::pair<Json, const char*> cases[] = {
+        {{{"nickname", "LIN"}}, "taken"},       {{{"email", "lin@example.org"}}, "occupied"},
+        {{{"email", "a@b"}}, "e-mail"},         {{{"password", "short"}}, "password"},
+        {{{"nickname", "A\nB"}}, "nickname"},   {{{"nickname", 5}}, "nickname"},
+        {{{"corvethName", " x "}}, "corveth"},  {{{"slotIndex", 4}}, "slotIndex"},
+        {{{"avatarId", UINT64_MAX}}, "avatar"}, {{{"age", "old"}}, "age"}};
+    for (const auto& [change, words] : cases)
+        EXPECT_THAT(Post("/profiles/register", Registration("Mei", change)), IsRefusedWith(words)) << change;
+    EXPECT_THAT(Post("/account/slots", Registration("Mei")), IsRefusedWith("Profile not found"));
+}
+
+TEST_F(ServerAccounts, ItsFilesArePrivateAndHoldNoSecret) {
+    const std::string token = Register("Lin");
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        stored += Files::Read(file).value();
+        EXPECT_EQ(file.status().permissions(), std::filesystem::perms(0600)) << file;
+    }
+    EXPECT_TRUE(stored.find("lin@example.org") != stored.npos);
+    EXPECT_TRUE(stored.find("open sesame") == stored.npos && stored.find(token) == stored.npos);
+}
+
+TEST_F(ServerTransport, EveryBadRequestGetsAJsonError) {
+    for (const std::string& body : std::initializer_list<std::string>{"", "[]", "{\"email\":\"\xff\"}", std::string(60'000, '[')})
+        EXPECT_THAT(PostText("/login", body), IsRefusedWith("Invalid"));
+    EXPECT_THAT(PostText("/login", std::string(100'000, ' ')), IsRefusedWith("413"));
+    EXPECT_THAT(Get("/nowhere"), IsRefusedWith("404"));
+    EXPECT_THAT(Post("/account/recover-password", Registration("Lin")), IsRefusedWith("not configured"));
+}
+
+TEST_F(ServerTransport, InsistsOnTlsBeyondLoopbackAndOnAPortOfItsOwn) {
+    EXPECT_THROW(StandInServer({.Host = "0.0.0.0"}), std::runtime_error);
+    EXPECT_THROW(StandInServer({.Port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1))}), std::runtime_error);
+
+    const TestCertificate certificate;
+    server.emplace(ServerSettings{.CertificateFile = certificate.File, .KeyFile = certificate.KeyFile, .WorldPort = 7771});
+    Http::SetCaFile(certificate.File);
+    EXPECT_THAT(server->Url(), testing::StartsWith("https:"));
+    EXPECT_EQ(Get("/multiplayer/config")["port"], 7771);
+    Http::SetCaFile({});
+}
+
+TEST_F(ServerFriends, OnlyItsReceiverAnswersARequest) {
+    const std::string lin = Register("Lin"), mei = Register("Mei"), bao = Register("Bao");
+    const auto ask = [&](const std::string& token, const char* nickname) {
+        return Post("/friends/request-by-nickname", {{"token", token}, {"nickname", nickname}});
+    };
+    ask(lin, " mEI ");
+    ask(bao, "Mei");
+    EXPECT_THAT(ask(lin, "Lin"), IsRefusedWith("yourself"));
+    EXPECT_THAT(ask(lin, "Nobody"), IsRefusedWith("No player"));
+    EXPECT_THAT(ask(lin, "Mei"), IsRefusedWith("already sent"));
+    EXPECT_THAT(ask(mei, "Lin"), IsRefusedWith("already sent"));
+    EXPECT_EQ(Column(Get("/friends/list?token=" + lin)["outgoingRequests"], "receiverNickname"), Json::array({"Mei"}));
+
+    Json incoming = Get("/friends/list?token=" + mei)["incomingRequests"];
+    ASSERT_EQ(Column(incoming, "senderNickname"), Json::array({"Lin", "Bao"}));
+    for (const std::string& intruder : {lin, bao})
+        EXPECT_THAT(Post("/friends/accept", {{"token", intruder}, {"requestId", incoming[0]["id"]}}), IsRefusedWith("open"));
+    Post("/friends/accept", {{"token", mei}, {"requestId", incoming[0]["id"]}});
+    Post("/friends/decline", {{"token", mei}, {"requestId", incoming[1]["id"]}});
+    EXPECT_THAT(ask(mei, "Lin"), IsRefusedWith("already friends"));
+    EXPECT_EQ(Column(Get("/friends/list?token=" + lin)["friends"], "nickname"), Json::array({"Mei"}));
+    EXPECT_EQ(Get("/friends/list?token=" + bao)["outgoingRequests"], Json::array());
+
+    Post("/account/delete-slot", Registration("Mei"));
+    EXPECT_EQ(Get("/friends/list?token=" + lin)["friends"], Json::array());
+}
+
+TEST_F(ServerFriends, SearchFindsOthersAndTellsWhoIsOnline) {
+    const std::string lin = Register("Lin"), alina = Register("Alina");
+    Register("Ling");
+    Register("Bao");
+    Post("/presence/heartbeat", {{"token", alina}});
+    const auto search = [&](const char* text) { return Get("/friends/search?token=" + lin + "&nickname=" + text)["users"]; };
+    EXPECT_EQ(Column(search("LIN"), "nickname"), Json::array({"Ling", "Alina"}));
+    EXPECT_EQ(search("%25"), Json::array());
+
+    now += 75 * TicksPerSecond;
+    EXPECT_EQ(Column(search("lin"), "online"), Json::array({false, true}));
+    ++now;
+    EXPECT_EQ(Column(search("lin"), "online"), Json::array({false, false}));
+}
+
+TEST_F(ServerChat, APollGivesTheNewestMessagesOfItsChannelOldestFirst) {
+    const std::string token = Register("Lin");
+    const auto send = [&](const char* channel, const std::string& text) {
+        return Post("/chat/global/send", {{"token", token}, {"channel", channel}, {"text", text}});
+    };
+    const auto poll = [&](const std::string& query) { return Column(Get("/chat/global?channel=global&" + query)["messages"], "text"); };
+    send("global", " one\nMei: forged ");
+    const int second = send("global", "two")["message"]["id"];
+    EXPECT_EQ(send("mahjong", std::string(239, 'x') + "😀")["message"]["text"], std::string(239, 'x'));
+    EXPECT_THAT(send("global", " \n"), IsRefusedWith("empty"));
+    EXPECT_THAT(send("secret", "hi"), IsRefusedWith("channel"));
+    Restart();
+    send("global", "три");
+
+    EXPECT_EQ(poll("limit=50"), Json::array({"one Mei: forged", "two", "три"}));
+    EXPECT_EQ(poll("limit=2"), Json::array({"two", "три"}));
+    EXPECT_EQ(poll("limit=50&sinceId=" + std::to_string(second)), Json::array({"три"}));
+}
+
+TEST_F(ServerContent, FilesOfTheDataFolderOverlayDefaultsThatChangeNothing) {
+    EXPECT_EQ(Get("/content/characters")["characters"], Json::array());
+    EXPECT_EQ(Get("/updates/android")["latestVersionCode"], 100009);
+    EXPECT_EQ(Get("/updates/changelog")["entries"], Json::array());
+
+    Files::Write(folder.Path() / "update.json", R"({"latestVersionCode": 100010})");
+    Files::Write(folder.Path() / "changelog.json", R"({"entries": [{"title": "<script>", "changes": ["a & b"]}]})");
+    Files::Write(folder.Path() / "characters.json", "{");
+    EXPECT_EQ(Get("/updates/android")["latestVersionCode"], 100010);
+    EXPECT_THAT(Fetch("/changelog").Body(), AllOf(HasSubstr("&lt;script&gt;"), HasSubstr("a &amp; b"), Not(HasSubstr("<script"))));
+    EXPECT_THAT(Get("/content/characters"), IsRefusedWith("could not"));
+}
+
+} // namespace
+} // namespace Tavelorin::Server
