@@ -52,7 +52,8 @@ CREATE INDEX IF NOT EXISTS chat_messages_by_channel ON chat_messages (channel, i
 
 } // namespace
 
-Backend::Backend(ServerSettings settings) : Settings(std::move(settings)), Db(Settings.DataFolder / "server.db", Schema) {}
+Backend::Backend(ServerSettings settings)
+    : Settings(std::move(settings)), Db(Settings.DataFolder / "server.db", Schema) {}
 
 std::string TimeText(Ticks time) { return time == 0 ? std::string() : FormatIso8601(time); }
 

@@ -24,7 +24,8 @@ void Execute(sqlite3* connection, const char* sql) {
 void CreatePrivately(const std::filesystem::path& file) {
     const auto folder = file.parent_path();
     if (std::filesystem::create_directories(folder)) chmod(folder.c_str(), 0700);
-    if (const int handle = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); handle >= 0) close(handle);
+    if (const int handle = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); handle >= 0)
+        close(handle);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {

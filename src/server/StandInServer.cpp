@@ -24,7 +24,8 @@ bool UsesTls(const ServerSettings& settings) { return !settings.CertificateFile.
 
 std::unique_ptr<httplib::Server> MakeListener(const ServerSettings& settings) {
     if (!UsesTls(settings)) {
-        if (!IsLoopback(settings.Host)) throw std::runtime_error("listening beyond loopback needs a certificate and a key");
+        if (!IsLoopback(settings.Host))
+            throw std::runtime_error("listening beyond loopback needs a certificate and a key");
         return std::make_unique<httplib::Server>();
     }
     auto listener = std::make_unique<httplib::SSLServer>(settings.CertificateFile.c_str(), settings.KeyFile.c_str());
@@ -62,7 +63,9 @@ struct StandInServer::State final : Router {
     explicit State(ServerSettings settings) : Data(std::move(settings)) {}
 
     void Get(const std::string& path, Handler handler) override { Listener->Get(path, ServeJson(std::move(handler))); }
-    void Post(const std::string& path, Handler handler) override { Listener->Post(path, ServeJson(std::move(handler))); }
+    void Post(const std::string& path, Handler handler) override {
+        Listener->Post(path, ServeJson(std::move(handler)));
+    }
 
     void Page(const std::string& path, PageHandler handler) override {
         Listener->Get(path, Serve("text/html; charset=utf-8", [=, this](const Request&) { return handler(Data); }));
@@ -117,8 +120,10 @@ struct StandInServer::State final : Router {
             setsockopt(*listening = socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
         int port = settings.Port;
-        if (port == 0) port = Listener->bind_to_any_port(settings.Host);
-        else if (!Listener->bind_to_port(settings.Host, port)) port = -1;
+        if (port == 0)
+            port = Listener->bind_to_any_port(settings.Host);
+        else if (!Listener->bind_to_port(settings.Host, port))
+            port = -1;
         if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.Host, settings.Port));
         // The library's backlog is five, and each connection beyond it waits a second for its retry.
         listen(*listening, SOMAXCONN);

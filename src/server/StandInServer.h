@@ -11,7 +11,8 @@ namespace Tavelorin::Server {
 /// construction to its destruction.
 class StandInServer {
 public:
-    /// Only takes the port, so that it costs the game's start next to nothing. Throws std::runtime_error when it cannot.
+    /// Only takes the port, so that it costs the game's start next to nothing. Throws std::runtime_error when it
+    /// cannot.
     explicit StandInServer(ServerSettings settings);
     ~StandInServer();
 

@@ -37,14 +37,20 @@ protected:
 
     /// Serves as the body of a login too.
     static Json Registration(const std::string& nickname, const Json& changes = Json::object()) {
-        Json body = {{"corvethName", "House"}, {"email", nickname + "@example.org"}, {"password", "open sesame"},
-                     {"nickname", nickname},   {"slotIndex", 1}, {"deviceId", "device"}};
+        Json body = {{"corvethName", "House"},
+                     {"email", nickname + "@example.org"},
+                     {"password", "open sesame"},
+                     {"nickname", nickname},
+                     {"slotIndex", 1},
+                     {"deviceId", "device"}};
         body.update(changes);
         return body;
     }
 
     /// Returns the new player's token.
-    std::string Register(const std::string& nickname) { return Post("/profiles/register", Registration(nickname))["token"]; }
+    std::string Register(const std::string& nickname) {
+        return Post("/profiles/register", Registration(nickname))["token"];
+    }
 
     /// One field of every element of a list.
     static Json Column(const Json& list, const char* field) {

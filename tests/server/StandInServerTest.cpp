@@ -33,13 +33,15 @@ TEST_F(ServerAccounts, SlotsShareOneAccountAndOutliveARestart) {
 TEST_F(ServerAccounts, NothingOpensWithoutThePasswordOrAToken) {
     Register("Lin");
     for (const char* path : {"/profiles/register", "/login", "/account/slots", "/account/delete-slot"})
-        EXPECT_THAT(Post(path, Registration("Lin", {{"password", "' OR 1=1 --"}})), IsRefusedWith("Wrong password")) << path;
+        EXPECT_THAT(Post(path, Registration("Lin", {{"password", "' OR 1=1 --"}})), IsRefusedWith("Wrong password"))
+            << path;
 
     Json guest = Post("/profiles/bootstrap", {{"deviceId", "device"}});
     EXPECT_EQ(guest["user"]["isGuest"], true);
     EXPECT_FALSE(guest.contains("token"));
-    for (const char* path : {"/friends/request-by-nickname", "/friends/accept", "/friends/decline", "/presence/heartbeat",
-                             "/chat/global/send", "/battle/ranked/queue", "/battle/random/cancel"})
+    for (const char* path :
+         {"/friends/request-by-nickname", "/friends/accept", "/friends/decline", "/presence/heartbeat",
+          "/chat/global/send", "/battle/ranked/queue", "/battle/random/cancel"})
         EXPECT_THAT(Post(path, {{"token", ""}}), IsRefusedWith("log in")) << path;
     for (const char* path : {"/friends/list?token=x", "/friends/search?nickname=Lin"})
         EXPECT_THAT(Get(path), IsRefusedWith("log in")) << path;
@@ -70,7 +72,8 @@ TEST_F(ServerAccounts, ItsFilesArePrivateAndHoldNoSecret) {
 }
 
 TEST_F(ServerTransport, EveryBadRequestGetsAJsonError) {
-    for (const std::string& body : std::initializer_list<std::string>{"", "[]", "{\"email\":\"\xff\"}", std::string(60'000, '[')})
+    for (const std::string& body :
+         std::initializer_list<std::string>{"", "[]", "{\"email\":\"\xff\"}", std::string(60'000, '[')})
         EXPECT_THAT(PostText("/login", body), IsRefusedWith("Invalid"));
     EXPECT_THAT(PostText("/login", std::string(100'000, ' ')), IsRefusedWith("413"));
     EXPECT_THAT(Get("/nowhere"), IsRefusedWith("404"));
@@ -79,10 +82,12 @@ TEST_F(ServerTransport, EveryBadRequestGetsAJsonError) {
 
 TEST_F(ServerTransport, InsistsOnTlsBeyondLoopbackAndOnAPortOfItsOwn) {
     EXPECT_THROW(StandInServer({.Host = "0.0.0.0"}), std::runtime_error);
-    EXPECT_THROW(StandInServer({.Port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1))}), std::runtime_error);
+    EXPECT_THROW(StandInServer({.Port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1))}),
+                 std::runtime_error);
 
     const TestCertificate certificate;
-    server.emplace(ServerSettings{.CertificateFile = certificate.File, .KeyFile = certificate.KeyFile, .WorldPort = 7771});
+    server.emplace(
+        ServerSettings{.CertificateFile = certificate.File, .KeyFile = certificate.KeyFile, .WorldPort = 7771});
     Http::SetCaFile(certificate.File);
     EXPECT_THAT(server->Url(), testing::StartsWith("https:"));
     EXPECT_EQ(Get("/multiplayer/config")["port"], 7771);
@@ -105,7 +110,8 @@ TEST_F(ServerFriends, OnlyItsReceiverAnswersARequest) {
     Json incoming = Get("/friends/list?token=" + mei)["incomingRequests"];
     ASSERT_EQ(Column(incoming, "senderNickname"), Json::array({"Lin", "Bao"}));
     for (const std::string& intruder : {lin, bao})
-        EXPECT_THAT(Post("/friends/accept", {{"token", intruder}, {"requestId", incoming[0]["id"]}}), IsRefusedWith("open"));
+        EXPECT_THAT(Post("/friends/accept", {{"token", intruder}, {"requestId", incoming[0]["id"]}}),
+                    IsRefusedWith("open"));
     Post("/friends/accept", {{"token", mei}, {"requestId", incoming[0]["id"]}});
     Post("/friends/decline", {{"token", mei}, {"requestId", incoming[1]["id"]}});
     EXPECT_THAT(ask(mei, "Lin"), IsRefusedWith("already friends"));
@@ -121,7 +127,9 @@ TEST_F(ServerFriends, SearchFindsOthersAndTellsWhoIsOnline) {
     Register("Ling");
     Register("Bao");
     Post("/presence/heartbeat", {{"token", alina}});
-    const auto search = [&](const char* text) { return Get("/friends/search?token=" + lin + "&nickname=" + text)["users"]; };
+    const auto search = [&](const char* text) {
+        return Get("/friends/search?token=" + lin + "&nickname=" + text)["users"];
+    };
     EXPECT_EQ(Column(search("LIN"), "nickname"), Json::array({"Ling", "Alina"}));
     EXPECT_EQ(search("%25"), Json::array());
 
@@ -136,7 +144,9 @@ TEST_F(ServerChat, APollGivesTheNewestMessagesOfItsChannelOldestFirst) {
     const auto send = [&](const char* channel, const std::string& text) {
         return Post("/chat/global/send", {{"token", token}, {"channel", channel}, {"text", text}});
     };
-    const auto poll = [&](const std::string& query) { return Column(Get("/chat/global?channel=global&" + query)["messages"], "text"); };
+    const auto poll = [&](const std::string& query) {
+        return Column(Get("/chat/global?channel=global&" + query)["messages"], "text");
+    };
     send("global", " one\nMei: forged ");
     const int second = send("global", "two")["message"]["id"];
     EXPECT_EQ(send("mahjong", std::string(239, 'x') + "😀")["message"]["text"], std::string(239, 'x'));
@@ -159,7 +169,8 @@ TEST_F(ServerContent, FilesOfTheDataFolderOverlayDefaultsThatChangeNothing) {
     Files::Write(folder.Path() / "changelog.json", R"({"entries": [{"title": "<script>", "changes": ["a & b"]}]})");
     Files::Write(folder.Path() / "characters.json", "{");
     EXPECT_EQ(Get("/updates/android")["latestVersionCode"], 100010);
-    EXPECT_THAT(Fetch("/changelog").Body(), AllOf(HasSubstr("&lt;script&gt;"), HasSubstr("a &amp; b"), Not(HasSubstr("<script"))));
+    EXPECT_THAT(Fetch("/changelog").Body(),
+                AllOf(HasSubstr("&lt;script&gt;"), HasSubstr("a &amp; b"), Not(HasSubstr("<script"))));
     EXPECT_THAT(Get("/content/characters"), IsRefusedWith("could not"));
 }
 

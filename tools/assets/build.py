@@ -9,6 +9,8 @@ The game finds a resource through OUTPUT_FOLDER/index.tsv, one line each:
     sound    key  file
     file     key  file
 
+Files that a generator gives a label are also listed in OUTPUT_FOLDER/catalogue.json, the asset catalogue's table.
+
 Only what has changed since the last run is built again.
 """
 import array
@@ -26,6 +28,7 @@ from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parent
 ASSETS = TOOLS.parent.parent / "assets"
+CATALOGUE_VERSION = 1  # A downloaded table is used only while its version is above this one.
 sys.dont_write_bytecode = True
 
 
@@ -60,9 +63,13 @@ class Output:
             clip.writeframes(array.array("h", [round(sample * 32767) for sample in samples]).tobytes())
         self._write("sound", key, ".wav", data.getvalue())
 
-    def file(self, key, extension, data):
-        """Any other data, as bytes or text."""
-        self._write("file", key, extension, data.encode() if isinstance(data, str) else data)
+    def file(self, key, extension, data, label=None):
+        """Any other data, as bytes or text. With a label it is also an asset of the catalogue."""
+        data = data.encode() if isinstance(data, str) else data
+        self._write("file", key, extension, data)
+        if label:
+            self.entries[-1]["asset"] = dict(key=key, file=key + extension, label=label, size=len(data),
+                                             sha256=digest(data))
 
     def render(self):
         def rasterise(path, width, height, text):
@@ -146,6 +153,8 @@ def main(folder):
         if entry["file"] not in entries:
             (folder / entry["file"]).unlink(missing_ok=True)
     index_file.write_text("".join("\t".join(entries[file]["row"]) + "\n" for file in sorted(entries)), encoding="utf-8")
+    assets = [entries[file]["asset"] for file in sorted(entries) if "asset" in entries[file]]
+    (folder / "catalogue.json").write_text(json.dumps({"version": CATALOGUE_VERSION, "assets": assets}, indent=2))
     state_file.write_text(json.dumps(after))
 
 

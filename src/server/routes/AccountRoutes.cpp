@@ -19,7 +19,8 @@ constexpr const char* ProfileNotFound = "Profile not found.";
 std::string Limited(std::string text, const char* what, int shortest, int longest) {
     const int length = Length(text);
     if (length < shortest || length > longest)
-        throw Refusal(Status::BadRequest, fmt::format("The {} must have {} to {} characters.", what, shortest, longest));
+        throw Refusal(Status::BadRequest,
+                      fmt::format("The {} must have {} to {} characters.", what, shortest, longest));
     return text;
 }
 
@@ -83,11 +84,11 @@ Row CreateProfile(Backend& backend, const Row& account, const Request& request) 
         publicId = "MB-" + ToUpper(RandomHex(4));
     } while (backend.Db.First("SELECT 1 FROM profiles WHERE id = ? OR public_id = ?", {id, publicId}));
 
-    return *backend.Db.First("INSERT INTO profiles (id, account_id, slot, nickname, nickname_key, public_id, age, gender, "
-                             "avatar_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *",
-                             {id, account.Number("id"), Slot(request), nickname, ToLower(nickname), publicId,
-                              request.Number("age", 0, MaxAge), Gender(request), request.Number("avatarId", 0, MaxInt),
-                              backend.Now()});
+    return *backend.Db.First(
+        "INSERT INTO profiles (id, account_id, slot, nickname, nickname_key, public_id, age, gender, "
+        "avatar_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *",
+        {id, account.Number("id"), Slot(request), nickname, ToLower(nickname), publicId,
+         request.Number("age", 0, MaxAge), Gender(request), request.Number("avatarId", 0, MaxInt), backend.Now()});
 }
 
 Json DescribeAccount(const Row& account) {
@@ -135,7 +136,8 @@ Json Bootstrap(Backend& backend, const Request& request) {
     if (token.empty()) return {{"user", {{"id", 0}, {"slotIndex", 1}, {"isGuest", true}, {"profileCompleted", false}}}};
 
     const Row profile = Require(FindCaller(backend, request));
-    const Row account = Require(backend.Db.First("SELECT * FROM accounts WHERE id = ?", {profile.Number("account_id")}));
+    const Row account =
+        Require(backend.Db.First("SELECT * FROM accounts WHERE id = ?", {profile.Number("account_id")}));
     return SignedIn(account, profile, token);
 }
 

@@ -41,8 +41,9 @@ Json UpdateManifest(Backend& backend, const Request&) {
 }
 
 Json Changelog(const Backend& backend) {
-    return Published(backend, "changelog.json",
-                     {{"latestVersion", AppVersion}, {"latestVersionCode", AppVersionCode}, {"entries", Json::array()}});
+    return Published(
+        backend, "changelog.json",
+        {{"latestVersion", AppVersion}, {"latestVersionCode", AppVersionCode}, {"entries", Json::array()}});
 }
 
 std::string EscapeHtml(const std::string& text) {
@@ -54,8 +55,8 @@ std::string ChangelogPage(Backend& backend) {
     std::string page = ChangelogPageHead;
     for (const Json& entry : entries) {
         const auto text = [&](const char* name) { return EscapeHtml(entry.value(name, "")); };
-        page += fmt::format("<h2>{}</h2>\n<p><b>Version {}</b> {}</p>\n<p>{}</p>\n<ul>\n", text("title"), text("version"),
-                            text("date"), text("summary"));
+        page += fmt::format("<h2>{}</h2>\n<p><b>Version {}</b> {}</p>\n<p>{}</p>\n<ul>\n", text("title"),
+                            text("version"), text("date"), text("summary"));
         for (const Json& change : entry.value("changes", Json::array()))
             page += fmt::format("<li>{}</li>\n", EscapeHtml(change.get<std::string>()));
         page += "</ul>\n";

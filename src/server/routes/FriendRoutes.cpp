@@ -18,9 +18,8 @@ Relation RelationOf(const Row& link, int64_t callerId) {
 }
 
 Relation FindRelation(Backend& backend, int64_t callerId, int64_t otherId) {
-    const auto link =
-        backend.Db.First("SELECT * FROM friend_links WHERE sender_id IN (?1, ?2) AND receiver_id IN (?1, ?2)",
-                         {callerId, otherId});
+    const auto link = backend.Db.First(
+        "SELECT * FROM friend_links WHERE sender_id IN (?1, ?2) AND receiver_id IN (?1, ?2)", {callerId, otherId});
     return link ? RelationOf(*link, callerId) : Relation::None;
 }
 
@@ -60,9 +59,12 @@ Json List(Backend& backend, const Request& request) {
              "WHERE l.sender_id = ?1 OR l.receiver_id = ?1 ORDER BY l.id",
              {callerId})) {
         const Relation relation = RelationOf(link, callerId);
-        if (relation == Relation::Friend) friends.push_back(DescribeUser(backend, link, relation));
-        else if (relation == Relation::Incoming) incoming.push_back(DescribeRequest(backend, link, "sender"));
-        else outgoing.push_back(DescribeRequest(backend, link, "receiver"));
+        if (relation == Relation::Friend)
+            friends.push_back(DescribeUser(backend, link, relation));
+        else if (relation == Relation::Incoming)
+            incoming.push_back(DescribeRequest(backend, link, "sender"));
+        else
+            outgoing.push_back(DescribeRequest(backend, link, "receiver"));
     }
     return {{"friends", friends}, {"incomingRequests", incoming}, {"outgoingRequests", outgoing}};
 }
@@ -92,10 +94,10 @@ Json SendRequest(Backend& backend, const Request& request) {
     if (otherId == callerId) throw Refusal(Status::BadRequest, "You cannot add yourself.");
 
     switch (FindRelation(backend, callerId, otherId)) {
-    case Relation::Friend: throw Refusal(Status::Conflict, "You are already friends.");
-    case Relation::Outgoing: throw Refusal(Status::Conflict, "You have already sent this player a request.");
-    case Relation::Incoming: throw Refusal(Status::Conflict, "This player has already sent you a request.");
-    case Relation::None: break;
+        case Relation::Friend: throw Refusal(Status::Conflict, "You are already friends.");
+        case Relation::Outgoing: throw Refusal(Status::Conflict, "You have already sent this player a request.");
+        case Relation::Incoming: throw Refusal(Status::Conflict, "This player has already sent you a request.");
+        case Relation::None: break;
     }
     backend.Db.Run("INSERT INTO friend_links (sender_id, receiver_id, created_at) VALUES (?, ?, ?)",
                    {callerId, otherId, backend.Now()});
