@@ -23,7 +23,8 @@ float SampleAt(float t, float duration) {
 
 std::vector<float> SynthesiseIntroTone(float duration) {
     std::vector<float> samples(std::max(0, CeilToInt(duration * IntroToneRate)));
-    for (int index = 0; float& sample : samples) sample = SampleAt(static_cast<float>(index++) / IntroToneRate, duration);
+    for (int index = 0; float& sample : samples)
+        sample = SampleAt(static_cast<float>(index++) / IntroToneRate, duration);
     return samples;
 }
 

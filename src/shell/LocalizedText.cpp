@@ -1,0 +1,26 @@
+#include "shell/LocalizedText.h"
+
+#include "engine/ui/Label.h"
+#include "shell/AppSettings.h"
+#include "shell/GameLocalization.h"
+
+namespace Tavelorin::DadaradAdid {
+
+void LocalizedText::SetKey(std::string key) {
+    localizationKey = std::move(key);
+    Refresh();
+}
+
+void LocalizedText::Refresh() {
+    if (!richLabel) richLabel = Object().Get<Label>();
+    if (richLabel) richLabel->Text = GameLocalization::Text(localizationKey);
+}
+
+void LocalizedText::OnEnable() {
+    AppSettings::OnLanguageChanged.Add(this, &LocalizedText::Refresh);
+    Refresh();
+}
+
+void LocalizedText::OnDisable() { AppSettings::OnLanguageChanged.Remove(this, &LocalizedText::Refresh); }
+
+} // namespace Tavelorin::DadaradAdid
