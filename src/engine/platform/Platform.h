@@ -30,6 +30,8 @@ GraphicsInfo Graphics();
 inline constexpr std::string_view UnsupportedIdentifier = "n/a";
 /// Always `UnsupportedIdentifier` here, so that each data folder makes up its own.
 std::string DeviceIdentifier();
+/// The version code of the installed package; none when the system cannot tell it.
+std::optional<int> InstalledVersionCode();
 
 /// None without an accelerometer.
 std::optional<Vec2> Acceleration();
