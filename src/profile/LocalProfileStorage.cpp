@@ -1,0 +1,75 @@
+#include "profile/LocalProfileStorage.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "profile/PlayerProfile.h"
+
+namespace Tavelorin::DadaradAdid {
+namespace {
+
+constexpr std::string_view FileName = "profile.json";
+constexpr std::string_view KeptFolder = "profiles";
+
+std::unique_ptr<PlayerProfile> Read(const Files::Path& name) {
+    std::error_code error;
+    const std::optional<std::string> text = Files::Read(name, error);
+    if (!text) {
+        Log::Error("[LocalProfileStorage] Load failed: {}", error.message());
+        return nullptr;
+    }
+
+    const auto parsed = ParseJson<PlayerProfile>(*text);
+    if (parsed) return std::make_unique<PlayerProfile>(*parsed);
+    if (IsBlank(*text)) Log::Warning("[LocalProfileStorage] Load failed: profile file is empty.");
+    else if (parsed.Error.empty()) Log::Warning("[LocalProfileStorage] Load failed: parsed profile is null.");
+    else Log::Error("[LocalProfileStorage] Load failed: {}", parsed.Error);
+    return nullptr;
+}
+
+} // namespace
+
+LocalProfileStorage::LocalProfileStorage() : name(FileName) {}
+
+std::optional<LocalProfileStorage> LocalProfileStorage::KeptFor(std::string_view onlinePlayerId) {
+    const std::optional<std::int64_t> id = ParseInt64(onlinePlayerId);
+    if (!id) return std::nullopt;
+    return LocalProfileStorage(fmt::format("{}/{}.json", KeptFolder, *id));
+}
+
+std::vector<LocalProfileStorage> LocalProfileStorage::AllKept() {
+    std::vector<LocalProfileStorage> kept;
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(Files::PathOf(KeptFolder), noFolder))
+        if (auto storage = KeptFor(file.path().stem().string())) kept.push_back(std::move(*storage));
+    return kept;
+}
+
+bool LocalProfileStorage::Exists() const { return Files::Exists(name); }
+
+void LocalProfileStorage::Save(const PlayerProfile& profile) const {
+    if (const auto error = Files::Write(name, ToJson(profile, JsonStyle::Indented)))
+        Log::Error("[LocalProfileStorage] Save failed: {}", error.message());
+    else Log::Info("[LocalProfileStorage] Profile saved: {}", Files::PathOf(name).string());
+}
+
+std::unique_ptr<PlayerProfile> LocalProfileStorage::Load() const {
+    if (!Exists()) {
+        Log::Warning("[LocalProfileStorage] Load skipped: profile file does not exist.");
+        return nullptr;
+    }
+    auto profile = Read(name);
+    if (profile) return profile;
+    if (const auto error = Files::SetAside(name))
+        Log::Error("[LocalProfileStorage] Setting the file aside failed: {}", error.message());
+    return nullptr;
+}
+
+void LocalProfileStorage::Delete() const {
+    if (!Exists()) return;
+    if (const auto error = Files::Delete(name)) Log::Error("[LocalProfileStorage] Delete failed: {}", error.message());
+    else Log::Info("[LocalProfileStorage] Profile deleted: {}", Files::PathOf(name).string());
+}
+
+} // namespace Tavelorin::DadaradAdid
