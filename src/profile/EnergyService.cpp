@@ -12,7 +12,8 @@ PlayerEnergyData* Record() {
 }
 
 /// Applies a change to the record, and saves and announces it when it reports success.
-template <class Change> bool Apply(Change change) {
+template <class Change>
+bool Apply(Change change) {
     PlayerEnergyData* energy = Record();
     if (!energy || !change(*energy, Clock::UtcNow())) return false;
     ProfileService::SaveAndNotify();

@@ -22,9 +22,12 @@ std::unique_ptr<PlayerProfile> Read(const Files::Path& name) {
 
     const auto parsed = ParseJson<PlayerProfile>(*text);
     if (parsed) return std::make_unique<PlayerProfile>(*parsed);
-    if (IsBlank(*text)) Log::Warning("[LocalProfileStorage] Load failed: profile file is empty.");
-    else if (parsed.Error.empty()) Log::Warning("[LocalProfileStorage] Load failed: parsed profile is null.");
-    else Log::Error("[LocalProfileStorage] Load failed: {}", parsed.Error);
+    if (IsBlank(*text))
+        Log::Warning("[LocalProfileStorage] Load failed: profile file is empty.");
+    else if (parsed.Error.empty())
+        Log::Warning("[LocalProfileStorage] Load failed: parsed profile is null.");
+    else
+        Log::Error("[LocalProfileStorage] Load failed: {}", parsed.Error);
     return nullptr;
 }
 
@@ -51,7 +54,8 @@ bool LocalProfileStorage::Exists() const { return Files::Exists(name); }
 void LocalProfileStorage::Save(const PlayerProfile& profile) const {
     if (const auto error = Files::Write(name, ToJson(profile, JsonStyle::Indented)))
         Log::Error("[LocalProfileStorage] Save failed: {}", error.message());
-    else Log::Info("[LocalProfileStorage] Profile saved: {}", Files::PathOf(name).string());
+    else
+        Log::Info("[LocalProfileStorage] Profile saved: {}", Files::PathOf(name).string());
 }
 
 std::unique_ptr<PlayerProfile> LocalProfileStorage::Load() const {
@@ -68,8 +72,10 @@ std::unique_ptr<PlayerProfile> LocalProfileStorage::Load() const {
 
 void LocalProfileStorage::Delete() const {
     if (!Exists()) return;
-    if (const auto error = Files::Delete(name)) Log::Error("[LocalProfileStorage] Delete failed: {}", error.message());
-    else Log::Info("[LocalProfileStorage] Profile deleted: {}", Files::PathOf(name).string());
+    if (const auto error = Files::Delete(name))
+        Log::Error("[LocalProfileStorage] Delete failed: {}", error.message());
+    else
+        Log::Info("[LocalProfileStorage] Profile deleted: {}", Files::PathOf(name).string());
 }
 
 } // namespace Tavelorin::DadaradAdid

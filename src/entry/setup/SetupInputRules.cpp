@@ -14,8 +14,10 @@ bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 std::string CollapseWhiteSpace(std::string_view text) {
     std::u32string collapsed;
     for (const char32_t character : Decode(Trim(text))) {
-        if (!IsWhiteSpace(character)) collapsed += character;
-        else if (!collapsed.ends_with(U' ')) collapsed += U' ';
+        if (!IsWhiteSpace(character))
+            collapsed += character;
+        else if (!collapsed.ends_with(U' '))
+            collapsed += U' ';
     }
     return Encode(collapsed);
 }

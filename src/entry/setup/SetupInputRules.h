@@ -8,7 +8,8 @@
 namespace Tavelorin::DadaradAdid {
 
 /// What a rule made of the player's input: the value to use, or else the message to show.
-template <class T> struct Checked {
+template <class T>
+struct Checked {
     std::optional<T> Value;
     std::string Message;
 };

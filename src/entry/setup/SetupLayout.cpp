@@ -91,9 +91,12 @@ private:
 
         Place& primary = state.IsLoginMode() ? places.Login : places.Continue;
         primary = Cell(buttons, 1, 2, pairGap);
-        if (state.ShowsAvatarPicker() || state.ShowsSlotCard()) places.Back = Cell(buttons, 0, 2, pairGap);
-        else if (state.view == SetupView::Login) primary = Row(buttons.Min.Y, recoveryWidth, buttons.Height());
-        else if (state.view == SetupView::LoadingSlots) primary = Row(buttons.Min.Y, min(width, 420.f), buttons.Height());
+        if (state.ShowsAvatarPicker() || state.ShowsSlotCard())
+            places.Back = Cell(buttons, 0, 2, pairGap);
+        else if (state.view == SetupView::Login)
+            primary = Row(buttons.Min.Y, recoveryWidth, buttons.Height());
+        else if (state.view == SetupView::LoadingSlots)
+            primary = Row(buttons.Min.Y, min(width, 420.f), buttons.Height());
     }
 
     void LayoutCredentials(const SetupState& state) {

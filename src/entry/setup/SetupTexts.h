@@ -20,11 +20,14 @@ struct ProfileUiText {
 
 // Headings and fields.
 inline constexpr ProfileUiText ProfileTitleText{"Создать профиль", "Create Profile", "Profil Olustur"};
-inline constexpr ProfileUiText ProfileSubtitleText{"Выберите аватар и заполните данные профиля.", "Choose your avatar and fill in the profile details.", "Avatarini sec ve profil bilgilerini doldur."};
+inline constexpr ProfileUiText ProfileSubtitleText{"Выберите аватар и заполните данные профиля.",
+                                                   "Choose your avatar and fill in the profile details.",
+                                                   "Avatarini sec ve profil bilgilerini doldur."};
 inline constexpr ProfileUiText AvatarText{"Аватар", "Avatar", "Avatar"};
 inline constexpr ProfileUiText GenderText{"Пол", "Gender", "Cinsiyet"};
 inline constexpr ProfileUiText ProfileSlotText{"Слот профиля", "Profile Slot", "Profil Yuvasi"};
-inline constexpr ProfileUiText AutoIdText{"ID будет назначен автоматически", "ID will be assigned automatically", "ID otomatik atanacak"};
+inline constexpr ProfileUiText AutoIdText{"ID будет назначен автоматически", "ID will be assigned automatically",
+                                          "ID otomatik atanacak"};
 inline constexpr ProfileUiText CorvethNameText{"Название корветии", "Corveth Name", "Corveth Adi"};
 inline constexpr ProfileUiText NicknameText{"Никнейм", "Nickname", "Takma ad"};
 inline constexpr ProfileUiText EmailText{"Почта", "Email", "E-posta"};
@@ -58,30 +61,57 @@ inline constexpr ProfileUiText AgeText{"Возраст: {0}", "Age: {0}", "Yas: 
 
 // Messages and notices.
 inline constexpr ProfileUiText NoAvatarsText{"Нет аватаров", "No avatars", "Avatar yok"};
-inline constexpr ProfileUiText EnterCorvethNameText{"Введите название корветии.", "Enter Corveth Name.", "Corveth adini gir."};
-inline constexpr ProfileUiText CorvethNameTooShortText{"Название корветии слишком короткое.", "Corveth Name is too short.", "Corveth adi cok kisa."};
+inline constexpr ProfileUiText EnterCorvethNameText{"Введите название корветии.", "Enter Corveth Name.",
+                                                    "Corveth adini gir."};
+inline constexpr ProfileUiText CorvethNameTooShortText{"Название корветии слишком короткое.",
+                                                       "Corveth Name is too short.", "Corveth adi cok kisa."};
 inline constexpr ProfileUiText EnterEmailText{"Введите почту.", "Enter email.", "E-posta gir."};
 inline constexpr ProfileUiText EmailInvalidText{"Почта введена неверно.", "Email is invalid.", "E-posta gecersiz."};
-inline constexpr ProfileUiText PasswordShortText{"Пароль должен быть минимум 6 символов.", "Password must be at least 6 characters.", "Sifre en az 6 karakter olmali."};
-inline constexpr ProfileUiText ChooseMaleOrFemaleText{"Выберите мужской или женский пол.", "Choose male or female.", "Erkek veya kadin sec."};
+inline constexpr ProfileUiText PasswordShortText{"Пароль должен быть минимум 6 символов.",
+                                                 "Password must be at least 6 characters.",
+                                                 "Sifre en az 6 karakter olmali."};
+inline constexpr ProfileUiText ChooseMaleOrFemaleText{"Выберите мужской или женский пол.", "Choose male or female.",
+                                                      "Erkek veya kadin sec."};
 inline constexpr ProfileUiText EnterNameText{"Введите никнейм.", "Enter nickname.", "Takma ad gir."};
-inline constexpr ProfileUiText NameTooShortText{"Никнейм должен быть минимум {0} символа.", "Nickname must be at least {0} characters.", "Takma ad en az {0} karakter olmali."};
-inline constexpr ProfileUiText NameLatinOnlyText{"Никнейм должен быть латиницей.", "Nickname must use Latin letters only.", "Takma ad sadece Latin harfleri olmali."};
+inline constexpr ProfileUiText NameTooShortText{"Никнейм должен быть минимум {0} символа.",
+                                                "Nickname must be at least {0} characters.",
+                                                "Takma ad en az {0} karakter olmali."};
+inline constexpr ProfileUiText NameLatinOnlyText{"Никнейм должен быть латиницей.",
+                                                 "Nickname must use Latin letters only.",
+                                                 "Takma ad sadece Latin harfleri olmali."};
 inline constexpr ProfileUiText AgeInvalidText{"Возраст введен неверно.", "Age is invalid.", "Yas gecersiz."};
-inline constexpr ProfileUiText SlotOccupiedText{"Этот слот уже занят.", "This slot is already occupied.", "Bu yuva zaten dolu."};
-inline constexpr ProfileUiText ProfileInUseText{"Этот профиль используется на другом устройстве.", "This profile is in use on another device.", "Bu profil baska cihazda kullaniliyor."};
-inline constexpr ProfileUiText ChooseOccupiedSlotText{"Выберите занятый слот профиля.", "Choose an occupied profile slot.", "Dolu bir profil yuvasi sec."};
-inline constexpr ProfileUiText CreateProfileInSlotText{"Создайте профиль в свободном слоте.", "Create a profile in this free slot.", "Bos yuvada profil olustur."};
-inline constexpr ProfileUiText EnterPasswordToDeleteText{"Введите пароль аккаунта для удаления профиля.", "Enter account password to delete this profile.", "Profili silmek icin hesap sifresini gir."};
+inline constexpr ProfileUiText SlotOccupiedText{"Этот слот уже занят.", "This slot is already occupied.",
+                                                "Bu yuva zaten dolu."};
+inline constexpr ProfileUiText ProfileInUseText{"Этот профиль используется на другом устройстве.",
+                                                "This profile is in use on another device.",
+                                                "Bu profil baska cihazda kullaniliyor."};
+inline constexpr ProfileUiText ChooseOccupiedSlotText{
+    "Выберите занятый слот профиля.", "Choose an occupied profile slot.", "Dolu bir profil yuvasi sec."};
+inline constexpr ProfileUiText CreateProfileInSlotText{
+    "Создайте профиль в свободном слоте.", "Create a profile in this free slot.", "Bos yuvada profil olustur."};
+inline constexpr ProfileUiText EnterPasswordToDeleteText{"Введите пароль аккаунта для удаления профиля.",
+                                                         "Enter account password to delete this profile.",
+                                                         "Profili silmek icin hesap sifresini gir."};
 inline constexpr ProfileUiText ProfileDeletedText{"Профиль удален.", "Profile deleted.", "Profil silindi."};
-inline constexpr ProfileUiText LoginFailedText{"Вход не выполнен. Попробуйте еще раз.", "Login failed. Please try again.", "Giris basarisiz. Tekrar dene."};
-inline constexpr ProfileUiText AccountNotFoundText{"Аккаунт не найден. Откройте регистрацию, чтобы создать профиль.", "Account not found. Open Register to create a new profile.", "Hesap bulunamadi. Profil olusturmak icin Kayit ac."};
-inline constexpr ProfileUiText RegistrationExpiredText{"Сессия регистрации истекла. Нажмите Регистрация еще раз.", "Registration session expired. Please press Register again.", "Kayit oturumu doldu. Lutfen Kayit'a tekrar bas."};
+inline constexpr ProfileUiText LoginFailedText{"Вход не выполнен. Попробуйте еще раз.",
+                                               "Login failed. Please try again.", "Giris basarisiz. Tekrar dene."};
+inline constexpr ProfileUiText AccountNotFoundText{"Аккаунт не найден. Откройте регистрацию, чтобы создать профиль.",
+                                                   "Account not found. Open Register to create a new profile.",
+                                                   "Hesap bulunamadi. Profil olusturmak icin Kayit ac."};
+inline constexpr ProfileUiText RegistrationExpiredText{"Сессия регистрации истекла. Нажмите Регистрация еще раз.",
+                                                       "Registration session expired. Please press Register again.",
+                                                       "Kayit oturumu doldu. Lutfen Kayit'a tekrar bas."};
 inline constexpr ProfileUiText ServerErrorText{"Ошибка сервера.", "Server error.", "Sunucu hatasi."};
-inline constexpr ProfileUiText DeleteFailedText{"Удаление не выполнено. Попробуйте еще раз.", "Delete failed. Please try again.", "Silme basarisiz. Tekrar dene."};
-inline constexpr ProfileUiText PasswordRecoverySentText{"Письмо для восстановления отправлено.", "Recovery email sent.", "Kurtarma e-postasi gonderildi."};
-inline constexpr ProfileUiText PasswordRecoveryFailedText{"Не удалось отправить письмо восстановления.", "Could not send recovery email.", "Kurtarma e-postasi gonderilemedi."};
-inline constexpr ProfileUiText PasswordRecoveryNotConfiguredText{"Восстановление пароля пока не настроено на сервере.", "Password recovery is not configured on the server yet.", "Sifre kurtarma henuz sunucuda ayarlanmadi."};
+inline constexpr ProfileUiText DeleteFailedText{"Удаление не выполнено. Попробуйте еще раз.",
+                                                "Delete failed. Please try again.", "Silme basarisiz. Tekrar dene."};
+inline constexpr ProfileUiText PasswordRecoverySentText{"Письмо для восстановления отправлено.", "Recovery email sent.",
+                                                        "Kurtarma e-postasi gonderildi."};
+inline constexpr ProfileUiText PasswordRecoveryFailedText{"Не удалось отправить письмо восстановления.",
+                                                          "Could not send recovery email.",
+                                                          "Kurtarma e-postasi gonderilemedi."};
+inline constexpr ProfileUiText PasswordRecoveryNotConfiguredText{
+    "Восстановление пароля пока не настроено на сервере.", "Password recovery is not configured on the server yet.",
+    "Sifre kurtarma henuz sunucuda ayarlanmadi."};
 
 /// What the player is told about a failed request. A server's text that means nothing special is passed on.
 std::string FormatLoginError(std::string_view error);

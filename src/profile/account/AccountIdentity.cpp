@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/Preferences.h"
 #include "profile/GameServer.h"
@@ -40,7 +41,9 @@ void ClearRememberedAccount() {
 std::string GetOrCreateDeviceId() {
     std::string id = Preferences::GetString(KeyDeviceId);
     if (!IsBlank(id)) return id;
-    id = fmt::format("{}:{}", NewGuid(), ProfileResetId);
+    id = Platform::DeviceIdentifier();
+    if (IsBlank(id) || id == Platform::UnsupportedIdentifier) id = NewGuid();
+    id += fmt::format(":{}", ProfileResetId);
     StoreText(KeyDeviceId, id);
     return id;
 }

@@ -7,7 +7,7 @@
 
 namespace Tavelorin {
 class JsonFields;
-}
+} // namespace Tavelorin
 
 namespace Tavelorin::DadaradAdid {
 
