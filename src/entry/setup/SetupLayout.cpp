@@ -186,8 +186,6 @@ Window LayoutWindow(Vec2 container, const LayoutTuningSettings& tuning) {
 
 AvatarPane LayoutLeftPane(Vec2 pane, const SetupState& state, const LayoutTuningSettings& tuning) {
     const bool ofSlot = state.ShowsSlotCard();
-    if (!ofSlot && !state.ShowsAvatarPicker()) return {};
-
     const CardForm& form = ofSlot ? SlotCard : PickerCard;
     const float cap = Upper(ofSlot ? tuning.slotPreviewAvatarSizeRange : tuning.avatarSizeRange);
     const float side = Clamp(0.06f * pane.X, 14, 24), topMargin = Clamp(0.02f * pane.Y, 8, 14);
@@ -202,12 +200,13 @@ AvatarPane LayoutLeftPane(Vec2 pane, const SetupState& state, const LayoutTuning
                              size, size);
     const Box frame = Box::At(card.Min.X + 0.05f * size, card.Min.Y, 0.95f * size, 0.95f * size);
 
-    AvatarPane places;
+    AvatarPane places{.Scroll = Centred(frame.Centre().X, 0, 1.2f * frame.Width(), pane.Y + 16)};
+    if (!ofSlot && !state.ShowsAvatarPicker()) return places;
     places.Frame = frame;
     places.Picture = Box::Around(card.Centre(), Vec2::All(Clamp(0.78f * size, form.MinPicture, cap)));
 
     const float textWidth = max(frame.Width(), 160.f), textTop = card.Min.Y - form.GapBelow;
-    const float textLeft = max(side, frame.Centre().X - 0.6f * textWidth);
+    const float textLeft = max(side, frame.Centre().X - textWidth / 2);
     const auto line = [&](float bottom, float height) { return Box::At(textLeft, bottom, textWidth, height); };
     if (ofSlot) {
         constexpr float NameHeight = 32, DetailHeight = 20;

@@ -19,6 +19,8 @@ struct Window {
 };
 
 struct AvatarPane {
+    /// The painting that the card hangs on; it fills the pane in the views without a card too.
+    Box Scroll;
     Place Picture, Frame;
     Place Previous, Next, Counter;
     Place Name, Level, Age;
