@@ -30,7 +30,8 @@ Label& AddText(SceneObject& parent, std::string name, std::string text, float fo
     return label;
 }
 
-Button& AddLanguageButton(SceneObject& window, GameLanguage language, const std::string& code, const std::string& name) {
+Button& AddLanguageButton(SceneObject& window, GameLanguage language, const std::string& code,
+                          const std::string& name) {
     SceneObject& object = AddSolid(window, "ButtonLanguage" + code, ButtonColor);
     object.Size = {RowWidth, ButtonHeight};
     LayoutHint& hint = object.Add<LayoutHint>();

@@ -14,6 +14,7 @@
 #include "profile/ProfileService.h"
 #include "shell/AppSettings.h"
 #include "shell/RuntimeFileLogger.h"
+#include "social/SocialBootstrap.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -25,6 +26,8 @@ class LobbyArrival : public Component {
 public:
     Routine Await(SceneLoad load, std::string sceneName) {
         co_await load;
+        GlobalChatBootstrap::EnsureForCurrentScene();
+        FriendsBootstrap::EnsureForCurrentScene();
         ProfileBootstrap::LogRuntime("LoadLobbyRoutine done. Target=" + sceneName);
         Object().Destroy();
     }
@@ -76,13 +79,16 @@ void ProfileBootstrap::ShowOnly(const SceneObject* panel) {
 }
 
 void ProfileBootstrap::SelectLanguage(GameLanguage language) {
-    if (AppSettings::I) AppSettings::I->SetLanguage(language);
-    else Log::Warning("[ProfileBootstrap] AppSettings not found. Language will use saved/default value.");
+    if (AppSettings::I)
+        AppSettings::I->SetLanguage(language);
+    else
+        Log::Warning("[ProfileBootstrap] AppSettings not found. Language will use saved/default value.");
     ContinueAfterLanguageSelection();
 }
 
 void ProfileBootstrap::ContinueAfterLanguageSelection() {
-    if (!loadingNextScene && !resolvingServerProfile.IsRunning()) resolvingServerProfile = StartRoutine(RestoreProfile());
+    if (!loadingNextScene && !resolvingServerProfile.IsRunning())
+        resolvingServerProfile = StartRoutine(RestoreProfile());
 }
 
 void ProfileBootstrap::ContinueAfterProfileSetup() {
@@ -168,12 +174,15 @@ Routine ProfileBootstrap::RestoreProfile() {
     // Without a server the cached profile is still the current one, so a remembered player gets in offline.
     const PlayerProfile* profile = service->Current();
     const bool showSetup = !profile || !profile->IsProfileCompleted;
-    if (profile) LogRuntime(fmt::format("ContinueAfterLanguageSelection. ShowSetup={}", BoolText(showSetup)));
+    if (profile)
+        LogRuntime(fmt::format("ContinueAfterLanguageSelection. ShowSetup={}", BoolText(showSetup)));
     else
         Log::Warning("[ProfileBootstrap] Server profile was not loaded; showing registration/login setup. {}",
                      service->LastServerError());
-    if (showSetup) ShowOnly(profileSetupPanel);
-    else StartRoutine(LoadLobbyRoutine());
+    if (showSetup)
+        ShowOnly(profileSetupPanel);
+    else
+        StartRoutine(LoadLobbyRoutine());
 }
 
 Routine ProfileBootstrap::LoadLobbyRoutine() {

@@ -12,8 +12,8 @@ namespace Tavelorin::DadaradAdid {
 
 class EntryCinematicIntro;
 
-/// Leads the player from the start to the hub: the cinematic, the language, then a restored profile or the setup screen.
-/// Any panel may be left out; its step is then skipped.
+/// Leads the player from the start to the hub: the cinematic, the language, then a restored profile or the setup
+/// screen. Any panel may be left out; its step is then skipped.
 class ProfileBootstrap : public Component {
 public:
     Ref<SceneObject> loadingPanel;

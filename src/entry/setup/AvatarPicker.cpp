@@ -30,7 +30,8 @@ bool AvatarPicker::ApplyAvatarVisual(Image& preview) {
     if (const std::vector<Sprite> pictures = GetCurrentResourceAvatarSprites(); !pictures.empty())
         preview.Picture = pictures[currentAvatarIndex];
     else
-        preview.Picture = GetFilteredSpriteAvatarCount() > 0 ? avatarSprites[GetFilteredSpriteAvatarGlobalIndex()] : Sprite();
+        preview.Picture =
+            GetFilteredSpriteAvatarCount() > 0 ? avatarSprites[GetFilteredSpriteAvatarGlobalIndex()] : Sprite();
     preview.SetEnabled(static_cast<bool>(preview.Picture));
     return preview.IsEnabled();
 }

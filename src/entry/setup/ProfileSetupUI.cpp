@@ -19,7 +19,8 @@ void ProfileSetupUI::BindButtons() {
         bind(window.languageButtons[static_cast<int>(language)], [language] {
             if (AppSettings::I) AppSettings::I->SetLanguage(language);
         });
-    for (int slot = 1; slot <= ProfileSlotCount; ++slot) bind(window.slotButtons[slot - 1], [this, slot] { SelectSlot(slot); });
+    for (int slot = 1; slot <= ProfileSlotCount; ++slot)
+        bind(window.slotButtons[slot - 1], [this, slot] { SelectSlot(slot); });
     bind(window.previousAvatarButton, [this] { StepAvatar(-1); });
     bind(window.nextAvatarButton, [this] { StepAvatar(1); });
     bind(window.corvethTabButton, [this] { ShowTab(SetupView::Account); });
@@ -74,7 +75,9 @@ void ProfileSetupUI::Refresh() {
     window.Show(state, avatarPicker);
 }
 
-void ProfileSetupUI::ApplyResponsiveLayout() { window.ApplyResponsiveLayout(Object().ActualSize(), state, layoutTuning); }
+void ProfileSetupUI::ApplyResponsiveLayout() {
+    window.ApplyResponsiveLayout(Object().ActualSize(), state, layoutTuning);
+}
 
 void ProfileSetupUI::ShowView(SetupView view) {
     state.view = view;
@@ -114,20 +117,25 @@ void ProfileSetupUI::StepAvatar(int direction) {
     Refresh();
 }
 
-void ProfileSetupUI::SanitizeNameInput(const std::string& value) { window.nameInput->SetTextSilently(KeepLatinLetters(value)); }
+void ProfileSetupUI::SanitizeNameInput(const std::string& value) {
+    window.nameInput->SetTextSilently(KeepLatinLetters(value));
+}
 
 void ProfileSetupUI::SelectSlot(int slotIndex) {
     // The request under way is about the selected slot.
     if (continueInProgress) return;
-    if (state.creatingSlotForExistingAccount && state.loginSlots[slotIndex].Occupied) return SetError(SlotOccupiedText());
+    if (state.creatingSlotForExistingAccount && state.loginSlots[slotIndex].Occupied)
+        return SetError(SlotOccupiedText());
 
     EndDeleteConfirmation();
     state.selectedSlotIndex = slotIndex;
     SetError({});
     Refresh();
     if (state.view != SetupView::SlotOverview) return;
-    if (state.SelectedSlot().InUseByOtherDevice) SetError(ProfileInUseText());
-    else if (!state.SelectedSlot().Occupied) StartCreateProfileInSelectedLoginSlot();
+    if (state.SelectedSlot().InUseByOtherDevice)
+        SetError(ProfileInUseText());
+    else if (!state.SelectedSlot().Occupied)
+        StartCreateProfileInSelectedLoginSlot();
 }
 
 void ProfileSetupUI::StartCreateProfileInSelectedLoginSlot() {

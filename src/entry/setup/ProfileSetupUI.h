@@ -44,7 +44,8 @@ private:
     /// Shows an error or a notice; the empty text hides the line.
     void SetError(std::string message);
     /// Shows the message of a check that failed.
-    template <class T> std::optional<T> Accept(Checked<T> checked);
+    template <class T>
+    std::optional<T> Accept(Checked<T> checked);
     void SetAccountButtonsInteractable(bool value);
     void ResetContinueState();
 
@@ -89,7 +90,8 @@ private:
     bool continueInProgress = false;
 };
 
-template <class T> std::optional<T> ProfileSetupUI::Accept(Checked<T> checked) {
+template <class T>
+std::optional<T> ProfileSetupUI::Accept(Checked<T> checked) {
     if (!checked.Value) SetError(std::move(checked.Message));
     return std::move(checked.Value);
 }

@@ -26,11 +26,13 @@ void ProfileSetupUI::OnClickContinue() {
 void ProfileSetupUI::OnClickLogin() {
     if (state.view == SetupView::ConfirmDelete)
         Perform({&ProfileSetupUI::StartDeleteSelectedSlotFlow, "delete slot", "Delete slot", DeleteFailedText});
-    else Perform({&ProfileSetupUI::StartLoginFlow, "login", "Login", LoginFailedText});
+    else
+        Perform({&ProfileSetupUI::StartLoginFlow, "login", "Login", LoginFailedText});
 }
 
 void ProfileSetupUI::OnClickForgotPassword() {
-    Perform({&ProfileSetupUI::StartPasswordRecovery, "password recovery", "Password recovery", PasswordRecoveryFailedText});
+    Perform(
+        {&ProfileSetupUI::StartPasswordRecovery, "password recovery", "Password recovery", PasswordRecoveryFailedText});
 }
 
 void ProfileSetupUI::Perform(const Action& action) {
@@ -144,8 +146,8 @@ bool ProfileSetupUI::StartPasswordRecovery() {
 }
 
 Routine ProfileSetupUI::CompleteProfileOnServerAndContinue(ProfileRegistration registration) {
-    const AccountResult result =
-        co_await ProfileService::I->CompleteProfileOnServer(registration, RequestLanguage(), window.rememberToggle->IsOn());
+    const AccountResult result = co_await ProfileService::I->CompleteProfileOnServer(registration, RequestLanguage(),
+                                                                                     window.rememberToggle->IsOn());
     if (result.Ok) {
         ProfileBootstrap::LogRuntime("CompleteProfileOnServer done");
         co_await ContinueAfterInputSettles();
@@ -195,7 +197,8 @@ Routine ProfileSetupUI::RequestPasswordRecoveryAndShow(std::string email) {
 }
 
 Routine ProfileSetupUI::DeleteSelectedSlotAndRefresh(AccountCredentials credentials) {
-    const AccountResult result = co_await ProfileService::I->DeleteProfileSlotOnServer(credentials, state.selectedSlotIndex);
+    const AccountResult result =
+        co_await ProfileService::I->DeleteProfileSlotOnServer(credentials, state.selectedSlotIndex);
     if (result.Ok) {
         TakeSlotsFromService();
         EndDeleteConfirmation();

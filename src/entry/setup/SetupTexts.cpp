@@ -11,8 +11,7 @@ using AccountProtocol::IsEndpointNotFoundError;
 using AccountProtocol::IsProfileNotFoundError;
 
 std::string ProfileUiText::operator()() const {
-    return std::string(
-        GameLocalization::Pick(AppSettings::LanguageOr(GameLanguage::Turkish), Russian, English, Turkish));
+    return GameLocalization::Pick(AppSettings::LanguageOr(GameLanguage::Turkish), Russian, English, Turkish);
 }
 
 std::string ProfileUiText::operator()(std::string_view value) const { return Compose((*this)(), value); }

@@ -17,7 +17,9 @@ constexpr Color UnselectedColor{0.13f, 0.16f, 0.22f};
 
 void SetButtonLabel(const Button& button, std::string text) { LabelOf(button).Text = std::move(text); }
 
-void SetSelected(const Button& button, bool selected) { ImageOf(button).Tint = selected ? SelectedColor : UnselectedColor; }
+void SetSelected(const Button& button, bool selected) {
+    ImageOf(button).Tint = selected ? SelectedColor : UnselectedColor;
+}
 
 void SetRect(SceneObject& object, const SetupLayout::Place& place) {
     object.SetActive(place.has_value());
@@ -65,10 +67,14 @@ void SetupWindow::Show(const SetupState& state, AvatarPicker& picker) {
     SetSelected(*maleButton, state.selectedGender == PlayerGender::Male);
     SetSelected(*femaleButton, state.selectedGender == PlayerGender::Female);
 
-    if (state.ShowsSlotCard()) ApplySelectedSlotProfilePreview(state.SelectedSlot());
-    else if (!state.ShowsAvatarPicker()) return;
-    else if (!picker.ApplyAvatarVisual(*avatarPreview)) avatarIndexText->Text = NoAvatarsText();
-    else avatarIndexText->Text = fmt::format("{} / {}", picker.Index() + 1, picker.GetAvatarCount());
+    if (state.ShowsSlotCard())
+        ApplySelectedSlotProfilePreview(state.SelectedSlot());
+    else if (!state.ShowsAvatarPicker())
+        return;
+    else if (!picker.ApplyAvatarVisual(*avatarPreview))
+        avatarIndexText->Text = NoAvatarsText();
+    else
+        avatarIndexText->Text = fmt::format("{} / {}", picker.Index() + 1, picker.GetAvatarCount());
 }
 
 void SetupWindow::RefreshLocalizedText() {
@@ -130,7 +136,8 @@ void SetupWindow::ApplyResponsiveLayout(Vec2 container, const SetupState& state,
     windowRect->Centre({}, window.Size);
     SetRect(*titleText, window.Title);
     SetRect(*subtitleText, window.Subtitle);
-    for (size_t index = 0; index < languageButtons.size(); ++index) SetRect(*languageButtons[index], window.Languages[index]);
+    for (size_t index = 0; index < languageButtons.size(); ++index)
+        SetRect(*languageButtons[index], window.Languages[index]);
     SetRect(*leftPaneRect, window.AvatarPane);
     SetRect(*rightPaneRect, window.DetailsPane);
 

@@ -11,7 +11,7 @@ PLATE_SIZE, PLATE_RADIUS = 64, 12
 def backdrop():
     width, height = 1920, 1080
     return svg.document(
-        width, height, scenery.landscape(width, height, "jade", seed=7, moon_at=(0.76, 0.26)),
+        width, height, scenery.landscape(width, height, "jade", seed=7, moon_at=(0.7, 0.26)),
         scenery.pagoda(330, 790, 300), scenery.bamboo_grove(-20, 170, height, 1150, seed=3),
         scenery.bamboo_grove(1760, 1940, height, 1150, seed=8), scenery.blossom_branch(0, 150, 520, 12, seed=4),
         scenery.lantern(1560, 300, 74, cord=300), scenery.lantern(1670, 400, 58, cord=400),
