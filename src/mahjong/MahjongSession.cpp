@@ -1,7 +1,9 @@
 #include "mahjong/MahjongSession.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "mahjong/MahjongBattleLobbySession.h"
 
 #include <algorithm>
 
@@ -17,6 +19,13 @@ MahjongBattleOpponentData Corrected(MahjongBattleOpponentData opponent) {
         *number = std::max(0, *number);
     return opponent;
 }
+
+void ForgetLaunch() {
+    MahjongSession::Clear();
+    MahjongBattleLobbySession::SetMode(MahjongBattleLobbyMode::None);
+}
+
+[[maybe_unused]] const bool forgetsWithEngine = (Engine::Stopped.Add(ForgetLaunch), true);
 
 } // namespace
 
