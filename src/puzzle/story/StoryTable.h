@@ -1,28 +1,21 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "mahjong/LayoutSlot.h"
+#include "puzzle/Phrase.h"
 
 namespace Tavelorin::DadaradAdid {
 
-/// One text in Russian, English and Turkish.
-struct StoryText {
-    std::string_view Russian, English, Turkish;
-};
-
 /// A stage as it is written down.
 struct StoryStage {
-    StoryText Title;
-    StoryText Description;
+    Phrase Title;
+    Phrase Description;
     /// Rows of a height map: a digit stacks that many tiles, a dot none. Without rows the level's own layout is used.
     std::vector<std::string_view> Shape = {};
 };
 
 /// A level as it is written down.
 struct StoryLevel {
-    StoryText Name;
+    Phrase Name;
     /// Names the level's background and its picture in the menu.
     std::string_view Scenery;
     std::string_view Tune;
