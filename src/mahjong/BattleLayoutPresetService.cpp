@@ -13,7 +13,7 @@ std::string NameOfLevel(int level) {
     return level <= std::ssize(names) ? names[level - 1] : fmt::format("Battle Layout {}", level);
 }
 
-}
+} // namespace
 
 void BattleLayoutPresetService::OnCreate() { ClaimInstance(I, this); }
 
@@ -35,4 +35,4 @@ std::vector<LayoutSlot> BattleLayoutPresetService::GetLevel(int level) {
     return slots;
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

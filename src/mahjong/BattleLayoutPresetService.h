@@ -30,4 +30,4 @@ private:
     void OnCreate() override;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

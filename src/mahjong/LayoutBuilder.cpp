@@ -7,7 +7,7 @@ constexpr float MinTileSide = 16;
 constexpr int MaxColumnOrRow = 200;
 constexpr int MaxLayer = 50;
 
-}
+} // namespace
 
 void LayoutBuilder::SetSlots(std::vector<LayoutSlot> slots) {
     runtimeSlots = std::move(slots);
@@ -29,4 +29,4 @@ Vec2 LayoutBuilder::GetUiPos(const LayoutSlot& slot) const {
     return {rightAndDown.X, -rightAndDown.Y};
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -33,4 +33,4 @@ private:
     Vec2 tileSize{56, 76};
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

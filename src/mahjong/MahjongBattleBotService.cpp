@@ -12,9 +12,10 @@ namespace {
 constexpr std::string_view Names[] = {"Mira", "Sora", "Deniz", "Rin",  "Aylin", "Kaan", "Luna",  "Akio",
                                       "Nika", "Arda", "Mavi",  "Kai",  "Lale",  "Yuki", "Mert",  "Eda",
                                       "Nova", "Asel", "Taro",  "Mina", "Bora",  "Rei",  "Selin", "Ken"};
-constexpr std::string_view Handles[] = {"TileFox",      "BambooMind", "QuietRiichi", "EastWind",  "MoonPair", "JadeHand",
-                                        "LuckyDiscard", "RedDragon",  "SilentWall",  "RiverRead", "LastTile", "TeaTable",
-                                        "ClosedKan",    "FastPair",   "SoftShuffle", "NightRon",  "TableSense", "CalmStorm"};
+constexpr std::string_view Handles[] = {"TileFox",  "BambooMind",   "QuietRiichi", "EastWind",   "MoonPair",
+                                        "JadeHand", "LuckyDiscard", "RedDragon",   "SilentWall", "RiverRead",
+                                        "LastTile", "TeaTable",     "ClosedKan",   "FastPair",   "SoftShuffle",
+                                        "NightRon", "TableSense",   "CalmStorm"};
 constexpr std::string_view Tags[] = {"x", "gg", "pro", "one", "zen", "mk", "jp", "tr", "88", "77", "24"};
 
 struct RankTier {
@@ -78,9 +79,11 @@ float DifficultyOf(int lead) {
     return 0.78f;
 }
 
-}
+} // namespace
 
-MahjongBattleBotService& MahjongBattleBotService::EnsureInstance() { return InstanceOrNew(I, "MahjongBattleBotService"); }
+MahjongBattleBotService& MahjongBattleBotService::EnsureInstance() {
+    return InstanceOrNew(I, "MahjongBattleBotService");
+}
 
 void MahjongBattleBotService::OnCreate() {
     if (ClaimInstance(I, this)) PersistentObjectUtility::DontDestroyOnLoad(Object());
@@ -105,4 +108,4 @@ MahjongBattleOpponentData MahjongBattleBotService::CreateOpponent(MahjongBattleL
     return bot;
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -19,4 +19,4 @@ private:
     void OnCreate() override;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

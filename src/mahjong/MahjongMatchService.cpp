@@ -5,6 +5,7 @@
 #include "mahjong/MahjongRewardService.h"
 #include "mahjong/MahjongTitleService.h"
 #include "profile/PlayerProfile.h"
+#include "profile/ProfileRuntimeBootstrap.h"
 #include "profile/ProfileService.h"
 #include "shell/PersistentObjectUtility.h"
 
@@ -63,7 +64,7 @@ void BookEndless(MahjongProfileData& totals, const MahjongMatchResultData& match
     CountMatch(totals, match);
 }
 
-}
+} // namespace
 
 void MahjongMatchService::OnCreate() {
     if (ClaimInstance(I, this)) PersistentObjectUtility::DontDestroyOnLoad(Object());
@@ -101,8 +102,8 @@ MahjongMatchProcessResult MahjongMatchService::ProcessMatch(MahjongMatchResultDa
 }
 
 void EnsureMahjongRewardServices() {
-    InstanceOrNew(MahjongTitleService::I, "MahjongTitleService");
-    InstanceOrNew(MahjongRewardService::I, "MahjongRewardService");
+    ProfileRuntimeBootstrap::EnsureComponent<MahjongTitleService>("MahjongTitleService");
+    ProfileRuntimeBootstrap::EnsureComponent<MahjongRewardService>("MahjongRewardService");
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -28,4 +28,4 @@ private:
 /// Creates the reward and title services, which a booking draws on, unless they exist.
 void EnsureMahjongRewardServices();
 
-}
+} // namespace Tavelorin::DadaradAdid

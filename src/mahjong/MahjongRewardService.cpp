@@ -11,7 +11,7 @@ namespace {
 
 int GoldFor(int count, int goldEach) { return Saturate(std::int64_t{std::max(0, count)} * std::max(0, goldEach)); }
 
-}
+} // namespace
 
 void MahjongRewardService::OnCreate() {
     if (!ClaimInstance(I, this)) return;
@@ -57,4 +57,4 @@ MahjongRewardResult MahjongRewardService::GrantReward(MahjongMatchResultData& ma
     return reward;
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -51,4 +51,4 @@ private:
     int StoryBaseReward(int level) const;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -29,7 +29,7 @@ void Unlock(PlayerProfile& profile, std::string_view titleId, Wear wear) {
     ProfileService::SaveAndNotify();
 }
 
-}
+} // namespace
 
 void MahjongTitleService::OnCreate() {
     if (ClaimInstance(I, this)) PersistentObjectUtility::DontDestroyOnLoad(Object());
@@ -77,4 +77,4 @@ std::string MahjongTitleService::GetProfileDisplayTitle(PlayerProfile* profile) 
     return GetTitleDisplayName(OrElse(profile->Mahjong.SelectedTitleId, OrElse(profile->GlobalTitleId, "")));
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

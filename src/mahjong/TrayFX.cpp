@@ -25,7 +25,7 @@ struct Clasher {
     float Side;
 };
 
-}
+} // namespace
 
 TrayFX& TrayFX::AddTo(SceneObject& tray) {
     tray.GetOrAdd<AudioSource>();
@@ -130,4 +130,4 @@ void TrayFX::PlaySound(const AudioClipPtr& clip, float volume) const {
     if (AudioSource* source = Object().Get<AudioSource>(); source && clip) source->PlayOneShot(clip, volume);
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

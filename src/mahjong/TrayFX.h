@@ -57,4 +57,4 @@ private:
     void PlaySound(const AudioClipPtr& clip, float volume) const;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -8,7 +8,7 @@ namespace Tavelorin::DadaradAdid {
 struct Phrase {
     std::string_view Russian, English, Turkish;
 
-    std::string Current() const { return std::string(GameLocalization::Pick(Russian, English, Turkish)); }
+    std::string Current() const { return GameLocalization::Pick(Russian, English, Turkish); }
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -20,7 +20,8 @@ constexpr Phrase Home{"Главная", "Home", "Ana Sayfa"};
 constexpr Phrase TotalScore{"Общий счет: ", "Total Score: ", "Toplam Skor: "};
 constexpr Phrase StoryHint{"Десять земель на пути к дракону", "Ten lands on the way to the dragon",
                            "Ejderhaya giden yolda on diyar"};
-constexpr Phrase BattleHint{"Каждая пара бьёт соперника", "Every pair strikes your rival", "Her çift rakibine bir darbe"};
+constexpr Phrase BattleHint{"Каждая пара бьёт соперника", "Every pair strikes your rival",
+                            "Her çift rakibine bir darbe"};
 
 constexpr Vec2 ModeCardSize{440, 540};
 constexpr Vec2 LevelCardSize{284, 284};
@@ -104,7 +105,7 @@ void BuildLevelSelect(SceneObject& screen, MahjongMenuUI& menu) {
     for (const StoryLevel& level : StoryLevels()) AddLevelCard(panel, menu, index++, level);
 }
 
-}
+} // namespace
 
 void BuildPuzzleLobbyScene() {
     SceneObject& screen = CreateScreen();
@@ -124,4 +125,4 @@ void BuildPuzzleLobbyScene() {
     music.Loop = music.PlayOnEnable = true;
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

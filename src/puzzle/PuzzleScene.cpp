@@ -173,13 +173,16 @@ void BuildResultPanel(SceneObject& screen, SceneObject& gameplay) {
 
     SceneObject& row = window.CreateChild("Buttons");
     row.Centre({0, -262}, {800, ResultButtonSize.Y});
-    /*ROW*/
+    HorizontalLayout& layout = row.Add<HorizontalLayout>();
+    layout.Spacing = 40;
+    layout.ChildAlignment = Align::Centre;
+    layout.ControlWidth = layout.ControlHeight = layout.ExpandWidth = false;
     result.btnMenu = AddTextButton(row, "BtnMenu", "JadeButton", {}, ResultButtonSize, Words("settings.menu"));
     result.btnNext = AddTextButton(row, "BtnNext", "RedButton", {}, ResultButtonSize, Words(Next));
     result.btnRetry = AddTextButton(row, "Retry", "RedButton", {}, ResultButtonSize, Words(Retry));
 }
 
-}
+} // namespace
 
 void BuildPuzzleScene() {
     SceneObject& screen = CreateScreen();
@@ -200,4 +203,4 @@ void BuildPuzzleScene() {
     BuildResultPanel(screen, gameplay);
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

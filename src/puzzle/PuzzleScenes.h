@@ -7,4 +7,4 @@ void BuildPuzzleLobbyScene();
 /// "GameMahjong": one stage of the puzzle, the one that the launch record names.
 void BuildPuzzleScene();
 
-}
+} // namespace Tavelorin::DadaradAdid

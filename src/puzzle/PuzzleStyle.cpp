@@ -69,4 +69,4 @@ Button& AddTextButton(SceneObject& parent, std::string name, std::string_view pi
     return button;
 }
 
-}
+} // namespace Tavelorin::DadaradAdid::PuzzleStyle

@@ -32,4 +32,4 @@ Label& AddHeading(SceneObject& parent, Vec2 position, Vec2 size, float fontSize,
 Button& AddTextButton(SceneObject& parent, std::string name, std::string_view picture, Vec2 position, Vec2 size,
                       Wording wording);
 
-}
+} // namespace Tavelorin::DadaradAdid::PuzzleStyle

@@ -29,7 +29,7 @@ auto FindNode(auto& nodes, const Tile& tile) {
     return std::ranges::find(nodes, &tile, [](const TileNode& node) { return node.Tile.Get(); });
 }
 
-}
+} // namespace
 
 bool TileNode::IsOnBoard() const { return !Lifted && Tile && Tile->Object().IsActive(); }
 
@@ -127,4 +127,4 @@ void Board::BookBattle(MahjongBattleResult outcome) const {
               result.BattleStakePot, gold);
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

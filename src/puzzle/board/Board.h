@@ -6,7 +6,7 @@
 
 namespace Tavelorin {
 class Image;
-}
+} // namespace Tavelorin
 
 namespace Tavelorin::DadaradAdid {
 
@@ -114,4 +114,4 @@ constexpr std::string_view ModeName(Mode mode) {
     return names[static_cast<int>(mode)];
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -27,7 +27,7 @@ Vec2 TileSizeOf(const std::vector<TileData>& kinds) {
     return {56, 76};
 }
 
-}
+} // namespace
 
 Routine Board::BuildNextFrame() {
     co_await NextFrame();
@@ -171,4 +171,4 @@ void Board::FitAndCentre() const {
     root->Position = -extent.Centre() * scale;
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

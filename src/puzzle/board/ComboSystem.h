@@ -24,4 +24,4 @@ private:
     void OnCreate() override { ClaimInstance(I, this); }
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

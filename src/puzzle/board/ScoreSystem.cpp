@@ -21,4 +21,4 @@ void ScoreSystem::CommitLevelScoreToTotal() {
     Preferences::Save();
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

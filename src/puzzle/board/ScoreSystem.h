@@ -23,4 +23,4 @@ private:
     void OnCreate() override;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -23,7 +23,7 @@ void Show(Image& layer, const Sprite& picture, Vec2 size, ImageFit fit) {
     ResetRect(layer.Object(), size);
 }
 
-}
+} // namespace
 
 void Tile::OnCreate() {
     Prepare();
@@ -105,4 +105,4 @@ void Tile::ShiftLayers(float x) {
     if (faceImage) faceImage->Object().Position = Vec2(x, 0) + (faceIsFullTileArt ? Vec2() : faceOffset);
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -6,7 +6,7 @@
 
 namespace Tavelorin {
 class Image;
-}
+} // namespace Tavelorin
 
 namespace Tavelorin::DadaradAdid {
 
@@ -62,4 +62,4 @@ private:
     RoutineHandle blockedShakeRoutine;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

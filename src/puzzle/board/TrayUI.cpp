@@ -14,7 +14,7 @@ namespace {
 constexpr float TrayHeightMargin = 10;
 constexpr float MinTileHeight = 10;
 
-}
+} // namespace
 
 void TrayUI::OnCreate() {
     if (!slotsRoot) slotsRoot = Object();
@@ -169,4 +169,4 @@ void TrayUI::Discard(Ref<Tile> a, Ref<Tile> b) {
     }
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

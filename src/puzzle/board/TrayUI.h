@@ -74,4 +74,4 @@ private:
     bool loseTriggered = false;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

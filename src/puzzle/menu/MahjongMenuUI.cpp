@@ -27,7 +27,7 @@ auto SceneLoader(std::string sceneName) {
     return [sceneName = std::move(sceneName)] { LoadSceneWithDoor(sceneName, "MahjongMenuUI"); };
 }
 
-}
+} // namespace
 
 void MahjongMenuUI::OnCreate() {
     if (!rootCanvas) rootCanvas = Object().GetInParents<Canvas>();
@@ -35,7 +35,9 @@ void MahjongMenuUI::OnCreate() {
 }
 
 void MahjongMenuUI::OnClickStory() {
-    if (Accept("Story button clicked")) Swallow(storyButton, [this] { ShowLevelSelect(); }, nullptr);
+    if (Accept("Story button clicked"))
+        Swallow(
+            storyButton, [this] { ShowLevelSelect(); }, nullptr);
 }
 
 void MahjongMenuUI::OnClickBattle() {
@@ -107,4 +109,4 @@ void MahjongMenuUI::Trace(std::string_view message) const {
     if (debugLogs) Log::Info("[MahjongMenuUI] {}", message);
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -98,4 +98,4 @@ private:
     RoutineHandle transition;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -10,7 +10,7 @@ void TakeTaps(SceneObject& button, bool takes) {
     group.Interactable = group.BlocksHits = takes;
 }
 
-}
+} // namespace
 
 void MahjongMenuUI::EnsureOverlay() {
     if (!rootCanvas) return Trace("Root canvas not found");
@@ -116,4 +116,4 @@ Tween MahjongMenuUI::TweenOf(float seconds) const {
     return useUnscaledTime ? Tween::Unscaled(seconds) : Tween::Scaled(seconds);
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

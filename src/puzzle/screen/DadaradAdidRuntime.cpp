@@ -23,7 +23,7 @@ Routine TwoFrames() {
     co_await NextFrame();
 }
 
-}
+} // namespace
 
 void DadaradAdidRuntime::OnCreate() {
     if (ClaimInstance(I, this) && !introCanvasGroup && introPanel) introCanvasGroup = introPanel->Get<CanvasGroup>();
@@ -133,4 +133,4 @@ Routine DadaradAdidRuntime::LeaveForLobby() {
     LoadSceneWithDoor(lobbySceneName, "DadaradAdidRuntime");
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

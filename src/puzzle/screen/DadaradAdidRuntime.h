@@ -61,4 +61,4 @@ private:
     float timer = 0;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -24,7 +24,7 @@ void LinkChild(Ref<T>& link, const SceneObject& panel, std::string_view name) {
 /// The doors let taps through while they close, so a button can be pressed again after it has done its work.
 bool IsSceneChanging() { return Scenes::IsLoadPending() || (DoorFx::I && DoorFx::I->IsBusy()); }
 
-}
+} // namespace
 
 void LevelResultUI::OnCreate() {
     ResolveReferences();
@@ -114,4 +114,4 @@ void LevelResultUI::Leave(const std::string& sceneName) const {
     if (!IsSceneChanging()) LoadSceneWithDoor(sceneName, "LevelResultUI");
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

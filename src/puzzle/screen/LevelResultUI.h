@@ -60,4 +60,4 @@ private:
     bool shown = false;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

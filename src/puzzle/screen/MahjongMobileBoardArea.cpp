@@ -9,7 +9,7 @@ constexpr Box NarrowAnchors{{0.04f, 0.1f}, {0.96f, 0.86f}};
 
 float Aspect() { return Screen::Width() / Screen::Height(); }
 
-}
+} // namespace
 
 void MahjongMobileBoardArea::OnUpdate() {
     if (!NearlyEqual(Aspect(), lastAspect)) Apply();
@@ -22,4 +22,4 @@ void MahjongMobileBoardArea::Apply() {
     target->Stretch(anchors.Min, anchors.Max);
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -19,4 +19,4 @@ private:
     float lastAspect = -1;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

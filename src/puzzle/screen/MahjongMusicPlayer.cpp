@@ -23,4 +23,4 @@ void MahjongMusicPlayer::StopMusic() {
     source->Clip = nullptr;
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -20,4 +20,4 @@ private:
     void OnCreate() override;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

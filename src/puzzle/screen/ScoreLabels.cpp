@@ -20,4 +20,4 @@ void LobbyScoreUI::Refresh() {
     if (totalScoreText) totalScoreText->Text = prefix + std::to_string(Preferences::GetInt(ScoreSystem::TotalScoreKey));
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -37,4 +37,4 @@ private:
     void OnEnable() override { Refresh(); }
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -6,7 +6,7 @@ namespace {
 /// As a share of the font size.
 constexpr float WidestBacking = 0.15f;
 
-}
+} // namespace
 
 void TextReadabilityFx::Apply() {
     if (!textTarget) textTarget = Object().Get<Label>();
@@ -19,4 +19,4 @@ void TextReadabilityFx::Apply() {
                                             Vec2(offsetX, offsetY) * WidestBacking};
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

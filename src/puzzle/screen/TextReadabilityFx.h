@@ -27,4 +27,4 @@ private:
     void OnEnable() override { Apply(); }
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

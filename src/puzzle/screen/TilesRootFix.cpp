@@ -18,4 +18,4 @@ void TilesRootFix::ApplyNow() {
     }
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -32,4 +32,4 @@ private:
     }
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

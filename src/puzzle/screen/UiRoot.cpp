@@ -30,4 +30,4 @@ void UiRoot::KeepUpright() const {
     }
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -34,4 +34,4 @@ private:
     Vec2 lastScreenSize;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -18,4 +18,4 @@ inline void SetShown(const Component* widget, bool shown) {
     if (widget) SetShown(&widget->Object(), shown);
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -24,4 +24,4 @@ void ResetAll() {
     Preferences::Save();
 }
 
-}
+} // namespace Tavelorin::DadaradAdid::MahjongProgress

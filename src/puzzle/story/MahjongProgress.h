@@ -14,4 +14,4 @@ void SetUnlockedLevel(int level);
 void UnlockNextLevel(int currentLevel);
 void ResetAll();
 
-}
+} // namespace Tavelorin::DadaradAdid::MahjongProgress

@@ -45,12 +45,13 @@ LevelPack MakePack(int number, const StoryLevel& level, const std::vector<TileDa
     return pack;
 }
 
-}
+} // namespace
 
 void FillWithStory(TileStore& store) {
     for (std::string_view id : TileArt::Faces) store.baseTiles.push_back(MakeKind(id));
     int number = 0;
-    for (const StoryLevel& level : StoryLevels()) store.levelPacks.push_back(MakePack(++number, level, store.baseTiles));
+    for (const StoryLevel& level : StoryLevels())
+        store.levelPacks.push_back(MakePack(++number, level, store.baseTiles));
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -7,4 +7,4 @@ class TileStore;
 /// Gives the store a template for every tile face and a pack for every story level, worded in the current language.
 void FillWithStory(TileStore& store);
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -44,4 +44,4 @@ std::string TileStore::GetLevelDisplayName(int levelNumber) const {
     return OrElse(pack ? pack->DisplayName : "", fmt::format("Level {0}", levelNumber));
 }
 
-}
+} // namespace Tavelorin::DadaradAdid

@@ -63,4 +63,4 @@ private:
     void OnCreate() override;
 };
 
-}
+} // namespace Tavelorin::DadaradAdid
