@@ -51,6 +51,7 @@ def page():
 def generate(out):
     out.svg("Codex/Library", library())
     out.svg("Codex/Page", page())
+    out.svg("Codex/Glow", svg.document(8, 128, svg.rect(0, 0, 8, 128, fill=svg.linear((0, WHITE, 0), (0.6, WHITE)))))
     out.svg("Codex/Plate", svg.document(64, 64, svg.rect(0, 0, 64, 64, 12, fill=svg.linear(WHITE, "#c8c8c8")),
                                         border=14))
     out.svg("Codex/Edge", svg.document(64, 64, svg.rect(1, 1, 62, 62, 11, fill="none", stroke=frames.gold(),

@@ -1,0 +1,201 @@
+#include "hub/settings/SettingsMenuUI.h"
+
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Services.h"
+#include "engine/ui/Widgets.h"
+#include "mahjong/MahjongSession.h"
+#include "profile/ProfileService.h"
+#include "shell/AppSettings.h"
+#include "shell/LanguageButton.h"
+#include "shell/SceneChange.h"
+
+#include <algorithm>
+
+namespace Tavelorin::DadaradAdid {
+namespace {
+
+constexpr int SortingOrder = 9999;
+
+void SetTint(const Button* button, Color tint) {
+    if (Image* image = button ? button->Object().Get<Image>() : nullptr) image->Tint = tint;
+}
+
+bool ShowsSprite(const Button* button, const Sprite& sprite) {
+    const Image* image = button ? button->Object().Get<Image>() : nullptr;
+    return image && sprite && image->Picture == sprite;
+}
+
+void SetShown(std::initializer_list<Button*> buttons, bool shown) {
+    for (Button* button : buttons)
+        if (button) button->Object().SetActive(shown);
+}
+
+} // namespace
+
+void SettingsMenuUI::BootstrapRuntimeInstance() {
+    if (!Scenes::Find<SettingsMenuUI>(Search::WithInactive)) SceneObject::Create("SettingsMenu").Add<SettingsMenuUI>();
+}
+
+void SettingsMenuUI::OnCreate() {
+    if (!ClaimInstance(instance, this)) return;
+    SceneObject& persistentRoot = CreateCanvas("PersistentSettingsUI", {2400, 1080}, 0.5f, SortingOrder).Object();
+    persistentRoot.KeepAlive();
+    Object().SetParent(&persistentRoot);
+    AppSettings::EnsureInstance();
+
+    EnsureRuntimeUi();
+    EnsureDefaultVisualStyles();
+    panelRoot->SetActive(false);
+    BindUI();
+}
+
+void SettingsMenuUI::OnEnable() {
+    Scenes::Loaded.Add(this, &SettingsMenuUI::OnSceneLoaded);
+    Refresh();
+}
+
+void SettingsMenuUI::OnDisable() { Scenes::Loaded.Remove(this, &SettingsMenuUI::OnSceneLoaded); }
+
+void SettingsMenuUI::OnSceneLoaded() {
+    CloseInstant();
+    Refresh();
+}
+
+void SettingsMenuUI::BindUI() {
+    const auto bind = [this](Button* button, auto action) {
+        if (button) button->Clicked.Add(this, action);
+    };
+    bind(openButton, &SettingsMenuUI::Open);
+    bind(closeButton, &SettingsMenuUI::Close);
+    bind(soundButton, [this] { ToggleSwitch(&AppSettings::SoundEnabled, &AppSettings::SetSoundEnabled); });
+    bind(musicButton, [this] { ToggleSwitch(&AppSettings::MusicEnabled, &AppSettings::SetMusicEnabled); });
+    bind(vibrationButton, [this] { ToggleSwitch(&AppSettings::VibrationEnabled, &AppSettings::SetVibrationEnabled); });
+    for (const auto& [button, language] : LanguageButtons())
+        bind(button, [this, chosen = language] { SetLanguage(chosen); });
+    bind(changeProfileButton, &SettingsMenuUI::ChangeProfile);
+    bind(logoutButton, &SettingsMenuUI::LogoutProfile);
+    bind(returnToMenuButton, &SettingsMenuUI::ReturnToMenu);
+    bind(restartButton, &SettingsMenuUI::RestartScene);
+    bind(surrenderButton, &SettingsMenuUI::SurrenderBattle);
+}
+
+void SettingsMenuUI::Refresh() {
+    ApplySceneMode();
+    ApplySceneVisualStyle();
+    RefreshButtons();
+    RefreshOpenButtonVisibility();
+    AppSettings::EnsureInstance().RefreshAndApplyAudio();
+}
+
+void SettingsMenuUI::RefreshButtons() {
+    const AppSettings& settings = AppSettings::EnsureInstance();
+    const auto tint = [this](bool on) { return on ? enabledColor : disabledColor; };
+    SetTint(soundButton, tint(settings.SoundEnabled()));
+    SetTint(musicButton, tint(settings.MusicEnabled()));
+    SetTint(vibrationButton, tint(settings.VibrationEnabled()));
+    for (const auto& [button, language] : LanguageButtons())
+        SetTint(button,
+                ShowsSprite(button, LanguageFlag(language)) ? Color::White : tint(language == settings.Language()));
+}
+
+void SettingsMenuUI::ApplySceneMode() {
+    const bool game = IsGameScene();
+    if (gameButtonsRoot) gameButtonsRoot->SetActive(game);
+    SetShown({returnToMenuButton, restartButton}, game);
+    SetShown({changeProfileButton, logoutButton}, !game);
+    SetShown({surrenderButton}, Scenes::CurrentName() == battleGameplaySceneName);
+}
+
+void SettingsMenuUI::RefreshOpenButtonVisibility() {
+    SetShown({openButton}, !IsBlockedByIntro());
+    if (IsBlockedByIntro() && IsOpen()) CloseInstant();
+}
+
+void SettingsMenuUI::Open() {
+    Refresh();
+    if (IsBlockedByIntro()) return;
+    if (IsGameScene() && pauseGameWhenOpened) {
+        // An open window has paused the game already: saving that scale would leave it frozen for good.
+        if (!IsOpen()) cachedTimeScale = Time::Scale();
+        Time::SetScale(0);
+    }
+    panelRoot->SetActive(true);
+    AppSettings::I->Vibrate();
+}
+
+void SettingsMenuUI::Close() {
+    if (IsOpen() && IsGameScene() && pauseGameWhenOpened) Time::SetScale(cachedTimeScale);
+    panelRoot->SetActive(false);
+}
+
+void SettingsMenuUI::CloseInstant() {
+    panelRoot->SetActive(false);
+    Time::SetScale(1);
+}
+
+void SettingsMenuUI::ToggleSwitch(bool (AppSettings::*isOn)() const, void (AppSettings::*set)(bool)) {
+    AppSettings& settings = AppSettings::EnsureInstance();
+    (settings.*set)(!(settings.*isOn)());
+    RefreshButtons();
+    settings.Vibrate();
+}
+
+void SettingsMenuUI::SetLanguage(GameLanguage language) {
+    AppSettings& settings = AppSettings::EnsureInstance();
+    settings.SetLanguage(language);
+    settings.Vibrate();
+    RefreshButtons();
+}
+
+void SettingsMenuUI::ChangeProfile() {
+    if (ProfileService::I) ProfileService::I->ChangeProfile();
+    LeaveFor(OrElse(entrySceneName, "Entry"));
+}
+
+void SettingsMenuUI::LogoutProfile() {
+    if (ProfileService::I) ProfileService::I->Logout();
+    AppSettings::EnsureInstance().ClearLanguagePreference();
+    LeaveFor(OrElse(entrySceneName, "Entry"));
+}
+
+void SettingsMenuUI::ReturnToMenu() { LeaveFor(ResolveReturnSceneName(Scenes::CurrentName())); }
+
+void SettingsMenuUI::RestartScene() { LeaveFor(Scenes::CurrentName()); }
+
+void SettingsMenuUI::SurrenderBattle() {
+    if (ForfeitMatch) ForfeitMatch();
+    MahjongSession::Clear();
+    LeaveFor(battleLobbySceneName);
+}
+
+void SettingsMenuUI::LeaveFor(std::string_view sceneName) {
+    CloseInstant();
+    LoadSceneWithDoor(sceneName, "SettingsMenuUI");
+}
+
+std::string SettingsMenuUI::ResolveReturnSceneName(const std::string& activeScene) const {
+    if (activeScene == battleGameplaySceneName) return battleLobbySceneName;
+    if (activeScene == "GameOkey") return okeyLobbySceneName;
+    return OrElse(mahjongLobbySceneName, AppSettings::EnsureInstance().MainMenuSceneName());
+}
+
+bool SettingsMenuUI::IsGameScene() const {
+    const std::string& scene = Scenes::CurrentName();
+    if (IsBlank(scene)) return false;
+    return scene == gameplaySceneName ||
+           std::ranges::any_of(gameplaySceneNames, [&](const std::string& name) { return Trim(name) == scene; });
+}
+
+bool SettingsMenuUI::IsBlockedByIntro() const {
+    return hideOpenButtonWhileIntroPanelActive && introPanel && introPanel->IsActiveInScene();
+}
+
+std::array<std::pair<Button*, GameLanguage>, 3> SettingsMenuUI::LanguageButtons() const {
+    return {{{russianLanguageButton, GameLanguage::Russian},
+             {englishLanguageButton, GameLanguage::English},
+             {turkishLanguageButton, GameLanguage::Turkish}}};
+}
+
+} // namespace Tavelorin::DadaradAdid
