@@ -6,7 +6,7 @@
 
 namespace Tavelorin::DadaradAdid {
 
-int NormalizeLegacyMaxHp(int hp) {
+int BattleCharacterStats::NormalizeLegacyMaxHp(int hp) {
     constexpr int FirstTenfoldValue = 300;
     return hp < FirstTenfoldValue ? std::max(1, hp) : RoundToInt(static_cast<float>(hp) / 10);
 }

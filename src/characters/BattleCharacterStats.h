@@ -2,9 +2,6 @@
 
 namespace Tavelorin::DadaradAdid {
 
-/// Catalogues once held hit points tenfold: 300 and more are divided by ten. Never less than 1.
-int NormalizeLegacyMaxHp(int hp);
-
 /// A character's six duel statistics as the catalogue holds them.
 struct BattleCharacterStats {
     int MaxHp = 0;
@@ -20,6 +17,9 @@ struct BattleCharacterStats {
                          float critDamageMultiplier);
 
     void Sanitize();
+
+    /// Catalogues once held hit points tenfold: 300 and more are divided by ten. Never less than 1.
+    static int NormalizeLegacyMaxHp(int hp);
 };
 
 } // namespace Tavelorin::DadaradAdid
