@@ -63,6 +63,21 @@ Model::Placement RestOf(const tinygltf::Node& node) {
     return rest;
 }
 
+/// A picture that came inside a model's file.
+class ModelTexture final : public Texture {
+public:
+    explicit ModelTexture(const tinygltf::Image& image) : Texture(image.width, image.height), bitmap(Width(), Height()) {
+        const size_t rowBytes = sizeof(Pixel) * Width();
+        for (int row = 0; row < Height(); ++row)
+            std::memcpy(&bitmap.At(0, Height() - 1 - row), &image.image.at(row * rowBytes), rowBytes);
+    }
+
+    Bitmap Read() const override { return bitmap; }
+
+private:
+    Bitmap bitmap;
+};
+
 /// Turns a parsed file into a model, trusting none of its indices and sizes.
 class GltfReader {
 public:
@@ -104,11 +119,11 @@ private:
         return found == primitive.attributes.end() ? std::vector<Model::Value>() : Values(found->second);
     }
 
-    std::shared_ptr<Texture> Picture(int texture) {
+    TexturePtr Picture(int texture) {
         const int source = At(file.textures, texture).source;
         const tinygltf::Image& image = At(file.images, source);
         Require(image.component == 4 && image.bits == 8, "a picture format is not supported");
-        if (!pictures[source]) pictures[source] = PICTURE;
+        if (!pictures[source]) pictures[source] = std::make_shared<ModelTexture>(image);
         return pictures[source];
     }
 
@@ -174,7 +189,7 @@ private:
     const tinygltf::Model& file;
     Model model;
     std::vector<int> partOfNode;
-    std::vector<std::shared_ptr<Texture>> pictures;
+    std::vector<TexturePtr> pictures;
 };
 
 /// A model must not make the game read other files.

@@ -1,8 +1,11 @@
 #include "engine/model/Model.h"
 
-#include <algorithm>
-
+#include "engine/core/Log.h"
 #include "engine/model/ModelMath.h"
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <map>
 
 namespace Tavelorin {
 namespace {
@@ -37,6 +40,18 @@ std::vector<Model::Placement> Model::Sample(const Clip* clip, float seconds) con
     if (clip)
         for (const Track& track : clip->Tracks) pose[track.Part][track.Moves] = ValueAt(track, seconds);
     return pose;
+}
+
+std::shared_ptr<const Model> LoadModel(const std::string& path) {
+    static std::map<std::string, std::weak_ptr<const Model>> inUse;
+    if (auto model = inUse[path].lock()) return model;
+
+    std::string error = "there is no such resource";
+    const auto bytes = Resources::LoadText(path);
+    const auto model = bytes ? ParseModel(*bytes, error) : nullptr;
+    if (!model) Log::Warning("[Model] Cannot load {}: {}", path, error);
+    inUse[path] = model;
+    return model;
 }
 
 } // namespace Tavelorin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Texture.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -7,8 +9,6 @@
 #include <vector>
 
 namespace Tavelorin {
-
-class Texture;
 
 /// A tree of rigid parts with the clips that move them. An unturned model looks along +z, away from the viewer.
 struct Model {
@@ -27,7 +27,7 @@ struct Model {
     struct Surface {
         int Part = 0;
         std::vector<Vertex> Vertices;
-        std::shared_ptr<Texture> Picture;
+        TexturePtr Picture;
     };
 
     struct Part {

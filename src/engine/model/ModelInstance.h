@@ -23,7 +23,7 @@ struct ClipPlayer {
 /// Replaces a model's own colours and pictures: with a picture when it has one, else with its plain colour.
 struct ModelSkin {
     Color Tint;
-    std::shared_ptr<Texture> Picture;
+    TexturePtr Picture;
     Vec2 Tiling{1, 1};
     Vec2 Offset;
 

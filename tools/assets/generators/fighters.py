@@ -297,4 +297,5 @@ def generate(out):
         out.svg(f"BattleCharacters/Portraits/{fighter.name}", portrait)
         model = Model(figure(fighter), CLIPS)
         for stance, yaw in STANCES.items():
-            out.file(f"BattleCharacters/Models/{fighter.name}{stance}", ".glb", model.binary(fighter.name + stance, yaw))
+            name = fighter.name + stance
+            out.file(f"BattleCharacters/Models/{name}", ".glb", model.binary(name, yaw), label="characters")

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "duel/board/BattleBoardSide.h"
+#include "duel/online/RankedRecords.h"
+#include "engine/scene/Component.h"
+
+namespace Tavelorin::DadaradAdid::Multiplayer {
+
+/// The client of the game server's duel API: it stands in a matchmaking queue, and then relays the events of the match
+/// it was given. It shows and stores nothing, and no failure leaves it but as `LastError`.
+class OnlineRankedBattleNetwork : public Component {
+public:
+    static constexpr std::string_view RankedPathPrefix = "/battle/ranked";
+    static constexpr std::string_view RandomPathPrefix = "/battle/random";
+
+    static inline Ref<OnlineRankedBattleNetwork> I;
+    static OnlineRankedBattleNetwork& EnsureInstance();
+
+    float matchmakingPollSeconds = 2;
+    float eventPollSeconds = 0.35f;
+    bool debugLogs = true;
+
+    Event<std::string> StatusChanged;
+    Event<std::string> ErrorChanged;
+    Event<RankedMatchInfo> MatchFound;
+    /// For events of the types "reveal", "pair", "board", "finish" and "damage".
+    Event<RankedServerEvent> ServerEventReceived;
+    /// The tile's spawn index and id.
+    Event<int, std::string> RemoteTilePicked;
+    /// The side as this player sees it, and the amount. Follows the event's `ServerEventReceived`.
+    Event<BattleBoardSide, int> RemoteDamageApplied;
+
+    const std::string& Status() const { return status; }
+    const std::string& LastError() const { return lastError; }
+    const std::string& MatchId() const { return match.matchId; }
+    int MatchSeed() const { return match.seed; }
+    /// 1 or 2 while a match is held.
+    int PlayerIndex() const { return match.playerIndex; }
+    const std::optional<RankedOpponentInfo>& Opponent() const { return match.opponent; }
+    bool IsSearching() const { return matchmakingRoutine.IsRunning(); }
+    bool IsInMatch() const;
+    bool IsRandomMatchPath() const { return activePathPrefix == RandomPathPrefix; }
+
+    // A search drops the match held. It asks until it is matched or cancelled, or a request fails.
+    void StartRankedSearch();
+    void StartRandomSearch();
+    /// Keeps a match that is already held.
+    void CancelRankedSearch();
+    void CancelRandomSearch() { CancelRankedSearch(); }
+    void ClearMatch();
+
+    void StartMatchEventPolling();
+    void StopMatchEventPolling() { eventPollRoutine.Stop(); }
+
+    // Each of these posts once, without waiting, and does nothing without a match.
+    void SendTilePick(int tileIndex, std::string tileId);
+    void RequestServerBoard(std::vector<RankedBoardSlot> slots, std::vector<std::string> tilePool, int maxHp, int damagePerPair);
+    void SendBoardManifest(std::vector<RankedBoardTile> tiles, int maxHp, int damagePerPair);
+    void SendDamage(BattleBoardSide targetSide, int amount);
+    /// Also lets go of the match.
+    void SendMatchFinished();
+
+private:
+    struct Queue {
+        std::string_view PathPrefix, SearchingText, WaitingText, FailureText;
+    };
+
+    void OnCreate() override;
+
+    void StartSearch(const Queue& queue);
+    Routine SearchRoutine(Queue queue);
+    bool TryApplyMatchResponse(const std::optional<RankedMatchResponse>& reply);
+
+    void PostEvent(RankedEventRequest request);
+    Routine PostAndForget(std::string route, std::string json);
+    Routine EventPollRoutine();
+    void ApplyEvent(const RankedServerEvent& event);
+
+    void SetStatus(std::string_view text);
+    void SetError(std::string_view text);
+
+    /// That of the last search; cancels, events and polls go to the same queue's routes.
+    std::string activePathPrefix{RankedPathPrefix};
+    std::string status = "Ready";
+    std::string lastError;
+    RankedMatchInfo match;
+    int lastEventSeq = 0;
+    RoutineHandle matchmakingRoutine, eventPollRoutine;
+};
+
+} // namespace Tavelorin::DadaradAdid::Multiplayer
