@@ -39,6 +39,12 @@ void BattleCharacterSelectionService::OnCreate() {
     if (ClaimInstance(Instance, this) && dontDestroyOnLoad) PersistentObjectUtility::DontDestroyOnLoad(Object());
 }
 
+void BattleCharacterSelectionService::Unfollow(const Component* view) {
+    if (!Instance) return;
+    Instance->SelectedCharacterChanged.RemoveAll(view);
+    Instance->SelectionStateChanged.RemoveAll(view);
+}
+
 void BattleCharacterSelectionService::OnStart() { StartRoutine(Initialize()); }
 
 Routine BattleCharacterSelectionService::Initialize() {

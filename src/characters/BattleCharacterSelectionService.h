@@ -36,6 +36,12 @@ public:
     Event<std::string> SelectedCharacterChanged;
     Event<> SelectionStateChanged;
 
+    /// Has a view redrawn after every change, if the service exists.
+    template <class View> static void Follow(View* view, void (View::*redraw)()) {
+        if (Instance) Instance->SelectionStateChanged.Add(view, redraw);
+    }
+    static void Unfollow(const Component* view);
+
     const std::string& SelectedCharacterId() const { return selectedCharacterId; }
     const std::vector<std::string>& UnlockedCharacterIds() const { return unlockedCharacterIds; }
     const std::vector<std::string>& PurchasedCharacterIds() const { return purchasedCharacterIds; }
