@@ -5,8 +5,12 @@
 
 namespace Tavelorin::DadaradAdid {
 
-std::string BattleCharacterData::DisplayModelTemplate() const { return OrElse(LobbyModelTemplate, ProfileModelTemplate); }
-std::string BattleCharacterData::CombatModelTemplate() const { return OrElse(BattleModelTemplate, DisplayModelTemplate()); }
+std::string BattleCharacterData::DisplayModelTemplate() const {
+    return OrElse(LobbyModelTemplate, ProfileModelTemplate);
+}
+std::string BattleCharacterData::CombatModelTemplate() const {
+    return OrElse(BattleModelTemplate, DisplayModelTemplate());
+}
 
 const AssetReference& BattleCharacterData::DisplayModelAddress() const {
     return IsValidAddress(LobbyModelAddress) ? LobbyModelAddress : ProfileModelAddress;
@@ -16,7 +20,9 @@ const AssetReference& BattleCharacterData::CombatModelAddress() const {
     return IsValidAddress(BattleModelAddress) ? BattleModelAddress : DisplayModelAddress();
 }
 
-std::string BattleCharacterData::DisplayModelKey() const { return OrElse(LobbyModelAddressKey, ProfileModelAddressKey); }
+std::string BattleCharacterData::DisplayModelKey() const {
+    return OrElse(LobbyModelAddressKey, ProfileModelAddressKey);
+}
 std::string BattleCharacterData::CombatModelKey() const { return OrElse(BattleModelAddressKey, DisplayModelKey()); }
 
 bool BattleCharacterData::IsValidAddress(const AssetReference& reference) { return !IsBlank(reference.RuntimeKey); }

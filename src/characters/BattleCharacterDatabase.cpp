@@ -28,7 +28,8 @@ void BattleCharacterDatabase::OnEnable() {
 std::vector<size_t> BattleCharacterDatabase::CatalogueOrder() const {
     std::vector<size_t> order(characters.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](size_t row) { return std::tie(characters[row].SortOrder, characters[row].Id); });
+    std::ranges::stable_sort(order, {},
+                             [&](size_t row) { return std::tie(characters[row].SortOrder, characters[row].Id); });
     return order;
 }
 
@@ -122,7 +123,8 @@ std::string BattleCharacterDatabase::GetLocalizedDisplayName(const BattleCharact
     return data ? data->LocalizedDisplayName() : "";
 }
 
-std::string BattleCharacterDatabase::GetLocalizedDisplayName(std::string_view id, std::string_view fallbackDisplayName) {
+std::string BattleCharacterDatabase::GetLocalizedDisplayName(std::string_view id,
+                                                             std::string_view fallbackDisplayName) {
     return GameLocalization::TextOr("battle.character." + Trim(id) + ".name", Trim(OrElse(fallbackDisplayName, id)));
 }
 

@@ -34,13 +34,16 @@ const DefaultKind DefaultKinds[] = {
 
 bool Answers(const BattleCharacterData& row, std::string_view id) {
     const auto isCalled = [&](std::string_view name) { return row.Id == name || row.ServerId == name; };
-    return isCalled(id) || std::ranges::any_of(LegacyIds, [&](auto ids) { return ids.first == id && isCalled(ids.second); });
+    return isCalled(id) ||
+           std::ranges::any_of(LegacyIds, [&](auto ids) { return ids.first == id && isCalled(ids.second); });
 }
 
 /// Takes a member's name or number. Anything else leaves the value as it is.
-template <class Enum> void ParseInto(Enum& value, std::string_view text, std::span<const std::string_view> names) {
+template <class Enum>
+void ParseInto(Enum& value, std::string_view text, std::span<const std::string_view> names) {
     for (int member = 0; member < std::ssize(names); ++member)
-        if (EqualsIgnoringCase(Trim(text), names[member]) || ParseInt(text) == member) value = static_cast<Enum>(member);
+        if (EqualsIgnoringCase(Trim(text), names[member]) || ParseInt(text) == member)
+            value = static_cast<Enum>(member);
 }
 
 void CopyEntry(const RemoteCharacterData& entry, BattleCharacterData& row) {
@@ -56,8 +59,12 @@ void CopyEntry(const RemoteCharacterData& entry, BattleCharacterData& row) {
     row.SortOrder = entry.sortOrder;
     row.PriceAmount = std::max(0, entry.priceAmount);
     if (const auto& stats = entry.stats)
-        row.Stats = {std::min(stats->maxHp, MaxRemoteHp), std::min(stats->attack, MaxRemoteAttack), stats->armor,
-                     stats->parryChance, stats->critChance, std::min(stats->critDamageMultiplier, MaxRemoteCritMultiplier)};
+        row.Stats = {std::min(stats->maxHp, MaxRemoteHp),
+                     std::min(stats->attack, MaxRemoteAttack),
+                     stats->armor,
+                     stats->parryChance,
+                     stats->critChance,
+                     std::min(stats->critDamageMultiplier, MaxRemoteCritMultiplier)};
     row.ProfileModelAddressKey = Trim(entry.profileModelAddressKey);
     row.LobbyModelAddressKey = Trim(entry.lobbyModelAddressKey);
     row.BattleModelAddressKey = Trim(entry.battleModelAddressKey);

@@ -26,7 +26,8 @@ bool BattleCharacterModelView::Show(const BattleCharacterData* data, ModelContex
     return true;
 }
 
-void BattleCharacterModelView::ShowOrSprite(const BattleCharacterData* data, ModelContext modelContext, const Sprite& sprite) {
+void BattleCharacterModelView::ShowOrSprite(const BattleCharacterData* data, ModelContext modelContext,
+                                            const Sprite& sprite) {
     if (!Show(data, modelContext)) ShowSprite(sprite);
 }
 
@@ -131,14 +132,17 @@ void BattleCharacterModelView::ApplyIdleAnimation() {
                   look.CharacterId, ContextName(context));
     else if (!clip && warnedOfMissingClip.emplace(look.CharacterId, context).second)
         Log::Warning("[BattleCharacterModelView] No animation clip found for {} {}. Assign the idle clip in "
-                     "BattleCharacterDatabase.", look.CharacterId, ContextName(context));
+                     "BattleCharacterDatabase.",
+                     look.CharacterId, ContextName(context));
 }
 
 bool BattleCharacterModelView::PlayAttackAnimation() {
     return PlayAction(look.AttackClip, attackTriggerName, fallbackAttackLunge);
 }
 
-bool BattleCharacterModelView::PlayHitAnimation() { return PlayAction(look.HitClip, hitTriggerName, -fallbackHitRecoil); }
+bool BattleCharacterModelView::PlayHitAnimation() {
+    return PlayAction(look.HitClip, hitTriggerName, -fallbackHitRecoil);
+}
 
 bool BattleCharacterModelView::PlayAction(const std::string& clipName, const std::string& trigger, float lunge) {
     if (!HasModel()) return false;
@@ -150,8 +154,10 @@ bool BattleCharacterModelView::PlayAction(const std::string& clipName, const std
         clip = model.Source->FindClip(look.Controller->Triggers.at(trigger));
         action = Action{.Duration = std::max(MinActionSeconds, actionReturnDelay)};
     }
-    if (clip) model.Animation = {.Clip = clip, .Playing = true};
-    else action = Action{0, std::max(MinActionSeconds, fallbackActionPulseDuration), mirrorX ? -lunge : lunge};
+    if (clip)
+        model.Animation = {.Clip = clip, .Playing = true};
+    else
+        action = Action{0, std::max(MinActionSeconds, fallbackActionPulseDuration), mirrorX ? -lunge : lunge};
     return clip != nullptr;
 }
 
@@ -206,7 +212,9 @@ void BattleCharacterModelView::UpdatePicture() {
     const float paddings[] = {profileRenderFitPadding, lobbyRenderFitPadding, battleRenderFitPadding};
     const PreviewFraming framing{renderCameraPosition, renderFieldOfView, aspect, paddings[static_cast<int>(context)],
                                  context == ModelContext::Lobby ? lobbyRenderVerticalFrameOffset : 0};
-    picture->SetShot({Moved(), framing.Frame(bounds), {LightAngles, previewLightColor, previewLightIntensity},
+    picture->SetShot({Moved(),
+                      framing.Frame(bounds),
+                      {LightAngles, previewLightColor, previewLightIntensity},
                       renderBackgroundColor});
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 void GiveArt(BattleCharacterData& row) {
     const std::string name = Replace(row.Id, "_", "");
-    row.ProfileSprite = row.LobbySprite = row.BattleSprite = Resources::LoadSprite("BattleCharacters/Portraits/" + name);
+    row.ProfileSprite = row.LobbySprite = row.BattleSprite =
+        Resources::LoadSprite("BattleCharacters/Portraits/" + name);
     const std::string model = "BattleCharacters/Models/" + name;
     row.ProfileModelTemplate = model + "Portrait";
     row.LobbyModelTemplate = model + "Standing";
@@ -47,8 +48,10 @@ void EnsureBattleCharacterServices() {
 }
 
 void ResetCharacterSelection() {
-    if (BattleCharacterSelectionService::HasInstance()) BattleCharacterSelectionService::Instance->ResetForNewProfile();
-    else BattleCharacterSelectionService::ClearPrefs();
+    if (BattleCharacterSelectionService::HasInstance())
+        BattleCharacterSelectionService::Instance->ResetForNewProfile();
+    else
+        BattleCharacterSelectionService::ClearPrefs();
 }
 
 } // namespace Tavelorin::DadaradAdid::BattleCharacterRuntimeBootstrap

@@ -64,7 +64,8 @@ Routine BattleCharacterSelectionService::Initialize() {
 }
 
 bool BattleCharacterSelectionService::PrepareDatabase() {
-    if (!database) database = autoFindDatabase ? BattleCharacterDatabase::Find() : BattleCharacterDatabase::Instance.Get();
+    if (!database)
+        database = autoFindDatabase ? BattleCharacterDatabase::Find() : BattleCharacterDatabase::Instance.Get();
     if (database) database->RebuildCache();
     return IsDatabaseReady();
 }
@@ -130,7 +131,8 @@ bool BattleCharacterSelectionService::TryPurchaseCharacter(std::string character
 
     if (const int price = GetUnlockPrice(characterId); price > 0) {
         if (!CurrencyService::I || !CurrencyService::I->SpendIxAltin(price)) {
-            Log::Info("[BattleCharacterSelectionService] Not enough Ix Altin to unlock '{}'. Price={}", characterId, price);
+            Log::Info("[BattleCharacterSelectionService] Not enough Ix Altin to unlock '{}'. Price={}", characterId,
+                      price);
             return false;
         }
         AddOnce(purchasedCharacterIds, characterId);
@@ -175,12 +177,16 @@ void BattleCharacterSelectionService::EnsureValidState() {
 
 /// Before characters had prices, all were unlocked. A store from that time keeps one of them.
 void BattleCharacterSelectionService::ReduceLegacyFullUnlock() {
-    if (Preferences::GetInt(EconomyMigrationKey) == 1 || !purchasedCharacterIds.empty() || unlockedCharacterIds.size() < 2)
+    if (Preferences::GetInt(EconomyMigrationKey) == 1 || !purchasedCharacterIds.empty() ||
+        unlockedCharacterIds.size() < 2)
         return;
     unlockedCharacterIds.clear();
-    if (HasSelectedCharacter()) unlockedCharacterIds = {selectedCharacterId};
-    else if (const auto* starter = database->GetFirstStarterCharacterOrNull()) unlockedCharacterIds = {starter->Id};
-    else if (const auto rows = database->GetEnabledCharacters(); !rows.empty()) unlockedCharacterIds = {rows.front()->Id};
+    if (HasSelectedCharacter())
+        unlockedCharacterIds = {selectedCharacterId};
+    else if (const auto* starter = database->GetFirstStarterCharacterOrNull())
+        unlockedCharacterIds = {starter->Id};
+    else if (const auto rows = database->GetEnabledCharacters(); !rows.empty())
+        unlockedCharacterIds = {rows.front()->Id};
 }
 
 void BattleCharacterSelectionService::ValidateSelection() {

@@ -37,7 +37,8 @@ public:
     Event<> SelectionStateChanged;
 
     /// Has a view redrawn after every change, if the service exists.
-    template <class View> static void Follow(View* view, void (View::*redraw)()) {
+    template <class View>
+    static void Follow(View* view, void (View::*redraw)()) {
         if (Instance) Instance->SelectionStateChanged.Add(view, redraw);
     }
     static void Unfollow(const Component* view);

@@ -27,7 +27,9 @@ void BattleLobbyChar::Refresh() {
         return;
     }
     const BattleCharacterData* row = BattleCharacterSelectionService::Selected();
-    const Sprite sprite = !row ? Sprite() : useSelectSpriteIfLobbySpriteMissing ? row->DisplaySprite() : row->LobbySprite;
+    const Sprite sprite = !row                                  ? Sprite()
+                          : useSelectSpriteIfLobbySpriteMissing ? row->DisplaySprite()
+                                                                : row->LobbySprite;
     target->Fit = preserveAspect ? ImageFit::KeepAspect : ImageFit::Stretch;
     modelView->ShowOrSprite(row, ModelContext::Lobby, sprite);
 }

@@ -21,11 +21,13 @@ void BattleStatsHub::SetAll(const BattleStatsSnapshot& snapshot, bool notify) {
 }
 
 void BattleStatsHub::ResetToDefaults(int defaultHp, int defaultAttack, float defaultArmor, float defaultParryChance,
-                         float defaultCritChance, float defaultCritDamageMultiplier, bool notify) {
-    SetAll({defaultHp, defaultAttack, defaultArmor, defaultParryChance, defaultCritChance, defaultCritDamageMultiplier}, notify);
+                                     float defaultCritChance, float defaultCritDamageMultiplier, bool notify) {
+    SetAll({defaultHp, defaultAttack, defaultArmor, defaultParryChance, defaultCritChance, defaultCritDamageMultiplier},
+           notify);
 }
 
-template <class T> void BattleStatsHub::Set(T BattleStatsSnapshot::*statistic, T value, const Event<T>& changed, bool notify) {
+template <class T>
+void BattleStatsHub::Set(T BattleStatsSnapshot::*statistic, T value, const Event<T>& changed, bool notify) {
     BattleStatsSnapshot wanted = stats;
     wanted.*statistic = value;
     value = wanted.Clamped().*statistic;
@@ -38,15 +40,25 @@ template <class T> void BattleStatsHub::Set(T BattleStatsSnapshot::*statistic, T
 
 void BattleStatsHub::SetMaxHp(int value, bool notify) { Set(&BattleStatsSnapshot::MaxHp, value, MaxHpChanged, notify); }
 
-void BattleStatsHub::SetAttack(int value, bool notify) { Set(&BattleStatsSnapshot::Attack, value, AttackChanged, notify); }
+void BattleStatsHub::SetAttack(int value, bool notify) {
+    Set(&BattleStatsSnapshot::Attack, value, AttackChanged, notify);
+}
 
-void BattleStatsHub::SetArmor(float value, bool notify) { Set(&BattleStatsSnapshot::Armor, value, ArmorChanged, notify); }
+void BattleStatsHub::SetArmor(float value, bool notify) {
+    Set(&BattleStatsSnapshot::Armor, value, ArmorChanged, notify);
+}
 
-void BattleStatsHub::SetParryChance(float value, bool notify) { Set(&BattleStatsSnapshot::ParryChance, value, ParryChanceChanged, notify); }
+void BattleStatsHub::SetParryChance(float value, bool notify) {
+    Set(&BattleStatsSnapshot::ParryChance, value, ParryChanceChanged, notify);
+}
 
-void BattleStatsHub::SetCritChance(float value, bool notify) { Set(&BattleStatsSnapshot::CritChance, value, CritChanceChanged, notify); }
+void BattleStatsHub::SetCritChance(float value, bool notify) {
+    Set(&BattleStatsSnapshot::CritChance, value, CritChanceChanged, notify);
+}
 
-void BattleStatsHub::SetCritDamageMultiplier(float value, bool notify) { Set(&BattleStatsSnapshot::CritDamageMultiplier, value, CritDamageMultiplierChanged, notify); }
+void BattleStatsHub::SetCritDamageMultiplier(float value, bool notify) {
+    Set(&BattleStatsSnapshot::CritDamageMultiplier, value, CritDamageMultiplierChanged, notify);
+}
 
 void BattleStatsHub::NotifyAll() const {
     MaxHpChanged.Raise(MaxHp());

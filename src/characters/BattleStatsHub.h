@@ -49,7 +49,8 @@ private:
     void OnCreate() override;
     void NotifyAll() const;
 
-    template <class T> void Set(T BattleStatsSnapshot::*statistic, T value, const Event<T>& changed, bool notify);
+    template <class T>
+    void Set(T BattleStatsSnapshot::*statistic, T value, const Event<T>& changed, bool notify);
 
     BattleStatsSnapshot stats;
 };

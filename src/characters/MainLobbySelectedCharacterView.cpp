@@ -37,9 +37,11 @@ void MainLobbySelectedCharacterView::Refresh() {
     if (selectedCharacterNameText)
         selectedCharacterNameText->Text = row ? EscapeRichText(row->LocalizedDisplayName()) : emptyNameText;
     if (selectCharacterButtonText)
-        selectCharacterButtonText->Text = GameLocalization::TextOr("battle.character.select_character", selectButtonTextValue);
+        selectCharacterButtonText->Text =
+            GameLocalization::TextOr("battle.character.select_character", selectButtonTextValue);
     if (changeCharacterButtonText)
-        changeCharacterButtonText->Text = GameLocalization::TextOr("battle.character.change_character", changeButtonTextValue);
+        changeCharacterButtonText->Text =
+            GameLocalization::TextOr("battle.character.change_character", changeButtonTextValue);
 
     if (selectCharacterButton) selectCharacterButton->Object().SetActive(!row);
     if (changeCharacterButton) RefreshChangeButton(row);

@@ -33,8 +33,10 @@ void BattleCharacterButton::OnEnable() {
     if (button && autoBindClick) button->Clicked.Add(this, &BattleCharacterButton::OnClick);
     Selection::Follow(this, &BattleCharacterButton::Refresh);
     AppSettings::OnLanguageChanged.Add(this, &BattleCharacterButton::RefreshTexts);
-    if (refreshOnEnable) Refresh();
-    else if (updatePreviewOnEnable && OwnsPreview()) UpdatePreviewWindow();
+    if (refreshOnEnable)
+        Refresh();
+    else if (updatePreviewOnEnable && OwnsPreview())
+        UpdatePreviewWindow();
 }
 
 void BattleCharacterButton::OnStart() { Refresh(); }
@@ -65,7 +67,8 @@ void BattleCharacterButton::FindParts() {
     if (isMissing(priceText)) {
         std::erase(labels, nameText.Get());
         priceText = FindByLooseName(labels, "PriceText");
-        if (SceneObject* panel = card.FindDeep("StatsPanel"); panel && !priceText) priceText = panel->GetInChildren<Label>();
+        if (SceneObject* panel = card.FindDeep("StatsPanel"); panel && !priceText)
+            priceText = panel->GetInChildren<Label>();
         if (!priceText && !labels.empty()) priceText = labels.front();
     }
     if (autoFindPreviewUI) preview.FindMissingParts();
@@ -119,7 +122,8 @@ std::string BattleCharacterButton::ActionLine(const BattleCharacterData& row) co
     using namespace CharacterCardTexts;
     if (!transientStatusMessage.empty()) return transientStatusMessage;
     if (IsUnlocked(row))
-        return IsSelected() ? TextOr("battle.character.selected", "Selected") : TextOr("battle.character.select", "Select");
+        return IsSelected() ? TextOr("battle.character.selected", "Selected")
+                            : TextOr("battle.character.select", "Select");
     const int price = Selection::Instance ? Selection::Instance->GetUnlockPrice(characterId) : row.PriceAmount;
     if (price <= 0) return Emphasised(TextOr("battle.character.free", "Free"), statsPriceColor);
     return TextOr("battle.character.buy", "Buy") + "\n" + Emphasised(GoldPrice(price), statsPriceColor);
@@ -197,9 +201,12 @@ void BattleCharacterButton::UpdatePreviewWindow() {
 }
 
 void BattleCharacterButton::OnClick() {
-    if (ownerCarousel) ownerCarousel->FocusButton(this, selectCharacterOnClick);
-    else if (selectCharacterOnClick) SelectDirectly();
-    else UpdatePreviewWindow();
+    if (ownerCarousel)
+        ownerCarousel->FocusButton(this, selectCharacterOnClick);
+    else if (selectCharacterOnClick)
+        SelectDirectly();
+    else
+        UpdatePreviewWindow();
 }
 
 bool BattleCharacterButton::SelectDirectly() {
@@ -214,7 +221,9 @@ bool BattleCharacterButton::SelectDirectly() {
         if (!selected && affordable)
             Log::Info("[BattleCharacterButton] Character locked or not enough currency: {}", characterId);
     } else {
-        Log::Warning("[BattleCharacterButton] Cannot select character before BattleCharacterSelectionService is ready: {}", characterId);
+        Log::Warning(
+            "[BattleCharacterButton] Cannot select character before BattleCharacterSelectionService is ready: {}",
+            characterId);
     }
     RefreshAllCards();
     UpdatePreviewWindow();

@@ -16,8 +16,10 @@ void CarouselBackgroundOverlay::OnEnable() {
 }
 
 void CarouselBackgroundOverlay::OnDisable() {
-    if (destroyOnDisable && IsCreated()) overlayObject->Destroy();
-    else Hide();
+    if (destroyOnDisable && IsCreated())
+        overlayObject->Destroy();
+    else
+        Hide();
 }
 
 void CarouselBackgroundOverlay::OnDestroy() {

@@ -20,7 +20,8 @@ std::string WithThousands(int amount) {
 }
 
 void ApplyStyle(Label& label, float size, float minSize, float maxSize, Color color) {
-    static_cast<TextStyle&>(label) = {.Typeface = Fonts::Serif(), .FontSize = size, .Overflow = TextOverflow::Ellipsis, .Bold = true};
+    static_cast<TextStyle&>(label) = {
+        .Typeface = Fonts::Serif(), .FontSize = size, .Overflow = TextOverflow::Ellipsis, .Bold = true};
     label.FitBetween(minSize, maxSize);
     label.Tint = color;
     label.TakesHits = false;
@@ -30,7 +31,8 @@ void ApplyStyle(Label& label, float size, float minSize, float maxSize, Color co
 
 std::string Summary(const BattleCharacterStats& stats, std::optional<Color> backdrop) {
     const auto line = [&](const std::string& text) {
-        return backdrop ? fmt::format("<mark=#{}{:02X}> {} </mark>", Hex(*backdrop), Pixel::From(*backdrop).A, text) : text;
+        return backdrop ? fmt::format("<mark=#{}{:02X}> {} </mark>", Hex(*backdrop), Pixel::From(*backdrop).A, text)
+                        : text;
     };
     return line(fmt::format("HP {}   ATK {}", stats.MaxHp, stats.Attack)) + "\n" +
            line(fmt::format("ARM {}%   CRIT {}%", Percent(stats.Armor), Percent(stats.CritChance)));

@@ -4,7 +4,7 @@
 
 namespace Tavelorin {
 class Label;
-}
+} // namespace Tavelorin
 
 /// The rich texts of a character card and of the preview panel, in the current language.
 namespace Tavelorin::DadaradAdid::CharacterCardTexts {

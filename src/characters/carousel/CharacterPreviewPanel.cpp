@@ -7,7 +7,8 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-template <class T> void FindWhenMissing(Ref<T>& part, std::string_view name) {
+template <class T>
+void FindWhenMissing(Ref<T>& part, std::string_view name) {
     if (!part) part = FindByLooseName<T>(name);
 }
 

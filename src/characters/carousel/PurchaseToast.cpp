@@ -36,7 +36,8 @@ Routine PurchaseToast::Linger(float seconds, float fadeSeconds) {
     const Ref<CanvasGroup> group = Object().Get<CanvasGroup>();
     group->Alpha = 1;
     co_await RealSeconds(seconds);
-    for (auto fade = Tween::Unscaled(fadeSeconds); fade.Advance(); co_await NextFrame()) group->Alpha = 1 - fade.Progress();
+    for (auto fade = Tween::Unscaled(fadeSeconds); fade.Advance(); co_await NextFrame())
+        group->Alpha = 1 - fade.Progress();
     Object().SetActive(false);
 }
 

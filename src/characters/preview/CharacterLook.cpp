@@ -87,7 +87,8 @@ ModelCamera PreviewFraming::Frame(const Bounds& bounds) const {
     const Vec3 target = bounds.Centre + Vec3{0, VerticalOffset * std::max(half.Y, 0.35f * radius), 0};
 
     const float fieldOfView = std::max(1.f, FieldOfView);
-    const float halfSpan = std::max(std::max(MinHalfSize, half.X) / std::max(0.1f, Aspect), std::max(MinHalfSize, half.Y));
+    const float halfSpan =
+        std::max(std::max(MinHalfSize, half.X) / std::max(0.1f, Aspect), std::max(MinHalfSize, half.Y));
     const float distance = std::max(MinDistance, Padding * halfSpan / std::tan(Radians(fieldOfView / 2)));
     return {target + CameraSide.Normalized() * distance, target, fieldOfView};
 }

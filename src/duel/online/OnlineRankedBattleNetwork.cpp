@@ -25,7 +25,9 @@ RankedQueueRequest CreateQueueRequest() {
 
 } // namespace
 
-OnlineRankedBattleNetwork& OnlineRankedBattleNetwork::EnsureInstance() { return InstanceOrNew(I, "OnlineRankedBattleNetwork"); }
+OnlineRankedBattleNetwork& OnlineRankedBattleNetwork::EnsureInstance() {
+    return InstanceOrNew(I, "OnlineRankedBattleNetwork");
+}
 
 void OnlineRankedBattleNetwork::OnCreate() {
     if (ClaimInstance(I, this)) PersistentObjectUtility::DontDestroyOnLoad(Object());
@@ -34,11 +36,13 @@ void OnlineRankedBattleNetwork::OnCreate() {
 bool OnlineRankedBattleNetwork::IsInMatch() const { return !IsBlank(match.matchId); }
 
 void OnlineRankedBattleNetwork::StartRankedSearch() {
-    StartSearch({RankedPathPrefix, "Searching ranked match...", "Waiting for another player...", "Ranked search failed"});
+    StartSearch(
+        {RankedPathPrefix, "Searching ranked match...", "Waiting for another player...", "Ranked search failed"});
 }
 
 void OnlineRankedBattleNetwork::StartRandomSearch() {
-    StartSearch({RandomPathPrefix, "Searching random match...", "Looking for a player...", "Random online search unavailable"});
+    StartSearch(
+        {RandomPathPrefix, "Searching random match...", "Looking for a player...", "Random online search unavailable"});
 }
 
 void OnlineRankedBattleNetwork::StartSearch(const Queue& queue) {
@@ -91,7 +95,8 @@ bool OnlineRankedBattleNetwork::TryApplyMatchResponse(const std::optional<Ranked
     SetError("");
     MatchFound.Raise(found);
     if (debugLogs)
-        Log::Info("[OnlineRankedBattleNetwork] Match found: {} Seed={} PlayerIndex={}", found.matchId, found.seed, found.playerIndex);
+        Log::Info("[OnlineRankedBattleNetwork] Match found: {} Seed={} PlayerIndex={}", found.matchId, found.seed,
+                  found.playerIndex);
     return true;
 }
 
@@ -99,15 +104,22 @@ void OnlineRankedBattleNetwork::SendTilePick(int tileIndex, std::string tileId) 
     PostEvent({.type = "pick", .tileIndex = tileIndex, .tileId = std::move(tileId)});
 }
 
-void OnlineRankedBattleNetwork::RequestServerBoard(std::vector<RankedBoardSlot> slots, std::vector<std::string> tilePool, int maxHp, int damagePerPair) {
+void OnlineRankedBattleNetwork::RequestServerBoard(std::vector<RankedBoardSlot> slots,
+                                                   std::vector<std::string> tilePool, int maxHp, int damagePerPair) {
     if (slots.empty() || tilePool.empty()) return;
-    PostEvent({.type = "board", .maxHp = std::max(1, maxHp), .damagePerPair = std::max(1, damagePerPair),
-               .slots = std::move(slots), .tilePool = std::move(tilePool)});
+    PostEvent({.type = "board",
+               .maxHp = std::max(1, maxHp),
+               .damagePerPair = std::max(1, damagePerPair),
+               .slots = std::move(slots),
+               .tilePool = std::move(tilePool)});
 }
 
 void OnlineRankedBattleNetwork::SendBoardManifest(std::vector<RankedBoardTile> tiles, int maxHp, int damagePerPair) {
     if (tiles.empty()) return;
-    PostEvent({.type = "board", .maxHp = std::max(1, maxHp), .damagePerPair = std::max(1, damagePerPair), .tiles = std::move(tiles)});
+    PostEvent({.type = "board",
+               .maxHp = std::max(1, maxHp),
+               .damagePerPair = std::max(1, damagePerPair),
+               .tiles = std::move(tiles)});
 }
 
 void OnlineRankedBattleNetwork::SendDamage(BattleBoardSide targetSide, int amount) {
@@ -147,7 +159,8 @@ Routine OnlineRankedBattleNetwork::EventPollRoutine() {
             PollTimeoutSeconds);
         co_await request;
         // A poll that fails loses nothing: the next one asks for the same events.
-        if (const auto reply = ParseJson<RankedEventsResponse>(request.Body()); !request.Failed() && reply && reply->success)
+        if (const auto reply = ParseJson<RankedEventsResponse>(request.Body());
+            !request.Failed() && reply && reply->success)
             for (const RankedServerEvent& event : reply->events) ApplyEvent(event);
         co_await RealSeconds(eventPollSeconds);
     }
@@ -160,7 +173,8 @@ void OnlineRankedBattleNetwork::ApplyEvent(const RankedServerEvent& event) {
     if (type == "reveal" || type == "pair" || type == "board" || type == "finish" || type == "damage")
         ServerEventReceived.Raise(event);
     if (type == "damage")
-        RemoteDamageApplied.Raise(event.targetIndex == PlayerIndex() ? BattleBoardSide::Player : BattleBoardSide::Opponent, event.amount);
+        RemoteDamageApplied.Raise(
+            event.targetIndex == PlayerIndex() ? BattleBoardSide::Player : BattleBoardSide::Opponent, event.amount);
 }
 
 void OnlineRankedBattleNetwork::SetStatus(std::string_view text) {

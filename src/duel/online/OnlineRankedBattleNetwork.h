@@ -54,7 +54,8 @@ public:
 
     // Each of these posts once, without waiting, and does nothing without a match.
     void SendTilePick(int tileIndex, std::string tileId);
-    void RequestServerBoard(std::vector<RankedBoardSlot> slots, std::vector<std::string> tilePool, int maxHp, int damagePerPair);
+    void RequestServerBoard(std::vector<RankedBoardSlot> slots, std::vector<std::string> tilePool, int maxHp,
+                            int damagePerPair);
     void SendBoardManifest(std::vector<RankedBoardTile> tiles, int maxHp, int damagePerPair);
     void SendDamage(BattleBoardSide targetSide, int amount);
     /// Also lets go of the match.

@@ -20,9 +20,7 @@ struct RankedQueueRequest {
 struct TokenRequest {
     std::string token;
 
-    void Fields(JsonFields& field) {
-        field("token", token);
-    }
+    void Fields(JsonFields& field) { field("token", token); }
 };
 
 struct RankedOpponentInfo {

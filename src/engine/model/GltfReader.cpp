@@ -16,12 +16,14 @@ void Require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);
 }
 
-template <class T> const T& At(const std::vector<T>& table, int index) {
+template <class T>
+const T& At(const std::vector<T>& table, int index) {
     Require(index >= 0 && static_cast<size_t>(index) < table.size(), "an index is out of range");
     return table[index];
 }
 
-template <class T> double Load(const unsigned char* bytes, bool normalized) {
+template <class T>
+double Load(const unsigned char* bytes, bool normalized) {
     T value;
     std::memcpy(&value, bytes, sizeof value);
     return normalized ? value / static_cast<double>(std::numeric_limits<T>::max()) : value;
@@ -29,11 +31,11 @@ template <class T> double Load(const unsigned char* bytes, bool normalized) {
 
 float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
     switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Load<std::uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Load<std::uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Load<std::uint32_t>(bytes, false);
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return Load<float>(bytes, false);
-    default: throw std::runtime_error("a number format is not supported");
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Load<std::uint8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Load<std::uint16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Load<std::uint32_t>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return Load<float>(bytes, false);
+        default: throw std::runtime_error("a number format is not supported");
     }
 }
 
@@ -66,7 +68,8 @@ Model::Placement RestOf(const tinygltf::Node& node) {
 /// A picture that came inside a model's file.
 class ModelTexture final : public Texture {
 public:
-    explicit ModelTexture(const tinygltf::Image& image) : Texture(image.width, image.height), bitmap(Width(), Height()) {
+    explicit ModelTexture(const tinygltf::Image& image)
+        : Texture(image.width, image.height), bitmap(Width(), Height()) {
         const size_t rowBytes = sizeof(Pixel) * Width();
         for (int row = 0; row < Height(); ++row)
             std::memcpy(&bitmap.At(0, Height() - 1 - row), &image.image.at(row * rowBytes), rowBytes);
@@ -179,7 +182,8 @@ private:
             track.Part = partOfNode[channel.target_node];
             track.Moves = static_cast<Model::Property>(path - Paths);
             for (const Model::Value& time : Values(sampler.input)) track.Times.push_back(time[0]);
-            for (const Model::Value& value : Values(sampler.output)) track.Values.push_back(Mirrored(value, track.Moves));
+            for (const Model::Value& value : Values(sampler.output))
+                track.Values.push_back(Mirrored(value, track.Moves));
             Require(track.Times.size() == track.Values.size() && std::ranges::is_sorted(track.Times),
                     "a clip's keys are not supported");
             clip.Length = std::max(clip.Length, track.Times.back());

@@ -50,7 +50,8 @@ void main() {
 
 GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, vertexSource), {GL_FRAGMENT_SHADER, fragmentSource}}) {
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, vertexSource), {GL_FRAGMENT_SHADER, fragmentSource}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -62,7 +63,8 @@ GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
 }
 
 /// Owns one OpenGL object of the kind that the two functions make and delete.
-template <auto Make, auto Delete> class GlName {
+template <auto Make, auto Delete>
+class GlName {
 public:
     GlName() { Make(1, &name); }
     GlName(const GlName&) = delete;
@@ -131,7 +133,8 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         const auto attribute = [](GLuint location, int size, size_t offset) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Model::Vertex), reinterpret_cast<void*>(offset));
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Model::Vertex),
+                                  reinterpret_cast<void*>(offset));
         };
         attribute(0, 3, offsetof(Model::Vertex, Position));
         attribute(1, 3, offsetof(Model::Vertex, Normal));
@@ -172,8 +175,9 @@ private:
         studio->Set("lightColor", glm::vec3(light.Tint.R, light.Tint.G, light.Tint.B) * light.Intensity);
 
         const float aspect = static_cast<float>(width) / height;
-        const glm::mat4 worldToClip = glm::perspectiveLH_NO(Radians(camera.FieldOfView), aspect, camera.Near, camera.Far) *
-                                      glm::lookAtLH(ToGlm(camera.Position), ToGlm(camera.Target), glm::vec3(0, 1, 0));
+        const glm::mat4 worldToClip =
+            glm::perspectiveLH_NO(Radians(camera.FieldOfView), aspect, camera.Near, camera.Far) *
+            glm::lookAtLH(ToGlm(camera.Position), ToGlm(camera.Target), glm::vec3(0, 1, 0));
         const auto parts = PartMatrices(subject, uploaded->Sample(subject.Animation.Clip, subject.Animation.Seconds));
         GLint first = 0;
         for (const Model::Surface& surface : uploaded->Surfaces) {
