@@ -62,8 +62,8 @@ def tile(x, y, rotate, *face, back=JADE, scale=1):
 
 
 def mahjong():
-    canes = [svg.stroke(f"M{x} {y - 14}v28", JADE, 6) + svg.stroke(f"M{x - 5} {y - 15}h10m0 15h-10m0 15h10", JADE_DARK, 3)
-             for x in (-16, 8) for y in (-20, 20)]
+    canes = [svg.stroke(f"M{x} {y - 14}v28", JADE, 6) +
+             svg.stroke(f"M{x - 5} {y - 15}h10m0 15h-10m0 15h10", JADE_DARK, 3) for x in (-16, 8) for y in (-20, 20)]
     wheel = [svg.circle(0, 0, 26, fill="none", stroke="#2f4f94", stroke_width=6), scenery.blossom(0, 0, 18, LACQUER)]
     dragon = svg.stroke("M-22-16L-18 9M-22-15H22L18 8H-18M0-36V37", LACQUER, 8)
     return (scenery.landscape(GATE_WIDTH, GATE_HEIGHT, "dawn", 2, None, 0.6, 0.2) +
@@ -73,8 +73,8 @@ def mahjong():
 
 
 def okey():
-    def numbered(x, y, rotate, number, colour):
-        return tile(x, y, rotate, svg.text(0, 8, str(number), 52, "Liberation Sans", font_weight="bold", fill=colour),
+    def seven(x, colour):
+        return tile(x, 272, 0, svg.text(0, 8, "7", 52, "Liberation Sans", font_weight="bold", fill=colour),
                     svg.circle(0, 27, 6, fill=colour), back="#a8925c", scale=0.84)
 
     lattice = [svg.star(x + y % 100 / 2, y, 24, 17, 8, fill="none", stroke=GOLD, opacity=0.22)
@@ -84,7 +84,7 @@ def okey():
                  back="#a8925c", scale=1.1)
     return (scenery.sky(GATE_WIDTH, GATE_HEIGHT, (LACQUER, "#3a0c10")) + "".join(lattice) +
             svg.glow(150, 160, 160, scenery.LAMPLIGHT, 0.75) + joker + svg.rect(26, 262, 248, 66, 8, fill="#5a3016") +
-            numbered(78, 272, 0, 7, LACQUER) + numbered(148, 272, 0, 7, "#2f5fb4") + numbered(218, 272, 0, 7, INK_DARK) +
+            seven(78, LACQUER) + seven(148, "#2f5fb4") + seven(218, INK_DARK) +
             svg.rect(22, 314, 256, 26, 6, fill=wood, filter=svg.shadow()))
 
 
@@ -116,7 +116,8 @@ def blocks():
         for column, cell in enumerate(line):
             if cell in colours:
                 x, y, colour = 24 + column * size, 100 + row * size, colours[cell]
-                shapes += [svg.rect(x, y, size - 2, size - 2, 5, fill=svg.linear(lighten(colour, 0.5), darken(colour, 0.4))),
+                bevel = svg.linear(lighten(colour, 0.5), darken(colour, 0.4))
+                shapes += [svg.rect(x, y, size - 2, size - 2, 5, fill=bevel),
                            svg.rect(x + 5, y + 5, size - 12, size - 12, 3, fill=colour)]
     return (scenery.landscape(GATE_WIDTH, GATE_HEIGHT, "night", 4, None, 0.75, 0.2) +
             svg.rect(96, 20, 106, 84, fill=svg.linear((0, AMETHYST, 0), (1, AMETHYST, 0.6))) +
@@ -145,12 +146,26 @@ def archive_scroll():
         svg.stroke("M46 28H374M46 96H374", GOLD_DARK, 1.5), svg.mirrored(roller, x=210), seal, filter=svg.shadow()))
 
 
+def well(colour, opacity, edge_opacity):
+    """A sunken ground with a hairline of gold."""
+    return svg.document(64, 64, svg.rect(1, 1, 62, 62, 12, fill=colour, fill_opacity=opacity, stroke=GOLD,
+                                         stroke_width=1.5, stroke_opacity=edge_opacity), border=16)
+
+
+def button_face():
+    """The inside of the standard button in greys, for the shop to colour."""
+    return svg.document(464, 160, svg.rect(8, 8, 448, 136, 26, fill=svg.linear("#e0e0e0", "#8c8c8c")),
+                        svg.rect(15, 15, 434, 58, 20, fill=svg.linear(WHITE, (1, WHITE, 0.25))), border=(48, 0, 48, 0))
+
+
 def generate(out):
     out.svg("Hub/Background", background())
     out.svg("Hub/Wordmark", wordmark())
     out.svg("Hub/ArchiveScroll", archive_scroll())
     out.svg("Hub/Purse", svg.document(120, 56, frames.plate(0, 0, 120, 56, "ink", 28, 2, 0.85), border=(28, 0, 28, 0)))
-    out.svg("Hub/Mist", svg.document(400, 100, scenery.cloud(200, 50, 240, WHITE, 0.5)))
+    out.svg("Hub/ContentPanel", well(INK_DARK, 0.6, 0.3))
+    out.svg("Hub/InputWell", well("#060c10", 1, 0.8))
+    out.svg("Hub/ButtonFace", button_face())
     out.svg("Hub/Petal", svg.document(32, 32, svg.path("M16 30C2 20 6 4 13 3L16 7L19 3C26 4 30 20 16 30Z",
                                                        fill=svg.linear("#fde3e0", "#ef9aa4"))))
     for name, picture, tone in (("Mahjong", mahjong, "jade"), ("Okey", okey, "lacquer"),

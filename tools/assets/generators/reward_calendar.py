@@ -18,7 +18,8 @@ def padlock():
 
 
 def tick():
-    return svg.circle(0, 0, 21, fill=JADE_LIGHT, stroke=IVORY, stroke_width=2) + svg.stroke("M-10 1L-3 9L11-8", IVORY, 5)
+    return (svg.circle(0, 0, 21, fill=JADE_LIGHT, stroke=IVORY, stroke_width=2) +
+            svg.stroke("M-10 1L-3 9L11-8", IVORY, 5))
 
 
 def slot(tone, emblem):

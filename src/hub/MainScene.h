@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace Tavelorin::DadaradAdid {
+
+inline constexpr std::string_view MainSceneName = "Main";
+
+/// The hub: a terrace with a gate to each game. The vault, the bank, the shop, friends, chat, the changelog and the
+/// settings add their own buttons around its edges once it has loaded.
+void BuildMainScene();
+
+} // namespace Tavelorin::DadaradAdid

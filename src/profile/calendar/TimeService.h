@@ -1,0 +1,21 @@
+#pragma once
+
+#include "profile/WeeklyRewardData.h"
+
+/// The reward calendar's view of the clock, and its guard against a clock that was moved.
+namespace Tavelorin::DadaradAdid::TimeService {
+
+inline constexpr Ticks BackwardTolerance = 3 * TicksPerMinute;
+inline constexpr Ticks ForwardSuspiciousJump = 30 * TicksPerDay;
+
+/// Whole days from 1970-01-01 to the UTC date of the moment.
+int GetUtcDayNumber(Ticks utc);
+int GetUtcDayNumberNow();
+
+/// Accepts the present time as the last seen one, or, when it is too far from that, sets the block and answers false.
+/// An accepted time never lifts the block.
+bool ValidateAndUpdate(WeeklyRewardData& data);
+bool IsTimeCheatDetected(const WeeklyRewardData& data);
+void ClearTimeCheatFlag(WeeklyRewardData& data);
+
+} // namespace Tavelorin::DadaradAdid::TimeService
