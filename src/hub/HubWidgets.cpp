@@ -6,7 +6,7 @@ namespace Tavelorin::DadaradAdid {
 
 Label& AddHubLabel(SceneObject& parent, std::string name, float fontSize, float minSize, Color color) {
     Label& label = AddLabel(parent, std::move(name), "", fontSize, color);
-    MainLobbyButtonStyle::ApplyFont(&label);
+    MainLobbyButtonStyle::ApplyFont(label);
     label.FitBetween(minSize, fontSize);
     label.Bold = true;
     label.Alignment = Align::Left;
@@ -26,7 +26,7 @@ Button& AddHubButton(SceneObject& parent, std::string name, float height, float 
     constexpr float EndWidth = 48;
 
     Button& button = AddButton(parent, std::move(name), {});
-    MainLobbyButtonStyle::Apply(&button, true);
+    MainLobbyButtonStyle::Apply(button, true);
     if (Image& image = ImageOf(button); image.Picture) {
         image.Fit = ImageFit::Sliced;
         image.Picture.Border = Edges::Symmetric(EndWidth, 0);

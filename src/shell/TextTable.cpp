@@ -36,6 +36,11 @@ constexpr Translation Table[] = {
     {"settings.change_profile", "Сменить профиль", "Change Profile", "Profil Degistir"},
     {"settings.logout", "Выйти", "Logout", "Cikis"},
 
+    {"hub.archive", "Архив", "Archive", "Arsiv"},
+    {"hub.blocks", "Блоки", "Blocks", "Bloklar"},
+    {"hub.mahjong", "Маджонг", "Mahjong", "Mahjong"},
+    {"hub.okey", "Окей", "Okey", "Okey"},
+    {"hub.shooter", "Дрависк", "Dravisk", "Dravisk"},
     {"menu.offline", "Офлайн", "Offline", "Cevrimdisi"},
     {"menu.online", "Онлайн", "Online", "Cevrimici"},
     {"menu.profile", "ПРОФИЛЬ", "PROFILE", "PROFIL"},

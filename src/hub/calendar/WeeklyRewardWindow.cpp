@@ -95,6 +95,12 @@ void WeeklyRewardWindow::Claim(bool (*claim)(PlayerProfile*)) {
     if (!claim(profile)) return;
     ProfileService::SaveAndNotify();
     RefreshUI();
+    StartRoutine(RefreshExternalTargets());
+}
+
+Routine WeeklyRewardWindow::RefreshExternalTargets() {
+    co_await NextFrame();
+    externalRefreshTargets.Raise();
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -11,6 +11,8 @@ class WeeklyRewardWindow : public Component {
 public:
     /// Read once, when the window is created.
     WeeklyRewardWindowVisual visual;
+    /// Raised in the frame after a claim.
+    Event<> externalRefreshTargets;
 
     void Open(PlayerProfile* targetProfile);
     void Close() { SetShown(false); }
@@ -24,6 +26,7 @@ private:
     Button& AddWindowButton(std::string name, Vec2 position, Vec2 size);
     void SetShown(bool shown);
     void Claim(bool (*claim)(PlayerProfile*));
+    Routine RefreshExternalTargets();
 
     Ref<PlayerProfile> profile;
     Ref<SceneObject> windowRoot;

@@ -35,7 +35,7 @@ std::string DisplayTitle(PlayerProfile& profile) {
 
 SceneObject& AddAvatarCard(SceneObject& parent, std::string name) {
     Image& card = AddIcon(parent, std::move(name), {});
-    MainLobbyButtonStyle::ApplyAvatarCard(&card);
+    MainLobbyButtonStyle::ApplyAvatarCard(card);
     return card.Object();
 }
 
@@ -69,7 +69,7 @@ void ProfileMainView::BuildWindow(SceneObject& parent) {
     Button& overlay = AddModalOverlay(parent, "ProfileModalOverlay", 0.68f);
     modalOverlayRect = overlay.Object();
     Image& background = AddModalWindow(*modalOverlayRect, "ProfileModalWindow");
-    MainLobbyButtonStyle::ApplyProfileWindow(&background);
+    MainLobbyButtonStyle::ApplyProfileWindow(background);
     SceneObject& window = background.Object();
     modalWindowRect = window;
     modalAvatarFrameRect = AddAvatarCard(window, "ModalAvatarFrame");

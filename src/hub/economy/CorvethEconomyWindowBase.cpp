@@ -42,7 +42,7 @@ InputField& CorvethEconomyWindowBase::CreateInput(SceneObject& parent, std::stri
     input.TextLabel->Bold = true;
     input.Placeholder->FontSize = 22;
     input.Placeholder->Tint = Color::White.WithAlpha(0.5f);
-    for (Label* label : {input.TextLabel.Get(), input.Placeholder.Get()}) MainLobbyButtonStyle::ApplyFont(label);
+    for (Label* label : {input.TextLabel.Get(), input.Placeholder.Get()}) MainLobbyButtonStyle::ApplyFont(*label);
 
     Image& well = ImageOf(input);
     well.Picture = Resources::LoadSprite("Hub/InputWell");
@@ -93,7 +93,7 @@ void CorvethEconomyWindowBase::BuildWindow(SceneObject& parent) {
     overlayRect = overlay.Object();
 
     Image& frame = AddModalWindow(*overlayRect, "Window");
-    MainLobbyButtonStyle::ApplyStoreBankWindow(&frame);
+    MainLobbyButtonStyle::ApplyStoreBankWindow(frame);
     SceneObject& window = frame.Object();
     windowRect = window;
 

@@ -146,7 +146,7 @@ void MainShopUI::Build() {
 
 void MainShopUI::BuildWindow() {
     Image& frame = AddImage(*overlay, "ShopWindow", WindowColor);
-    MainLobbyButtonStyle::ApplyStoreBankWindow(&frame);
+    MainLobbyButtonStyle::ApplyStoreBankWindow(frame);
     SceneObject& window = frame.Object();
     window.Stretch({0.1f, 0.08f}, {0.93f, 0.9f});
 
