@@ -49,6 +49,7 @@ void BuildStage(SceneObject& canvas) {
     Image& wordmark = AddIcon(stage, "Wordmark", Picture("Wordmark"));
     wordmark.Object().Centre({0, 300}, wordmark.Picture.Size());
 
+    using DuveZuva::SceneNavigator;
     SceneNavigator& navigator = stage.Add<SceneNavigator>();
     AddGate(stage, 0, "Mahjong", "hub.mahjong").Clicked.Add(&navigator, &SceneNavigator::LoadLobbyMahjong);
     AddGate(stage, 1, "Okey", "hub.okey").Clicked.Add(&navigator, &SceneNavigator::LoadLobbyOkey);

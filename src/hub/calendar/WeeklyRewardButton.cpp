@@ -1,5 +1,6 @@
 #include "hub/calendar/WeeklyRewardButton.h"
 
+#include "engine/core/Strings.h"
 #include "engine/ui/Widgets.h"
 #include "profile/ProfileService.h"
 #include "profile/calendar/WeeklyRewardService.h"

@@ -41,7 +41,8 @@ void WeeklyRewardWindow::BuildButtons() {
 
     freeButton = AddWindowButton("FreeButton", visual.FreeButtonPosition, visual.FreeButtonSize);
     freeButton->Clicked.Add(this, [this] { Claim(&Rewards::ClaimFree); });
-    freeButtonText = AddHubCaption(freeButton->Object(), "FreeButtonText", {}, visual.FreeButtonSize * LabelShare, 34, 18);
+    freeButtonText =
+        AddHubCaption(freeButton->Object(), "FreeButtonText", {}, visual.FreeButtonSize * LabelShare, 34, 18);
 
     adButton = AddWindowButton("AdButton", visual.AdButtonPosition, visual.AdButtonSize);
     adButton->Clicked.Add(this, [this] { Claim(&Rewards::ClaimAd); });
@@ -78,7 +79,8 @@ void WeeklyRewardWindow::RefreshUI() {
     for (const auto& slot : slots) slot->Refresh(*profile);
     todayRewardText->Text = Compose("Day {0} Reward", Rewards::GetCurrentDayNumber(profile));
     freeButtonText->Text = Compose("{0} Altın", Rewards::GetFreeAltin(profile));
-    adButtonText->Text = Compose("{0} Altın + {1} Ametist", Rewards::GetAdAltin(profile), Rewards::GetAdAmetist(profile));
+    adButtonText->Text =
+        Compose("{0} Altın + {1} Ametist", Rewards::GetAdAltin(profile), Rewards::GetAdAmetist(profile));
 
     const bool claimable = Rewards::CanClaimToday(profile);
     const Color tint = claimable ? visual.ActiveButtonColor : visual.DisabledButtonColor;

@@ -25,7 +25,8 @@ std::string_view GenderWord(const PlayerProfile* profile) {
 std::string TitleLine(const PlayerProfile* profile) {
     if (!profile || IsBlank(profile->Mahjong.SelectedTitleId)) return Text("common.title_empty");
     const std::string& id = profile->Mahjong.SelectedTitleId;
-    return Format("profile.mahjong_title", MahjongTitleService::I ? MahjongTitleService::I->GetTitleDisplayName(id) : id);
+    return Format("profile.mahjong_title",
+                  MahjongTitleService::I ? MahjongTitleService::I->GetTitleDisplayName(id) : id);
 }
 
 std::string RankLine(const PlayerProfile* profile) {

@@ -6,6 +6,7 @@
 #include "shell/CentralPointLayout.h"
 #include "shell/GameLocalization.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "social/SocialBootstrap.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -48,6 +49,12 @@ void MountAvatar(SceneObject& picture, const SceneObject& card) {
     SetTopLeft(picture, card.Position + Vec2(inset, -inset), card.Size * PictureShare);
 }
 
+/// Friends and chat stay usable above the profile window.
+void RaiseSocialScreens() {
+    FriendsBootstrap::EnsureForCurrentScene();
+    GlobalChatBootstrap::EnsureForCurrentScene();
+}
+
 } // namespace
 
 void ProfileMainView::EnsureUi() {
@@ -63,6 +70,7 @@ void ProfileMainView::EnsureUi() {
     SetTopLeft(compactButton->Object(), {47, -276}, {231, 72});
     compactButton->Clicked.Add(this, [this] { SetExpanded(true); });
     BuildWindow(canvas ? canvas->Object() : column);
+    RaiseSocialScreens();
 }
 
 void ProfileMainView::BuildWindow(SceneObject& parent) {
@@ -109,7 +117,10 @@ void ProfileMainView::ShowDetails(PlayerProfile* profile) {
 
 void ProfileMainView::SetExpanded(bool value) {
     expanded = value;
-    if (expanded) modalOverlayRect->BringToFront();
+    if (expanded) {
+        modalOverlayRect->BringToFront();
+        RaiseSocialScreens();
+    }
     Layout();
 }
 

@@ -55,7 +55,8 @@ void CorvethBankUI::RefreshContentValues() {
 
 void CorvethBankUI::Exchange() {
     CorvethBankService* bank = CorvethBankService::I;
-    Report(bank && bank->ExchangeProfileAmetistToGold(ReadAmount(*exchangeInput), goldPerAmetist), Loc::NotEnoughAmetist);
+    Report(bank && bank->ExchangeProfileAmetistToGold(ReadAmount(*exchangeInput), goldPerAmetist),
+           Loc::NotEnoughAmetist);
 }
 
 } // namespace Tavelorin::DadaradAdid

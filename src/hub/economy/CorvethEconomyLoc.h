@@ -26,7 +26,8 @@ inline constexpr Phrase VaultGold{"Хранилище золото: {0}", "Vault
 inline constexpr Phrase VaultAmetist{"Хранилище аметисты: {0}", "Vault amethysts: {0}", "Depo ametist: {0}"};
 inline constexpr Phrase Bank{"Банк", "Bank", "Banka"};
 inline constexpr Phrase Exchange{"Обменять", "Exchange", "Degistir"};
-inline constexpr Phrase Rate{"Курс: 1 аметист = {0} золота", "Rate: 1 amethyst = {0} gold", "Kur: 1 ametist = {0} altin"};
+inline constexpr Phrase Rate{"Курс: 1 аметист = {0} золота", "Rate: 1 amethyst = {0} gold",
+                             "Kur: 1 ametist = {0} altin"};
 inline constexpr Phrase GoldToReceive{"Получите золото: {0}", "Gold to receive: {0}", "Alinacak altin: {0}"};
 
 /// The phrase in the current language, with its placeholders filled.

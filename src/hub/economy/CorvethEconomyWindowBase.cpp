@@ -61,7 +61,8 @@ int CorvethEconomyWindowBase::ReadAmount(const InputField& input) {
 }
 
 void CorvethEconomyWindowBase::OnEnable() {
-    for (Event<>* changed : {identity.ServiceChanged, &CurrencyService::CurrencyChanged, &ProfileService::ProfileChanged})
+    for (Event<>* changed :
+         {identity.ServiceChanged, &CurrencyService::CurrencyChanged, &ProfileService::ProfileChanged})
         changed->Add(this, &CorvethEconomyWindowBase::RefreshValues);
     AppSettings::OnLanguageChanged.Add(this, &CorvethEconomyWindowBase::Refresh);
     CorvethEconomyRuntime::EnsureServices();
@@ -70,7 +71,8 @@ void CorvethEconomyWindowBase::OnEnable() {
 }
 
 void CorvethEconomyWindowBase::OnDisable() {
-    for (Event<>* changed : {identity.ServiceChanged, &CurrencyService::CurrencyChanged, &ProfileService::ProfileChanged})
+    for (Event<>* changed :
+         {identity.ServiceChanged, &CurrencyService::CurrencyChanged, &ProfileService::ProfileChanged})
         changed->RemoveAll(this);
     AppSettings::OnLanguageChanged.RemoveAll(this);
 }
@@ -103,7 +105,8 @@ void CorvethEconomyWindowBase::BuildWindow(SceneObject& parent) {
 
     titleText = CreateText(window, "Title", 34, Color::White);
     profileGold = CreateIconRow(window, "ProfileGold", MainLobbyButtonStyle::GoldCurrencySprite(), GoldColor);
-    profileAmetist = CreateIconRow(window, "ProfileAmetist", MainLobbyButtonStyle::AmetistCurrencySprite(), AmetistColor);
+    profileAmetist =
+        CreateIconRow(window, "ProfileAmetist", MainLobbyButtonStyle::AmetistCurrencySprite(), AmetistColor);
     messageText = CreateText(window, "Message", 19, {1, 0.56f, 0.45f});
     closeButton = CreateButton(window, "CloseButton", CloseButtonSize.Y, 21);
     closeButton->Clicked.Add(this, &CorvethEconomyWindowBase::Close);

@@ -59,7 +59,8 @@ Label& AddCentredText(SceneObject& parent, std::string name, float fontSize, Col
 }
 
 /// The colour goes on a pale face inside the theme's gold edge: on the red skin itself every tint would turn brown.
-Button& AddShopButton(SceneObject& parent, std::string name, Color color, Vec2 size, float fontSize, float minFontSize) {
+Button& AddShopButton(SceneObject& parent, std::string name, Color color, Vec2 size, float fontSize,
+                      float minFontSize) {
     Button& button = AddHubButton(parent, std::move(name), size.Y, fontSize, minFontSize);
     button.Object().Size = size;
     LabelOf(button).Tint = TextColor;
@@ -79,7 +80,8 @@ Button& AddShopButton(SceneObject& parent, std::string name, Color color, Vec2 s
 
 Button& AddOffer(GridLayout& grid, std::string name, std::string text, Color color, bool available = true) {
     constexpr float IconSize = 60;
-    Button& button = AddShopButton(grid.Object(), std::move(name), available ? color : DisabledColor, grid.CellSize, 26, 16);
+    Button& button =
+        AddShopButton(grid.Object(), std::move(name), available ? color : DisabledColor, grid.CellSize, 26, 16);
     button.Interactable = available;
     AddIcon(button.Object(), "Icon", MainLobbyButtonStyle::AmetistCurrencySprite())
         .Object()
@@ -107,7 +109,8 @@ GridLayout& AddOfferGrid(SceneObject& content) {
 
 MainShopUI& MainShopUI::CreateInScene() {
     Canvas* canvas = CentralPointLayout::ResolveMainCanvas();
-    if (!canvas || ContainsIgnoringCase(canvas->Name(), "Door")) canvas = &CreateCanvas("Canvas", {1920, 1080}, 0.5f, 50);
+    if (!canvas || ContainsIgnoringCase(canvas->Name(), "Door"))
+        canvas = &CreateCanvas("Canvas", {1920, 1080}, 0.5f, 50);
     return AddLayer(canvas->Object(), "MainShopUI").Add<MainShopUI>();
 }
 
@@ -198,7 +201,8 @@ void MainShopUI::ShowSection(ShopSection section) {
 }
 
 void MainShopUI::BuildPlaceholder(const std::string& title, std::string_view bodyKey) {
-    SceneObject& panel = AddImage(*contentRoot, "Placeholder" + title, Resources::LoadSprite("Hub/ContentPanel")).Object();
+    SceneObject& panel =
+        AddImage(*contentRoot, "Placeholder" + title, Resources::LoadSprite("Hub/ContentPanel")).Object();
     panel.Stretch({0, 16, 0, 0});
 
     Label& heading = AddCentredText(panel, "PlaceholderTitle", 42, TextColor);
@@ -214,12 +218,14 @@ void MainShopUI::BuildPlaceholder(const std::string& title, std::string_view bod
 void MainShopUI::BuildAmetistSection() {
     GridLayout& grid = AddOfferGrid(*contentRoot);
 
-    const std::string freeGift = Gifts::HasClaimedFree() ? Text("shop.claimed") : "+" + AmountText(Gifts::FreeAmetistAmount);
+    const std::string freeGift =
+        Gifts::HasClaimedFree() ? Text("shop.claimed") : "+" + AmountText(Gifts::FreeAmetistAmount);
     AddOffer(grid, "ButtonFreeAmetist", Text("shop.free") + "\n" + freeGift, AccentColor, Gifts::CanClaimFree())
         .Clicked.Add(this, &MainShopUI::ClaimFreeAmetist);
 
-    const std::string adGift = fmt::format("{}\n+{}  {}/{}", Text("shop.ad"), AmountText(Gifts::RewardedAdAmetistAmount),
-                                           Gifts::GetDailyAdClaims(), Gifts::DailyRewardedAdLimit);
+    const std::string adGift =
+        fmt::format("{}\n+{}  {}/{}", Text("shop.ad"), AmountText(Gifts::RewardedAdAmetistAmount),
+                    Gifts::GetDailyAdClaims(), Gifts::DailyRewardedAdLimit);
     AddOffer(grid, "ButtonAdAmetist", adGift, RewardColor, Gifts::CanClaimRewardedAd())
         .Clicked.Add(this, &MainShopUI::ClaimRewardedAdAmetist);
 
@@ -231,7 +237,9 @@ void MainShopUI::BuildAmetistSection() {
     }
 }
 
-void MainShopUI::ClaimFreeAmetist() { ReportGift(Gifts::TryClaimFree(), Gifts::FreeAmetistAmount, "shop.free_claimed"); }
+void MainShopUI::ClaimFreeAmetist() {
+    ReportGift(Gifts::TryClaimFree(), Gifts::FreeAmetistAmount, "shop.free_claimed");
+}
 
 void MainShopUI::ClaimRewardedAdAmetist() {
     ReportGift(Gifts::TryClaimRewardedAd(), Gifts::RewardedAdAmetistAmount, "shop.ad_limit");

@@ -56,7 +56,8 @@ constexpr Shelf Ametist{AmetistSuffix, &GlobalCurrencyData::IxAmetist, &Currency
 
 std::string Sanitize(std::string_view value) {
     std::string kept = ToLower(value);
-    std::erase_if(kept, [](char c) { return !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9') && c != '-' && c != '_'; });
+    std::erase_if(kept,
+                  [](char c) { return !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9') && c != '-' && c != '_'; });
     return OrElse(kept, "empty");
 }
 

@@ -165,6 +165,7 @@ def generate(out):
     out.svg("Hub/Purse", svg.document(120, 56, frames.plate(0, 0, 120, 56, "ink", 28, 2, 0.85), border=(28, 0, 28, 0)))
     out.svg("Hub/ContentPanel", well(INK_DARK, 0.6, 0.3))
     out.svg("Hub/InputWell", well("#060c10", 1, 0.8))
+    out.svg("Hub/LobbyPanel", frames.panel(opacity=0.9))
     out.svg("Hub/ButtonFace", button_face())
     out.svg("Hub/Petal", svg.document(32, 32, svg.path("M16 30C2 20 6 4 13 3L16 7L19 3C26 4 30 20 16 30Z",
                                                        fill=svg.linear("#fde3e0", "#ef9aa4"))))
