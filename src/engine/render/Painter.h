@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 #include <array>
 
 namespace Tavelorin {
 
-struct DrawList;
 class Atlas;
 
 struct Vertex {
@@ -34,7 +34,7 @@ public:
 
     /// Nothing is drawn outside this part of the screen.
     Box Clip() const { return clip; }
-    void SetClip(Box screenBox);
+    void SetClip(Box screenBox) { clip = screenBox; }
 
     void Fill(Box box, Color color);
     void Draw(const Sprite& sprite, Box box, Color color);
@@ -52,6 +52,7 @@ public:
     void FieldQuad(const std::array<Vertex, 4>& corners, FieldEdge edge);
 
 private:
+    void JoinOrBeginBatch(bool readsPicture);
     void Emit(const std::array<Vertex, 4>& corners, Box uvRegion, FieldEdge edge);
 
     DrawList& list;
@@ -59,7 +60,7 @@ private:
     Box clip;
     /// Where the current texture lies in the surface that the batch draws from.
     Box textureRegion;
-    bool textured = false;
+    DrawList::Surface surface;
 };
 
 } // namespace Tavelorin

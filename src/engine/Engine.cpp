@@ -1,0 +1,177 @@
+#include "engine/Engine.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Interaction.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Stage.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace Tavelorin {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using FloatSeconds = std::chrono::duration<float>;
+
+/// After this many frames without input or a change on screen, the loop dozes between frames until input wakes it.
+constexpr int StillFramesBeforeDozing = 30;
+constexpr int DozeMilliseconds = 50;
+
+std::atomic<bool> quitting = false;
+bool batch = false;
+
+} // namespace
+
+struct Engine::State {
+    std::optional<Window> Display;
+    std::optional<Renderer> Rasteriser;
+    Atlas Pictures;
+    DrawList Frame;
+    DrawList OnScreen;
+
+    void Open(Window::Kind kind, Vec2 size) {
+        Display.emplace(kind, size);
+        Rasteriser.emplace();
+    }
+
+    /// Shows the painted frame, unless it looks like the one on screen.
+    bool Present() {
+        if (!Display->TakeDamage() && Frame == OnScreen) return false;
+        Rasteriser->Draw(Frame, Pictures, Screen::Size());
+        Display->Present();
+        std::swap(Frame, OnScreen);
+        return true;
+    }
+
+    void ForgetPictures() {
+        Pictures.Clear();
+        OnScreen.Clear();
+        if (Rasteriser) Rasteriser->ReleaseUnusedPictures();
+    }
+};
+
+Engine::Engine(EngineConfig config) : state(std::make_unique<State>()) {
+    if (!Files::SetDataFolder(config.DataFolder))
+        throw std::runtime_error(fmt::format("The data folder {} cannot be written to.", config.DataFolder.string()));
+    if (config.Display == DisplayMode::Window) state->Open(Window::Kind::Shown, config.WindowSize);
+
+    quitting = false;
+    batch = config.Display == DisplayMode::Batch;
+    Screen::Resize(state->Display ? state->Display->PixelSize() : config.WindowSize);
+    Mixer::SetEnabled(config.Display == DisplayMode::Window);
+    Random::Seed(config.Seed);
+    Time::Reset();
+    Preferences::Load();
+
+    const std::string firstScene = config.SceneList.at(0).Name;
+    SceneLoader::SetList(std::move(config.SceneList));
+    for (const auto& hook : config.BeforeFirstScene) Guarded(hook);
+    if (!Scenes::IsLoadPending()) Scenes::Load(firstScene);
+    SceneLoader::LoadPending();
+    for (const auto& hook : config.AfterFirstScene) Guarded(hook);
+}
+
+Engine::~Engine() {
+    quitting = true;
+    Lifecycle::DestroyEverything();
+    Scheduler::Clear();
+    Stopped.Raise();
+    Scenes::Loaded.Clear();
+    Http::Shutdown();
+    Preferences::Unload();
+    Mixer::SetEnabled(false);
+    Interaction::Reset();
+    Input::Reset();
+    GlyphAtlas::Clear();
+}
+
+void Engine::Simulate(float seconds) {
+    Time::Advance(seconds);
+    Http::Pump();
+    for (const InputEvent& event : Input::BeginFrame()) Interaction::Dispatch(event);
+    Lifecycle::StartDue();
+    Lifecycle::Update();
+    Scheduler::ResumeDue();
+    // Again, so that nothing made during this frame is drawn before it has started.
+    Lifecycle::StartDue();
+    Lifecycle::LateUpdate();
+    Layout::RebuildAll();
+    Lifecycle::ReportResizes();
+}
+
+void Engine::FinishFrame() {
+    Scheduler::ResumeAtEndOfFrame();
+    Lifecycle::FinishDestruction();
+    if (SceneLoader::LoadPending()) state->ForgetPictures();
+}
+
+void Engine::Step(float seconds) {
+    Simulate(seconds);
+    FinishFrame();
+}
+
+int Engine::Paint() {
+    GlyphAtlas::BeginFrame();
+    state->Frame.Clear();
+    Painter painter(state->Frame, state->Pictures);
+    Stage::Paint(painter);
+    return static_cast<int>(state->Frame.Batches.size());
+}
+
+Bitmap Engine::Screenshot() {
+    if (!state->Display) state->Open(Window::Kind::Offscreen, {16, 16});
+    Paint();
+    return state->Rasteriser->Capture(state->Frame, state->Pictures, Screen::Size());
+}
+
+void Engine::Run() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });
+
+    Window* window = state->Display ? &*state->Display : nullptr;
+    auto lastFrame = WallClock::now();
+    auto nextFrame = lastFrame;
+    for (int stillFrames = 0; !quitting && !(window && window->IsClosed()); ++stillFrames) {
+        if (window && window->PollEvents()) {
+            Screen::Resize(window->PixelSize());
+            stillFrames = 0;
+        }
+        const auto now = WallClock::now();
+        Simulate(FloatSeconds(now - std::exchange(lastFrame, now)).count());
+        if (window && window->IsVisible()) {
+            window->SetTyping(Interaction::IsTyping());
+            Paint();
+            if (state->Present()) stillFrames = 0;
+        }
+        FinishFrame();
+
+        const FloatSeconds period(window ? window->FramePeriod() : 1 / 60.f);
+        nextFrame = std::max(nextFrame + std::chrono::duration_cast<WallClock::duration>(period), WallClock::now());
+        stillFrames = std::min(stillFrames, StillFramesBeforeDozing);
+        if (window && stillFrames == StillFramesBeforeDozing)
+            window->WaitForEvent(DozeMilliseconds);
+        else
+            std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Engine::Quit() { quitting = true; }
+bool Engine::IsQuitting() { return quitting; }
+bool Engine::IsBatch() { return batch; }
+
+} // namespace Tavelorin

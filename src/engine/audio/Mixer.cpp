@@ -1,0 +1,109 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/core/Math.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <vector>
+
+namespace Tavelorin {
+namespace {
+
+constexpr int DeviceRate = 44100;
+constexpr int Channels = 32;
+
+enum class Device { Off, Unopened, Open } device = Device::Off;
+std::array<int, Channels> ticketOfChannel{};
+int lastTicket = 0;
+
+bool OpenDevice() {
+    if (device == Device::Unopened) {
+        // No changes allowed: the device always takes what `Convert` makes.
+        const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                            Mix_OpenAudioDevice(DeviceRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+        if (opened) Mix_AllocateChannels(Channels);
+        device = opened ? Device::Open : Device::Off;
+    }
+    return device == Device::Open;
+}
+
+std::vector<Uint8> Convert(std::span<const float> samples, int rate) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, rate, AUDIO_S16SYS, 1, DeviceRate);
+    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size_bytes()));
+    SDL_AudioStreamFlush(stream);
+    std::vector<Uint8> converted(SDL_AudioStreamAvailable(stream));
+    SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
+    SDL_FreeAudioStream(stream);
+    return converted;
+}
+
+/// The asset build writes the plain 44-byte header, with the bytes a second at 28 and the length of the data at 40.
+float DurationOfWav(const std::filesystem::path& file) {
+    std::array<Uint32, 11> header{};
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), sizeof header);
+    return header[7] == 0 ? 0 : float(SDL_SwapLE32(header[10])) / SDL_SwapLE32(header[7]);
+}
+
+int ChannelOf(int ticket) {
+    const auto found = std::ranges::find(ticketOfChannel, ticket);
+    return device == Device::Open && ticket > 0 && found != ticketOfChannel.end() ? int(found - ticketOfChannel.begin()) : -1;
+}
+
+} // namespace
+
+struct AudioClip::Data {
+    float Duration = 0;
+    std::filesystem::path File;
+    std::vector<Uint8> Samples;
+    Mix_Chunk* Chunk = nullptr;
+};
+
+AudioClip::AudioClip(std::unique_ptr<Data> data) : data(std::move(data)) {}
+
+AudioClip::~AudioClip() { Mix_FreeChunk(data->Chunk); }
+
+AudioClipPtr AudioClip::FromSamples(std::span<const float> samples, int rate) {
+    return std::make_shared<AudioClip>(std::make_unique<Data>(Data{float(samples.size()) / rate, {}, Convert(samples, rate)}));
+}
+
+AudioClipPtr AudioClip::FromFile(const std::filesystem::path& wavFile) {
+    return std::make_shared<AudioClip>(std::make_unique<Data>(Data{DurationOfWav(wavFile), wavFile}));
+}
+
+float AudioClip::Duration() const { return data->Duration; }
+
+void Mixer::SetEnabled(bool enabled) {
+    if (device == Device::Open) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    device = enabled ? Device::Unopened : Device::Off;
+}
+
+int Mixer::Play(const AudioClip& clip, bool loop, float volume) {
+    if (!OpenDevice()) return 0;
+    AudioClip::Data& data = *clip.data;
+    if (!data.Chunk)
+        data.Chunk = data.File.empty() ? Mix_QuickLoad_RAW(data.Samples.data(), data.Samples.size()) : Mix_LoadWAV(data.File.c_str());
+
+    const int channel = Mix_GroupAvailable(-1);
+    if (!data.Chunk || channel < 0) return 0;
+    ticketOfChannel[channel] = ++lastTicket;
+    SetVolume(lastTicket, volume);
+    Mix_PlayChannel(channel, data.Chunk, loop ? -1 : 0);
+    return lastTicket;
+}
+
+void Mixer::SetVolume(int ticket, float volume) {
+    if (const int channel = ChannelOf(ticket); channel >= 0) Mix_Volume(channel, RoundToInt(volume * MIX_MAX_VOLUME));
+}
+
+void Mixer::Stop(int ticket) {
+    if (const int channel = ChannelOf(ticket); channel >= 0) Mix_HaltChannel(channel);
+}
+
+} // namespace Tavelorin

@@ -1,0 +1,128 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Version.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace Tavelorin {
+namespace {
+
+/// Keys go by their place on the keyboard, so that W, A, S and D steer in any layout.
+std::optional<Key> KeyOf(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Key(code - SDL_SCANCODE_A);
+    switch (code) {
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return Key::Shift;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL: return Key::Control;
+        default: return KeyNamed(SDL_GetScancodeName(code));
+    }
+}
+
+[[noreturn]] void Fail(std::string problem) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(std::move(problem));
+}
+
+} // namespace
+
+Window::Window(Kind kind, Vec2 size) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Named, or a machine without a display would get an invisible window.
+    if (kind == Kind::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    if ((kind == Kind::Shown && !hasDisplay) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("There is no display to open a window on.");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    window = SDL_CreateWindow(AppName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.X), ToInt(size.Y),
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) Fail(std::string("A window with OpenGL ES 3.0 could not be opened: ") + SDL_GetError());
+    synchronised = SDL_GL_SetSwapInterval(1) == 0;
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::PixelSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return {width, height};
+}
+
+float Window::FramePeriod() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    return 1.f / (synchronised && mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+}
+
+bool Window::IsVisible() const { return !(SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
+bool Window::TakeDamage() { return std::exchange(damaged, false); }
+
+Vec2 Window::ToScreen(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    return Vec2(x + 0.5f, height - y - 0.5f) * PixelSize() / Vec2(width, height);
+}
+
+bool Window::PollEvents() {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true) Handle(event);
+    return any;
+}
+
+void Window::Handle(const SDL_Event& event) {
+    using enum InputEvent::Kind;
+    // The first finger arrives as a mouse of its own.
+    switch (event.type) {
+        case SDL_QUIT: closed = true; break;
+        case SDL_WINDOWEVENT: damaged = true; break;
+        case SDL_APP_LOWMEMORY: Platform::LowMemory.Raise(); break;
+        case SDL_MOUSEMOTION:
+            Input::Post({PointerMove, ToScreen(event.motion.x, event.motion.y), event.motion.which == SDL_TOUCH_MOUSEID});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            Input::Post({event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp, ToScreen(event.button.x, event.button.y),
+                         event.button.which == SDL_TOUCH_MOUSEID});
+            break;
+        case SDL_MOUSEWHEEL: Input::Post({Wheel, {event.wheel.preciseX, event.wheel.preciseY}}); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const std::optional<Key> key = KeyOf(event.key.keysym.scancode))
+                Input::Post({.What = event.type == SDL_KEYUP ? KeyUp : event.key.repeat ? KeyRepeat : KeyDown, .Pressed = *key});
+            break;
+        case SDL_TEXTINPUT: Input::Post({.What = Text, .Text = event.text.text}); break;
+    }
+}
+
+void Window::WaitForEvent(int milliseconds) const { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+void Window::SetTyping(bool typing) const {
+    if (typing != bool(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::Present() const { SDL_GL_SwapWindow(window); }
+
+} // namespace Tavelorin

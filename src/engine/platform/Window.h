@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Tavelorin {
+
+/// The window with its OpenGL ES 3.0 context, and the source of the player's input.
+class Window {
+public:
+    enum class Kind { Shown, Offscreen };
+
+    /// Throws, with one clear line, when there is no display.
+    Window(Kind kind, Vec2 size);
+    Window(const Window&) = delete;
+    ~Window();
+
+    Vec2 PixelSize() const;
+    /// The seconds between two frames: the display's, or a sixtieth without vertical sync.
+    float FramePeriod() const;
+    bool IsVisible() const;
+    bool IsClosed() const { return closed; }
+    /// Whether the system has asked for the contents again since the last call.
+    bool TakeDamage();
+
+    /// Posts what the player has done to `Input`, and says whether there was anything.
+    bool PollEvents();
+    void WaitForEvent(int milliseconds) const;
+    /// Turns text entry, and a touch screen's keyboard, on or off.
+    void SetTyping(bool typing) const;
+    void Present() const;
+
+private:
+    void Handle(const SDL_Event& event);
+    Vec2 ToScreen(int x, int y) const;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool synchronised = false;
+    bool closed = false;
+    bool damaged = true;
+};
+
+} // namespace Tavelorin

@@ -1,0 +1,142 @@
+#include "engine/render/GpuTextures.h"
+
+#include "engine/render/Gl.h"
+#include "engine/text/GlyphAtlas.h"
+
+#include <bit>
+
+namespace Tavelorin {
+namespace {
+
+/// Backgrounds are never shown at much less than their size, so they save the third that mipmaps cost.
+constexpr int LargestMipmappedArea = 1280 * 720;
+
+GLuint CreateTexture(GLenum format, int width, int height, int levels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    return name;
+}
+
+Bitmap Premultiplied(Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.Pixels) {
+        if (pixel.A == 255) continue;
+        for (std::uint8_t* channel : {&pixel.R, &pixel.G, &pixel.B}) *channel = (*channel * pixel.A + 127) / 255;
+    }
+    return bitmap;
+}
+
+/// The picture with its edge pixels repeated into the atlas padding.
+Bitmap Padded(const Bitmap& picture) {
+    Bitmap padded(Atlas::Padded(picture.Width), Atlas::Padded(picture.Height));
+    for (int y = 0; y < padded.Height; ++y)
+        for (int x = 0; x < padded.Width; ++x)
+            padded.At(x, y) = picture.At(Clamp(x - Atlas::Padding, 0, picture.Width - 1),
+                                         Clamp(y - Atlas::Padding, 0, picture.Height - 1));
+    return padded;
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half(std::max(1, bitmap.Width / 2), std::max(1, bitmap.Height / 2));
+    for (int y = 0; y < half.Height; ++y) {
+        for (int x = 0; x < half.Width; ++x) {
+            const int right = std::min(2 * x + 1, bitmap.Width - 1), top = std::min(2 * y + 1, bitmap.Height - 1);
+            const Pixel a = bitmap.At(2 * x, 2 * y), b = bitmap.At(right, 2 * y);
+            const Pixel c = bitmap.At(2 * x, top), d = bitmap.At(right, top);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+        }
+    }
+    return half;
+}
+
+/// Writes a picture and its mipmaps into the bound texture.
+void Upload(Bitmap bitmap, int x, int y, int levels) {
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) bitmap = Halved(bitmap);
+        glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, bitmap.Width, bitmap.Height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    }
+}
+
+} // namespace
+
+GpuTextures::GpuTextures() : glyphs(CreateTexture(GL_R8, GlyphAtlas::Width, GlyphAtlas::Height, 1)) {}
+
+void GpuTextures::Prepare(const DrawList& list, Atlas& atlas) {
+    for (auto& [texture, resident] : residents) resident.Shown = false;
+    for (const DrawList::Batch& batch : list.Batches)
+        if (const auto found = residents.find(batch.Source.Own.get()); found != residents.end()) found->second.Shown = true;
+
+    // Freeing comes first, so that two scenes' pictures are never held at once.
+    std::erase_if(residents, [sweeps = std::exchange(sweeping, false)](const auto& entry) {
+        const Resident& resident = entry.second;
+        if (!resident.Source.expired() && (resident.Shown || !sweeps)) return false;
+        if (resident.Owned) glDeleteTextures(1, &resident.Name);
+        return true;
+    });
+
+    for (const DrawList::Batch& batch : list.Batches) {
+        const TexturePtr& texture = batch.Source.Own;
+        if (!texture) continue;
+        Resident& resident = residents[texture.get()];
+        resident.Source = texture;
+        if (std::exchange(resident.Revision, texture->Revision()) != texture->Revision()) Refresh(resident, *texture);
+    }
+    UploadPages(atlas);
+    UploadGlyphs();
+}
+
+void GpuTextures::Refresh(Resident& resident, const Texture& texture) {
+    if (const unsigned rendered = texture.Render()) {
+        resident.Name = rendered;
+        return;
+    }
+    Bitmap bitmap = Premultiplied(texture.Read());
+    if (bitmap.Pixels.empty()) return;
+
+    const int fullChain = std::bit_width(unsigned(std::max(bitmap.Width, bitmap.Height)));
+    const int levels = std::ssize(bitmap.Pixels) > LargestMipmappedArea ? 1 : std::min(fullChain, Atlas::MipLevels);
+    if (std::exchange(resident.Owned, true))
+        glBindTexture(GL_TEXTURE_2D, resident.Name);
+    else
+        resident.Name = CreateTexture(GL_RGBA8, bitmap.Width, bitmap.Height, levels);
+    Upload(std::move(bitmap), 0, 0, levels);
+}
+
+void GpuTextures::UploadPages(Atlas& atlas) {
+    for (; std::ssize(pages) > atlas.PageCount(); pages.pop_back()) glDeleteTextures(1, &pages.back());
+    while (std::ssize(pages) < atlas.PageCount())
+        pages.push_back(CreateTexture(GL_RGBA8, Atlas::PageSize, Atlas::PageSize, Atlas::MipLevels));
+
+    for (const Atlas::Slot& slot : atlas.TakeUploads()) {
+        glBindTexture(GL_TEXTURE_2D, pages[slot.Page]);
+        Upload(Padded(Premultiplied(slot.Picture->Read())), slot.Corner.X, slot.Corner.Y, Atlas::MipLevels);
+    }
+}
+
+void GpuTextures::UploadGlyphs() const {
+    glBindTexture(GL_TEXTURE_2D, glyphs);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const auto& [glyph, x, y] : GlyphAtlas::TakeUploads())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, glyph->Width, glyph->Height, GL_RED, GL_UNSIGNED_BYTE, glyph->Field.data());
+}
+
+void GpuTextures::BindGlyphs() const {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphs);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GpuTextures::Bind(const DrawList::Surface& surface) const {
+    if (!surface.Own) return glBindTexture(GL_TEXTURE_2D, surface.Page < 0 ? glyphs : pages[surface.Page]);
+    glBindTexture(GL_TEXTURE_2D, residents.at(surface.Own.get()).Name);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, surface.Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+} // namespace Tavelorin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+
+namespace Tavelorin {
+
+/// The graphics card's copies of the pictures, all with premultiplied alpha. They die with the context.
+class GpuTextures {
+public:
+    GpuTextures();
+
+    /// Uploads what `list` shows and the card lacks, and frees what is no longer needed.
+    void Prepare(const DrawList& list, Atlas& atlas);
+    /// Binds the glyphs to texture unit 1, and a surface to unit 0.
+    void BindGlyphs() const;
+    void Bind(const DrawList::Surface& surface) const;
+
+    /// The next frame frees every picture that it does not show.
+    void ReleaseUnused() { sweeping = true; }
+
+private:
+    struct Resident {
+        std::weak_ptr<const Texture> Source;
+        unsigned Name = 0;
+        std::uint32_t Revision = 0;
+        /// False for a picture that renders itself.
+        bool Owned = false;
+        bool Shown = false;
+    };
+
+    void UploadGlyphs() const;
+    void UploadPages(Atlas& atlas);
+    static void Refresh(Resident& resident, const Texture& texture);
+
+    unsigned glyphs = 0;
+    std::vector<unsigned> pages;
+    std::unordered_map<const Texture*, Resident> residents;
+    bool sweeping = false;
+};
+
+} // namespace Tavelorin

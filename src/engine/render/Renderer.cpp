@@ -1,0 +1,136 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Gl.h"
+
+#include <cstddef>
+
+namespace Tavelorin {
+namespace {
+
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerTint;
+layout(location = 3) in vec2 cornerEdge;
+uniform vec2 screen;
+out vec2 uv;
+out vec4 tint;
+flat out vec2 edge;
+
+void main() {
+    uv = cornerUv;
+    tint = vec4(cornerTint.rgb * cornerTint.a, cornerTint.a);
+    edge = cornerEdge;
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// The negative bias leans towards the larger mipmap, which keeps scaled tiles crisp.
+constexpr const char* FragmentShader = R"(
+uniform sampler2D picture;
+uniform sampler2D glyphs;
+in vec2 uv;
+in vec4 tint;
+flat in vec2 edge;
+out vec4 color;
+
+void main() {
+    vec4 texel = texture(picture, uv, -0.6);
+    if (edge.y > 0.0)
+        texel = vec4(clamp((textureLod(glyphs, uv, 0.0).r - edge.x) * edge.y + 0.5, 0.0, 1.0));
+    else if (edge.y < 0.0)
+        texel = vec4(1.0);
+    color = tint * texel;
+})";
+
+constexpr int QuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+} // namespace
+
+Renderer::Renderer() : program(BuildProgram(VertexShader, FragmentShader)) {
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "glyphs"), 1);
+
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+
+    using Corner = DrawList::Corner;
+    auto attribute = [location = 0u](int count, GLenum type, std::size_t offset) mutable {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Corner), Offset(offset));
+    };
+    attribute(2, GL_FLOAT, offsetof(Corner, Position));
+    attribute(2, GL_FLOAT, offsetof(Corner, Uv));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(Corner, Tint));
+    attribute(2, GL_FLOAT, offsetof(Corner, Threshold));
+    glBindVertexArray(0);
+}
+
+void Renderer::UploadGeometry(const DrawList& list) {
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.Corners).size_bytes(), list.Corners.data(), GL_STREAM_DRAW);
+    if (list.Corners.size() <= indexedCorners) return;
+
+    indexedCorners = list.Corners.size() * 2;
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < indexedCorners; first += 4)
+        for (const int corner : QuadIndices) indices.push_back(first + corner);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas, Vec2 size) {
+    // Pictures that render themselves do so in here and leave any state behind, so all of ours is set afterwards.
+    textures.Prepare(list, atlas);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, ToInt(size.X), ToInt(size.Y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screen"), size.X, size.Y);
+    textures.BindGlyphs();
+    UploadGeometry(list);
+
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t index = 0; index < list.Batches.size(); ++index) {
+        const DrawList::Batch& batch = list.Batches[index];
+        const int end = index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
+        const int left = RoundToInt(batch.Clip.Min.X), bottom = RoundToInt(batch.Clip.Min.Y);
+        glScissor(left, bottom, RoundToInt(batch.Clip.Max.X) - left, RoundToInt(batch.Clip.Max.Y) - bottom);
+        textures.Bind(batch.Source);
+        glDrawElements(GL_TRIANGLES, (end - batch.FirstCorner) / 4 * 6, GL_UNSIGNED_INT,
+                       Offset(batch.FirstCorner / 4 * 6 * sizeof(GLuint)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+Bitmap Renderer::Capture(const DrawList& list, Atlas& atlas, Vec2 size) {
+    Bitmap shot(ToInt(size.X), ToInt(size.Y));
+    GLuint framebuffer = 0, colors = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &colors);
+    glBindRenderbuffer(GL_RENDERBUFFER, colors);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, shot.Width, shot.Height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
+
+    DrawInto(framebuffer, list, atlas, size);
+    glReadPixels(0, 0, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE, shot.Pixels.data());
+
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colors);
+    return shot;
+}
+
+} // namespace Tavelorin
