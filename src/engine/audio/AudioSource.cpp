@@ -25,7 +25,8 @@ void AudioSource::Begin(AudioClipPtr clip, float gain, bool isMain) {
     // The margin keeps the clip alive while the device plays out its buffer.
     const float endTime = loops ? INFINITY : Time::UnscaledNow() + clip->Duration() + 0.1f;
     Voice& voice = voices.emplace_back(Voice{std::move(clip), gain, endTime, isMain});
-    // The main clip starts silent and is turned up at the end of the frame, by when whoever mutes sources has seen this one.
+    // The main clip starts silent and is turned up at the end of the frame, by when whoever mutes sources has seen this
+    // one.
     voice.Id = Mixer::Play(*voice.Sound, loops, isMain ? 0 : LoudnessOf(voice));
 }
 

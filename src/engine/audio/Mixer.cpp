@@ -50,7 +50,8 @@ float DurationOfWav(const std::filesystem::path& file) {
 
 int ChannelOf(int ticket) {
     const auto found = std::ranges::find(ticketOfChannel, ticket);
-    return device == Device::Open && ticket > 0 && found != ticketOfChannel.end() ? int(found - ticketOfChannel.begin()) : -1;
+    return device == Device::Open && ticket > 0 && found != ticketOfChannel.end() ? int(found - ticketOfChannel.begin())
+                                                                                  : -1;
 }
 
 } // namespace
@@ -67,7 +68,8 @@ AudioClip::AudioClip(std::unique_ptr<Data> data) : data(std::move(data)) {}
 AudioClip::~AudioClip() { Mix_FreeChunk(data->Chunk); }
 
 AudioClipPtr AudioClip::FromSamples(std::span<const float> samples, int rate) {
-    return std::make_shared<AudioClip>(std::make_unique<Data>(Data{float(samples.size()) / rate, {}, Convert(samples, rate)}));
+    return std::make_shared<AudioClip>(
+        std::make_unique<Data>(Data{float(samples.size()) / rate, {}, Convert(samples, rate)}));
 }
 
 AudioClipPtr AudioClip::FromFile(const std::filesystem::path& wavFile) {
@@ -88,7 +90,8 @@ int Mixer::Play(const AudioClip& clip, bool loop, float volume) {
     if (!OpenDevice()) return 0;
     AudioClip::Data& data = *clip.data;
     if (!data.Chunk)
-        data.Chunk = data.File.empty() ? Mix_QuickLoad_RAW(data.Samples.data(), data.Samples.size()) : Mix_LoadWAV(data.File.c_str());
+        data.Chunk = data.File.empty() ? Mix_QuickLoad_RAW(data.Samples.data(), data.Samples.size())
+                                       : Mix_LoadWAV(data.File.c_str());
 
     const int channel = Mix_GroupAvailable(-1);
     if (!data.Chunk || channel < 0) return 0;

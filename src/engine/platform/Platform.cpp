@@ -43,7 +43,9 @@ bool Platform::IsMobile() { return false; }
 std::string Platform::Name() { return "Linux"; }
 std::string Platform::DeviceModel() { return OrElse(SystemFact("/sys/class/dmi/id/product_name", "", '\n'), "PC"); }
 std::string Platform::OperatingSystem() { return fmt::format("{} {}", SystemNames().sysname, SystemNames().release); }
-std::string Platform::Processor() { return OrElse(SystemFact("/proc/cpuinfo", "model name", ':'), SystemNames().machine); }
+std::string Platform::Processor() {
+    return OrElse(SystemFact("/proc/cpuinfo", "model name", ':'), SystemNames().machine);
+}
 
 Platform::GraphicsInfo Platform::Graphics() {
     const GLubyte* device = SDL_GL_GetCurrentContext() ? glGetString(GL_RENDERER) : nullptr;

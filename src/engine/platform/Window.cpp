@@ -49,9 +49,10 @@ Window::Window(Kind kind, Vec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    window = SDL_CreateWindow(AppName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.X), ToInt(size.Y),
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    window = SDL_CreateWindow(AppName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.X),
+                              ToInt(size.Y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) Fail(std::string("A window with OpenGL ES 3.0 could not be opened: ") + SDL_GetError());
     synchronised = SDL_GL_SetSwapInterval(1) == 0;
@@ -99,19 +100,23 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: damaged = true; break;
         case SDL_APP_LOWMEMORY: Platform::LowMemory.Raise(); break;
         case SDL_MOUSEMOTION:
-            Input::Post({PointerMove, ToScreen(event.motion.x, event.motion.y), event.motion.which == SDL_TOUCH_MOUSEID});
+            Input::Post(
+                {PointerMove, ToScreen(event.motion.x, event.motion.y), event.motion.which == SDL_TOUCH_MOUSEID});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            Input::Post({event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp, ToScreen(event.button.x, event.button.y),
-                         event.button.which == SDL_TOUCH_MOUSEID});
+            Input::Post({event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp,
+                         ToScreen(event.button.x, event.button.y), event.button.which == SDL_TOUCH_MOUSEID});
             break;
         case SDL_MOUSEWHEEL: Input::Post({Wheel, {event.wheel.preciseX, event.wheel.preciseY}}); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const std::optional<Key> key = KeyOf(event.key.keysym.scancode))
-                Input::Post({.What = event.type == SDL_KEYUP ? KeyUp : event.key.repeat ? KeyRepeat : KeyDown, .Pressed = *key});
+                Input::Post({.What = event.type == SDL_KEYUP ? KeyUp
+                                     : event.key.repeat      ? KeyRepeat
+                                                             : KeyDown,
+                             .Pressed = *key});
             break;
         case SDL_TEXTINPUT: Input::Post({.What = Text, .Text = event.text.text}); break;
     }

@@ -9,7 +9,8 @@ namespace Tavelorin {
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {
     const GLuint program = glCreateProgram();
     char message[512] = "";
-    for (const auto& [stage, source] : {std::pair(GL_VERTEX_SHADER, vertexSource), {GL_FRAGMENT_SHADER, fragmentSource}}) {
+    for (const auto& [stage, source] :
+         {std::pair(GL_VERTEX_SHADER, vertexSource), {GL_FRAGMENT_SHADER, fragmentSource}}) {
         const GLuint shader = glCreateShader(stage);
         const char* pieces[] = {"#version 300 es\nprecision highp float;\n", source};
         glShaderSource(shader, 2, pieces, nullptr);

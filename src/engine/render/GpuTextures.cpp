@@ -70,7 +70,8 @@ GpuTextures::GpuTextures() : glyphs(CreateTexture(GL_R8, GlyphAtlas::Width, Glyp
 void GpuTextures::Prepare(const DrawList& list, Atlas& atlas) {
     for (auto& [texture, resident] : residents) resident.Shown = false;
     for (const DrawList::Batch& batch : list.Batches)
-        if (const auto found = residents.find(batch.Source.Own.get()); found != residents.end()) found->second.Shown = true;
+        if (const auto found = residents.find(batch.Source.Own.get()); found != residents.end())
+            found->second.Shown = true;
 
     // Freeing comes first, so that two scenes' pictures are never held at once.
     std::erase_if(residents, [sweeps = std::exchange(sweeping, false)](const auto& entry) {
@@ -123,7 +124,8 @@ void GpuTextures::UploadGlyphs() const {
     glBindTexture(GL_TEXTURE_2D, glyphs);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const auto& [glyph, x, y] : GlyphAtlas::TakeUploads())
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, glyph->Width, glyph->Height, GL_RED, GL_UNSIGNED_BYTE, glyph->Field.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, glyph->Width, glyph->Height, GL_RED, GL_UNSIGNED_BYTE,
+                        glyph->Field.data());
 }
 
 void GpuTextures::BindGlyphs() const {

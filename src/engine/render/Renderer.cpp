@@ -104,7 +104,8 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t index = 0; index < list.Batches.size(); ++index) {
         const DrawList::Batch& batch = list.Batches[index];
-        const int end = index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
+        const int end =
+            index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
         const int left = RoundToInt(batch.Clip.Min.X), bottom = RoundToInt(batch.Clip.Min.Y);
         glScissor(left, bottom, RoundToInt(batch.Clip.Max.X) - left, RoundToInt(batch.Clip.Max.Y) - bottom);
         textures.Bind(batch.Source);

@@ -23,7 +23,8 @@ public:
 
         const int top = shelves.empty() ? 0 : shelves.back().Y + shelves.back().Height;
         const bool wasteful = !best || best->Height > height * 3 / 2;
-        if (wasteful && top + height <= pageHeight && width <= pageWidth) best = &shelves.emplace_back(Shelf{top, height});
+        if (wasteful && top + height <= pageHeight && width <= pageWidth)
+            best = &shelves.emplace_back(Shelf{top, height});
         if (!best) return std::nullopt;
         best->Used += width;
         return Spot{best->Used - width, best->Y};

@@ -37,7 +37,8 @@ SceneObject& SceneObject::Clone(SceneObject* newParent) const {
         originals.push_back(&object);
         for (const auto& component : object.components) {
             if (component->removed) continue;
-            if (!component->type->Copy) throw std::logic_error("A component of '" + object.Name + "' cannot be cloned.");
+            if (!component->type->Copy)
+                throw std::logic_error("A component of '" + object.Name + "' cannot be cloned.");
             originals.push_back(component.get());
         }
         return false;

@@ -7,11 +7,13 @@
 
 namespace Tavelorin {
 
-/// A face of the resources' "fonts" folder. The common glyphs are baked by the build; the rest are made when first seen.
+/// A face of the resources' "fonts" folder. The common glyphs are baked by the build; the rest are made when first
+/// seen.
 class Font {
 public:
     /// `scale` evens out faces that look smaller or larger than others at one size.
-    Font(std::string name, float scale, const Font* fallback) : name(std::move(name)), scale(scale), fallback(fallback) {}
+    Font(std::string name, float scale, const Font* fallback)
+        : name(std::move(name)), scale(scale), fallback(fallback) {}
 
     /// Its own glyph, or the fallback's, or a replacement mark. The reference stays valid.
     const Glyph& GlyphOf(char32_t code) const;

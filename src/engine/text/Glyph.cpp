@@ -23,7 +23,8 @@ void TransferHeader(Self& glyph, Transfer transfer) {
 } // namespace
 
 void Glyph::WriteTo(std::ostream& stream) const {
-    TransferHeader(*this, [&](const auto& value) { stream.write(reinterpret_cast<const char*>(&value), sizeof value); });
+    TransferHeader(*this,
+                   [&](const auto& value) { stream.write(reinterpret_cast<const char*>(&value), sizeof value); });
     stream.write(reinterpret_cast<const char*>(Field.data()), std::ssize(Field));
 }
 
@@ -51,7 +52,8 @@ GlyphFactory::~GlyphFactory() { FT_Done_FreeType(face->Library); }
 
 std::optional<Glyph> GlyphFactory::Make(char32_t code) {
     const FT_UInt index = face->Handle ? FT_Get_Char_Index(face->Handle, code) : 0;
-    // The field is made from the rendered bitmap: three times as fast as from the outline, and safe where contours overlap.
+    // The field is made from the rendered bitmap: three times as fast as from the outline, and safe where contours
+    // overlap.
     if (index == 0 || FT_Load_Glyph(face->Handle, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
         return std::nullopt;
 

@@ -73,7 +73,8 @@ Paragraphs BreakLines(std::span<const Cell> cells, const TextStyle& style, float
                 if (lastBreak > 0) length = lastBreak;
                 break;
             }
-            if (cell.IsBlank() || (cell.Code == '-' && length > 0 && !cells[length - 1].IsBlank())) lastBreak = length + 1;
+            if (cell.IsBlank() || (cell.Code == '-' && length > 0 && !cells[length - 1].IsBlank()))
+                lastBreak = length + 1;
         }
 
         Line line{cells.first(length), cells[0].Scale};
@@ -109,7 +110,7 @@ float ChooseFontSize(std::span<const Cell> cells, const TextStyle& style, Vec2 r
 
 /// Shortens a line to `maxWidth`, and ends it with an ellipsis when the style asks for one.
 std::vector<Cell> Shorten(std::span<const Cell> line, const TextStyle& style, float maxWidth) {
-    StyledCharacter dots = line.empty() ? StyledCharacter() : line.back();
+    StyledCharacter dots = line.empty() ? Cell() : line.back();
     dots.Code = U'…';
     const Cell ending = style.Overflow == TextOverflow::Ellipsis ? CellOf(dots, style) : Cell();
 
@@ -152,7 +153,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 rectan
     // The first line always shows, however low the rectangle is.
     const bool cuts = style.Overflow != TextOverflow::Spill;
     std::span<const Line> lines = paragraphs.Lines;
-    while (cuts && lines.size() > 1 && HeightOf(lines, style) * size > room.Y + Tolerance) lines = lines.first(lines.size() - 1);
+    while (cuts && lines.size() > 1 && HeightOf(lines, style) * size > room.Y + Tolerance)
+        lines = lines.first(lines.size() - 1);
 
     float top = area.Max.Y - (room.Y - HeightOf(lines, style) * size) * (1 - style.Alignment.Y);
     for (const Line& line : lines) {

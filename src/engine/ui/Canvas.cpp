@@ -6,7 +6,8 @@ namespace Tavelorin {
 
 std::vector<Canvas*> Canvas::AllOfScene(Search search) {
     std::vector<Canvas*> canvases = Scenes::FindAll<Canvas>(search);
-    std::erase_if(canvases, [](Canvas* canvas) { return canvas->Object().IsKeptAlive() || !canvas->Object().ScreenRoot(); });
+    std::erase_if(canvases,
+                  [](Canvas* canvas) { return canvas->Object().IsKeptAlive() || !canvas->Object().ScreenRoot(); });
     return canvases;
 }
 

@@ -35,8 +35,11 @@ void Control::OnLateUpdate() {
     const float step = fades ? Time::UnscaledDelta() / Colors.FadeDuration : 1;
     const Color from = target->StateTint;
     const Color to = StateColor();
-    const auto approach = [step](float own, float goal) { return std::abs(goal - own) <= step ? goal : MoveTowards(own, goal, step); };
-    target->StateTint = {approach(from.R, to.R), approach(from.G, to.G), approach(from.B, to.B), approach(from.A, to.A)};
+    const auto approach = [step](float own, float goal) {
+        return std::abs(goal - own) <= step ? goal : MoveTowards(own, goal, step);
+    };
+    target->StateTint = {approach(from.R, to.R), approach(from.G, to.G), approach(from.B, to.B),
+                         approach(from.A, to.A)};
 }
 
 void Control::OnDisable() {

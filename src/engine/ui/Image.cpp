@@ -19,7 +19,8 @@ void PaintShape(const Image& image, Painter& painter, const Box& bounds, Color c
     switch (image.Fit) {
         case ImageFit::Stretch: return painter.Draw(sprite, bounds, color);
         case ImageFit::Sliced: return painter.DrawSliced(sprite, bounds, color, image.BorderScale);
-        case ImageFit::KeepAspect: return painter.Draw(sprite, FitInside(bounds, sprite.Size(), image.Object().Pivot), color);
+        case ImageFit::KeepAspect:
+            return painter.Draw(sprite, FitInside(bounds, sprite.Size(), image.Object().Pivot), color);
         case ImageFit::Cover:
             return painter.Draw({sprite.Source, FitInside(sprite.Region, bounds.Size(), Align::Centre)}, bounds, color);
     }

@@ -58,7 +58,8 @@ bool InputField::Accepts(char32_t character, const std::u32string& before) const
     if (Kind == Content::WholeNumber) return IsAsciiDigit(character) || (character == '-' && before.empty());
     if (Kind != Content::Email) return true;
     if (character == '@') return before.find('@') == before.npos;
-    return character < 0x80 && (IsLetterOrDigit(character) || Contains("!#$%&'*+-/=?^_`{|}~.", std::string(1, char(character))));
+    return character < 0x80 &&
+           (IsLetterOrDigit(character) || Contains("!#$%&'*+-/=?^_`{|}~.", std::string(1, char(character))));
 }
 
 void InputField::Type(std::string_view typed) {
@@ -83,9 +84,7 @@ void InputField::Press(Key key) {
         case Key::Backspace: return Edit(caret > 0 ? characters.erase(caret - 1, 1) : characters, caret - 1);
         case Key::Delete: return Edit(characters.erase(caret, 1), caret);
         case Key::Escape: return ReleaseFocus();
-        case Key::Enter:
-            ReleaseFocus();
-            return Submitted.Raise(std::string(text));
+        case Key::Enter: ReleaseFocus(); return Submitted.Raise(std::string(text));
         case Key::V:
             if (Input::IsHeld(Key::Control)) Type(Platform::ClipboardText());
             return;
@@ -138,7 +137,8 @@ void InputField::ShowCaret() {
     const TextLayout& layout = TextLabel->Arranged();
     const int glyphs = static_cast<int>(layout.Glyphs.size());
     float x = Lerp(TextLabel->Margin.Left, line.Width() - TextLabel->Margin.Right, TextLabel->Alignment.X);
-    if (glyphs > 0) x = caret < glyphs ? layout.Glyphs[caret].Pen.X : layout.Glyphs.back().Pen.X + layout.Glyphs.back().Advance;
+    if (glyphs > 0)
+        x = caret < glyphs ? layout.Glyphs[caret].Pen.X : layout.Glyphs.back().Pen.X + layout.Glyphs.back().Advance;
 
     // The line slides just far enough to keep the caret in view.
     const float room = line.Width() - CaretWidth;

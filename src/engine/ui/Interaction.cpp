@@ -48,7 +48,9 @@ void Hover(SceneObject* hit) {
     for (SceneObject* object = hit; object; object = object->Parent()) now.push_back(object);
     const std::vector<Ref<SceneObject>> before = std::exchange(state.Hovered, now);
 
-    const auto lacks = [](const auto& list, SceneObject* object) { return std::find(list.begin(), list.end(), object) == list.end(); };
+    const auto lacks = [](const auto& list, SceneObject* object) {
+        return std::find(list.begin(), list.end(), object) == list.end();
+    };
     for (SceneObject* object : before)
         if (lacks(now, object)) Send(object, &HoverHandler::OnPointerExit);
     for (SceneObject* object : now)
@@ -86,7 +88,8 @@ void Drag() {
         state.Dragging = true;
         state.ClickCandidate = nullptr;
         // A button in a scrolling list lets go as the list takes over.
-        if (state.Pressed != pointer.Dragged) Send(std::exchange(state.Pressed, nullptr).Get(), &PressHandler::OnPointerUp);
+        if (state.Pressed != pointer.Dragged)
+            Send(std::exchange(state.Pressed, nullptr).Get(), &PressHandler::OnPointerUp);
         Send(pointer.Dragged.Get(), &DragHandler::OnDragBegin);
     }
     Send(pointer.Dragged.Get(), &DragHandler::OnDrag);

@@ -29,12 +29,14 @@ void PaintGlyphs(Painter& painter, const Label& label, Vec2 origin, const Label:
         const float blur = std::max(look.Softness, 1 / std::max(glyph.Size * pixelsPerUnit, 1.f));
         const float growth = label.Weight + (glyph.Bold ? BoldWeight : 0) + look.Width;
         const float reachable = std::max(0.f, Glyph::FieldReach - blur / 2);
-        const FieldEdge edge{0.5f - std::min(growth, reachable) / (2 * Glyph::FieldReach), 2 * Glyph::FieldReach / blur};
+        const FieldEdge edge{0.5f - std::min(growth, reachable) / (2 * Glyph::FieldReach),
+                             2 * Glyph::FieldReach / blur};
 
         const auto corner = [&](Vec2 fraction, Color gradient) {
             Vec2 point = glyph.Shape->Bounds.PointAt(fraction);
             if (glyph.Italic) point.X += point.Y * ItalicShear;
-            return Vertex{origin + glyph.Pen + (point + look.Offset) * glyph.Size, color * gradient, uv->PointAt(fraction)};
+            return Vertex{origin + glyph.Pen + (point + look.Offset) * glyph.Size, color * gradient,
+                          uv->PointAt(fraction)};
         };
         painter.FieldQuad({corner(Align::BottomLeft, shade.BottomLeft), corner(Align::TopLeft, shade.TopLeft),
                            corner(Align::TopRight, shade.TopRight), corner(Align::BottomRight, shade.BottomRight)},

@@ -71,7 +71,8 @@ void LayoutGroup::PlaceItem(SceneObject& item, int axis, float start, float size
 }
 
 SizeRequest LinearLayout::RequestOf(const SceneObject& item, int axis) const {
-    SizeRequest request = Controls(axis) ? Layout::Measure(item, axis) : SizeRequest{item.Size[axis], item.Size[axis], 0};
+    SizeRequest request =
+        Controls(axis) ? Layout::Measure(item, axis) : SizeRequest{item.Size[axis], item.Size[axis], 0};
     if (axis == 0 ? ExpandWidth : ExpandHeight) request.Flexible = std::max(request.Flexible, 1.f);
     return request;
 }
@@ -131,7 +132,8 @@ Vec2 GridLayout::Shape(int itemCount) const {
 SizeRequest GridLayout::Measure(int axis) const {
     Vec2 shape = Shape(static_cast<int>(Items().size()));
     if (Columns > 0) shape.X = static_cast<float>(Columns);
-    const float size = Padding.Total()[axis] + std::max(0.f, (CellSize[axis] + Spacing[axis]) * shape[axis] - Spacing[axis]);
+    const float size =
+        Padding.Total()[axis] + std::max(0.f, (CellSize[axis] + Spacing[axis]) * shape[axis] - Spacing[axis]);
     return {axis == 0 && Columns <= 0 ? Padding.Total().X + CellSize.X : size, size};
 }
 

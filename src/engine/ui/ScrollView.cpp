@@ -35,7 +35,8 @@ void ScrollView::Move(Vec2 by) {
         // Content smaller than the view rests where its pivot says.
         const float lowest = view.Max[axis] - content.Max[axis];
         const float highest = view.Min[axis] - content.Min[axis];
-        const float step = lowest <= highest ? Clamp(by[axis], lowest, highest) : Lerp(highest, lowest, Content->Pivot[axis]);
+        const float step =
+            lowest <= highest ? Clamp(by[axis], lowest, highest) : Lerp(highest, lowest, Content->Pivot[axis]);
         if (std::abs(step) > 0.01f) Content->Position[axis] += step;
         if (step != by[axis]) velocity[axis] = 0;
     }

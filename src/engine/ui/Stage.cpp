@@ -60,7 +60,8 @@ void Visit(const SceneObject& object, const Inherited& parent, const Canvas* lay
     }
 
     if (graphic)
-        graphics.push_back({graphic, own.ToScreen, own.Bounds, own.Clip, own.Alpha, own.TakesHits && graphic->TakesHits});
+        graphics.push_back(
+            {graphic, own.ToScreen, own.Bounds, own.Clip, own.Alpha, own.TakesHits && graphic->TakesHits});
     if (clips) own.Clip = own.Clip.Intersection(own.ToScreen.Bounds(own.Bounds));
     for (int index = 0; index < object.ChildCount(); ++index)
         if (const SceneObject& child = object.Child(index); child.IsActiveInScene()) Visit(child, own, layerCanvas);

@@ -1,0 +1,19 @@
+#include "app/Application.h"
+
+#include "profile/ProfileRuntimeBootstrap.h"
+#include "shell/AppSettings.h"
+#include "shell/RuntimeFileLogger.h"
+
+namespace Tavelorin::DadaradAdid {
+
+void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& options) {
+    config.BeforeFirstScene = {
+        RuntimeFileLogger::Start,
+    };
+    config.AfterFirstScene = {
+        AppSettings::EnsureInstance,
+        ProfileRuntimeBootstrap::Initialize,
+    };
+}
+
+} // namespace Tavelorin::DadaradAdid

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "drive/Player.h"
+#include "engine/core/Log.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavelorin {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// What tests of a running engine share: a data folder of their own, the log, and a player's hands.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    /// An exception that the engine has logged and swallowed fails the test, unless `TakeWarnings` has seen it.
+    ~GameTest() override;
+
+    const std::filesystem::path& DataFolder() const { return folder.Path(); }
+    /// Every warning, error and exception logged so far.
+    const std::vector<std::string>& Warnings() const { return warnings; }
+    std::vector<std::string> TakeWarnings();
+
+    virtual Player& GetPlayer() = 0;
+    void Step(int frames = 1) { GetPlayer().Step(frames); }
+    void RunFor(float seconds) { GetPlayer().RunFor(seconds); }
+    void RunUntil(const std::function<bool()>& condition, float patience = Player::Patience) {
+        GetPlayer().RunUntil(condition, "a condition", patience);
+    }
+    void Tap(std::string_view target) { GetPlayer().Tap(target); }
+    void Tap(SceneObject& target) { GetPlayer().Tap(target); }
+    static bool Shows(std::string_view text) { return Player::Shows(text); }
+
+private:
+    struct Listener : Entity {};
+
+    TempFolder folder;
+    Listener listener;
+    std::vector<std::string> warnings;
+    std::vector<std::string> exceptions;
+};
+
+} // namespace Tavelorin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Application.h"
+#include "drive/Player.h"
+#include "engine/core/Clock.h"
+
+namespace Tavelorin {
+
+struct DriverOptions {
+    DadaradAdid::Options Game;
+    std::uint64_t Seed = 1;
+    bool Realtime = false;
+};
+
+/// The whole game without a display, played by commands. It lives from the game's start to its end.
+class Driver {
+public:
+    /// The commands, for a help text.
+    static std::string Usage();
+
+    /// `startTime` is what the game's clock says at the start. It then follows game time, unless in real time.
+    explicit Driver(const DriverOptions& options, Ticks startTime = Clock::SystemUtcNow());
+    ~Driver();
+
+    /// Carries out one line, and returns what it prints. Throws `DriveError`.
+    std::string Execute(std::string_view line);
+
+    Player& GetPlayer() { return *player; }
+    /// Runs until the scene is current and the curtain is open.
+    void AwaitScene(std::string_view name);
+    void Screenshot(const std::string& file);
+    /// Sets the game's clock forward, or back.
+    void ShiftClock(Ticks span) { clockAtStart += span; }
+
+private:
+    struct Command;
+    static std::span<const Command> Commands();
+
+    Ticks clockAtStart;
+    std::uint64_t monkeySeed;
+    std::optional<DadaradAdid::Application> application;
+    std::optional<Player> player;
+};
+
+/// One line of JSON: the scene and its active objects.
+std::string DumpScene();
+/// Random taps, drags, keys and text.
+void PlayAtRandom(Player& player, float seconds, std::uint64_t seed);
+
+} // namespace Tavelorin

@@ -1,0 +1,30 @@
+#include "drive/Driver.h"
+#include "engine/core/Log.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int count, char** arguments) {
+    using namespace Tavelorin;
+
+    DriverOptions options;
+    CLI::App parser("Plays Tavelorin without a display.", "tavelorin-drive");
+    DeclareOptions(parser, options.Game);
+    parser.add_option("--seed", options.Seed, "Of the game's luck and the monkey (default: 1)");
+    parser.add_flag("--realtime", options.Realtime, "Follow the wall clock, for two programs playing each other");
+    parser.footer(Driver::Usage());
+    if (const std::optional<int> exitCode = DadaradAdid::ParseCommandLine(parser, count, arguments)) return *exitCode;
+
+    Log::Written.Add([](LogLevel level, const std::string& message) {
+        if (level != LogLevel::Info) std::cerr << '[' << NameOf(level) << "] " << message << '\n';
+    });
+
+    std::string line = "start";
+    try {
+        Driver driver(options);
+        while (std::getline(std::cin, line)) std::cout << driver.Execute(line) << std::flush;
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << line << ": " << error.what() << '\n';
+        return 1;
+    }
+}
