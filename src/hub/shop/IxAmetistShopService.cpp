@@ -15,9 +15,8 @@ constexpr const char* AdCountPrefix = "shop_ixametist_ad_count_";
 bool HasCurrencyProfile() { return CurrencyService::I && ProfileService::CurrentProfile(); }
 
 std::string GetProfileKey() {
-    PlayerProfile* profile = ProfileService::CurrentProfile();
+    const PlayerProfile* profile = ProfileService::CurrentProfile();
     if (!profile) return "default";
-    profile->EnsureData();
     return profile->LocalProfileId;
 }
 

@@ -64,9 +64,8 @@ std::string Sanitize(std::string_view value) {
 } // namespace
 
 std::string CorvethVaultService::GetAccountKey() {
-    PlayerProfile* profile = ProfileService::CurrentProfile();
+    const PlayerProfile* profile = ProfileService::CurrentProfile();
     if (!profile) return "local_guest";
-    profile->EnsureData();
     if (!IsBlank(profile->CorvethId)) return Sanitize(profile->CorvethId);
     if (!IsBlank(profile->CorvethName)) return "corveth_" + Sanitize(profile->CorvethName);
     if (!IsBlank(profile->OnlinePlayerId)) return "account_" + Sanitize(profile->OnlinePlayerId);
