@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "hub/economy/CorvethCentralEconomyBootstrap.h"
+#include "hub/shop/MainShopBootstrap.h"
 #include "profile/ProfileRuntimeBootstrap.h"
 #include "shell/AppSettings.h"
 #include "shell/RuntimeFileLogger.h"
@@ -13,6 +15,8 @@ void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& optio
     config.AfterFirstScene = {
         AppSettings::EnsureInstance,
         ProfileRuntimeBootstrap::Initialize,
+        CorvethCentralEconomyBootstrap::Initialize,
+        MainShopBootstrap::Initialize,
     };
 }
 

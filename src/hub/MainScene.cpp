@@ -9,6 +9,9 @@
 #include "shell/LocalizedText.h"
 #include "shell/MainLobbyButtonStyle.h"
 #include "shell/SceneNavigator.h"
+#include "shell/effects/FallingFX.h"
+#include "shell/effects/ProceduralFogUI.h"
+#include "shell/effects/UIButtonFX.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -18,6 +21,22 @@ constexpr Color Ivory = Color::FromHex(0xf7f0dc);
 constexpr float StageX = -16;
 
 Sprite Picture(std::string_view name) { return Resources::LoadSprite(fmt::format("Hub/{}", name)); }
+
+void BuildTerrace(SceneObject& canvas) {
+    AddBackground(canvas, "Background", Picture("Background"));
+
+    ProceduralFogUI& fog = AddLayer(canvas, "LakeFog").Add<ProceduralFogUI>();
+    fog.fogCount = 3;
+    fog.minY = -220;
+    fog.maxY = -60;
+
+    FallingFX& petals = AddLayer(canvas, "Petals").Add<FallingFX>();
+    petals.sprites = {Resources::LoadSprite("Effects/PetalPink"), Resources::LoadSprite("Effects/PetalWhite")};
+    petals.spawnInterval = 0.9f;
+    petals.size = {14, 26};
+    petals.horizontalDrift = 24;
+    petals.removalPoint = -0.7f;
+}
 
 /// A button of its picture's own size, which rests a little dimmed so that it can light up under the pointer.
 Button& AddPictureButton(SceneObject& parent, std::string name, const Sprite& picture, Vec2 position) {
@@ -40,6 +59,10 @@ Button& AddGate(SceneObject& stage, int place, const std::string& game, std::str
     Button& gate = AddPictureButton(stage, game + "Button", Picture("Gate" + game), {(place - 1.5f) * Pitch, -50});
     AddKeyedCaption(gate, std::move(captionKey), {0, -164}, {240, 60}, Ivory).Shadow =
         Label::Backing{Color::Black.WithAlpha(0.6f), 0.02f, 0.06f, {0, -0.05f}};
+    UIButtonFX& glitter = gate.Object().Add<UIButtonFX>();
+    glitter.useBreath = glitter.useBrightnessPulse = false;
+    glitter.sparkleCount = 1;
+    glitter.sparkleInset = 70;
     return gate;
 }
 
@@ -110,7 +133,7 @@ void BuildMainScene() {
     canvas.Expand = true;
     SceneObject& room = canvas.Object();
 
-    AddBackground(room, "Background", Picture("Background"));
+    BuildTerrace(room);
     BuildStage(room);
     BuildPurses(room);
     BuildCalendar(canvas);

@@ -167,8 +167,6 @@ def generate(out):
     out.svg("Hub/InputWell", well("#060c10", 1, 0.8))
     out.svg("Hub/LobbyPanel", frames.panel(opacity=0.9))
     out.svg("Hub/ButtonFace", button_face())
-    out.svg("Hub/Petal", svg.document(32, 32, svg.path("M16 30C2 20 6 4 13 3L16 7L19 3C26 4 30 20 16 30Z",
-                                                       fill=svg.linear("#fde3e0", "#ef9aa4"))))
     for name, picture, tone in (("Mahjong", mahjong, "jade"), ("Okey", okey, "lacquer"),
                                 ("Shooter", shooter, "amethyst"), ("Blocks", blocks, ("#2f5f94", "#14284a"))):
         out.svg(f"Hub/Gate{name}", gate(picture(), tone))
