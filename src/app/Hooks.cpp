@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
 #include "hub/economy/CorvethCentralEconomyBootstrap.h"
+#include "hub/settings/SettingsMenuUI.h"
 #include "hub/shop/MainShopBootstrap.h"
 #include "profile/ProfileRuntimeBootstrap.h"
-#include "shell/AppSettings.h"
 #include "shell/RuntimeFileLogger.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -13,7 +13,7 @@ void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& optio
         RuntimeFileLogger::Start,
     };
     config.AfterFirstScene = {
-        AppSettings::EnsureInstance,
+        SettingsMenuUI::BootstrapRuntimeInstance,
         ProfileRuntimeBootstrap::Initialize,
         CorvethCentralEconomyBootstrap::Initialize,
         MainShopBootstrap::Initialize,

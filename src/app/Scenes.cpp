@@ -2,12 +2,14 @@
 
 #include "entry/EntryScene.h"
 #include "hub/MainScene.h"
+#include "hub/codex/CodexArchiveUI.h"
 
 namespace Tavelorin::DadaradAdid {
 
 std::vector<SceneEntry> SceneList() {
     return {
         {"Entry", BuildEntryScene},
+        {"Codex", BuildCodexScene},
         {"Main", BuildMainScene},
     };
 }
