@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "engine/storage/CredentialStore.h"
+#include "profile/EnergyService.h"
 #include "profile/GameServer.h"
 #include "server/StandInServer.h"
 
@@ -34,6 +35,7 @@ Application::Application(const Options& options, DisplayMode display, std::uint6
             .Passwords = isTool ? Server::PasswordCost::Minimal : Server::PasswordCost::Standard});
     }
     GameServer::SetBaseUrl(server ? server->Url() : options.ServerUrl);
+    EnergyService::AdminInfiniteEnergyProfileName = options.AdminName.value_or(EnergyService::DefaultAdminName);
     Http::SetCaFile(options.CaFile);
     CredentialStore::UseKeyring(!isTool);
     engine.emplace(std::move(config));

@@ -34,6 +34,8 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->type_name("URL");
     parser.add_option("--ca-file", options.CaFile, "Trust the certificates in this file instead of the system's")
         ->check(CLI::ExistingFile);
+    parser.add_option("--admin-name", options.AdminName, "The nickname that never runs out of energy")
+        ->type_name("NAME");
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int count, char** arguments) {

@@ -21,6 +21,8 @@ struct Options {
     /// Empty: the stand-in server runs inside this process.
     std::string ServerUrl;
     std::string CaFile;
+    /// None: the built-in name.
+    std::optional<std::string> AdminName;
 };
 
 /// Declares the game's options on `parser`, which writes them into `options`.

@@ -12,7 +12,8 @@ using namespace SetupTexts;
 using Cases = std::initializer_list<std::pair<std::string, std::string>>;
 
 /// Each case is an input and either the value or the message that it gives.
-template <class Rule> void ExpectOutcomes(Rule rule, Cases cases) {
+template <class Rule>
+void ExpectOutcomes(Rule rule, Cases cases) {
     for (const auto& [input, outcome] : cases) {
         const auto checked = rule(input);
         EXPECT_EQ(checked.Value ? fmt::format("{}", *checked.Value) : checked.Message, outcome) << input;
@@ -44,8 +45,9 @@ TEST(SetupInputRules, ProfileFields) {
                     {"Mi ra", NameLatinOnlyText()},
                     {"Мира", NameLatinOnlyText()},
                     {std::string(20, 'm'), std::string(16, 'm')}});
-    ExpectOutcomes([&](std::string_view age) { return rules.TryValidateAge(age); },
-                   {{"", "0"}, {" 120 ", "120"}, {"121", AgeInvalidText()}, {"-1", AgeInvalidText()}, {"x", AgeInvalidText()}});
+    ExpectOutcomes(
+        [&](std::string_view age) { return rules.TryValidateAge(age); },
+        {{"", "0"}, {" 120 ", "120"}, {"121", AgeInvalidText()}, {"-1", AgeInvalidText()}, {"x", AgeInvalidText()}});
 }
 
 TEST(SetupTexts, KnownServerErrorsAreTranslatedAndOthersPassedOn) {

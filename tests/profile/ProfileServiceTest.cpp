@@ -179,7 +179,8 @@ TEST_F(ProfileServiceTest, TheAdministratorSpendsNoEnergy) {
 TEST_F(ProfileServiceTest, AvatarsGoByNumberAndIdsAreClamped) {
     std::vector<Sprite> sprites{{.Name = "Avatar10"}, {.Name = "Frame"}, {.Name = "Avatar2"}, {.Name = "avatar_1"}};
     ProfileAvatarResources::SortByNumber(sprites);
-    EXPECT_THAT((std::array{sprites[0].Name, sprites[1].Name, sprites[2].Name}), ElementsAre("avatar_1", "Avatar2", "Avatar10"));
+    EXPECT_THAT((std::array{sprites[0].Name, sprites[1].Name, sprites[2].Name}),
+                ElementsAre("avatar_1", "Avatar2", "Avatar10"));
 
     using namespace ProfileAvatarResources;
     ASSERT_GE(GetFemaleSprites().size(), 8u);
@@ -190,8 +191,8 @@ TEST_F(ProfileServiceTest, AvatarsGoByNumberAndIdsAreClamped) {
 TEST(AccountProtocol, SlotRecordsLandInTheirSlots) {
     using Slot = ServerProfileSlotDto;
     const AccountSlots slots = AccountProtocol::ToAccountSlotInfo(
-        {Slot{.id = 4, .slotIndex = 7, .nickname = "Early"}, std::nullopt, Slot{.id = 5, .nickname = "Late", .gender = "Male"},
-         Slot{.slotIndex = 2, .age = 500, .gender = "female"}});
+        {Slot{.id = 4, .slotIndex = 7, .nickname = "Early"}, std::nullopt,
+         Slot{.id = 5, .nickname = "Late", .gender = "Male"}, Slot{.slotIndex = 2, .age = 500, .gender = "female"}});
     EXPECT_EQ(slots[3].Nickname, "Late");
     EXPECT_EQ(slots[3].Gender, PlayerGender::NotSpecified);
     EXPECT_EQ(slots[2].Gender, PlayerGender::Female);
@@ -237,8 +238,10 @@ TEST_F(AccountRequestTest, RegistrationFallsBackToTheOlderRouteWithTheSameBody) 
     ASSERT_TRUE(Register(true).Ok);
 
     const std::string body = server.Requests("/register").at(0).Body;
-    EXPECT_EQ(body, R"({"deviceId":"device","token":"","corvethName":"House","slotIndex":3,"email":"mira@example.org",)"
-                    R"("password":" secret","nickname":"Mira","age":120,"gender":"female","avatarId":0,"language":"english"})");
+    EXPECT_EQ(
+        body,
+        R"({"deviceId":"device","token":"","corvethName":"House","slotIndex":3,"email":"mira@example.org",)"
+        R"("password":" secret","nickname":"Mira","age":120,"gender":"female","avatarId":0,"language":"english"})");
     EXPECT_EQ(server.Requests("/profiles/register").at(0).Body, body);
     EXPECT_EQ(Service().Current()->DisplayName, "Player");
     EXPECT_EQ(GameServer::GetSessionToken(), "fresh");

@@ -82,6 +82,8 @@ std::span<const Driver::Command> Driver::Commands() {
          [](Driver& driver, const Words& words, std::string&) {
              PlayAtRandom(*driver.player, ParseSeconds(words[1]), driver.monkeySeed++);
          }},
+        {"signin", "NICKNAME", "choose English, register a remembered profile, end in \"Main\"",
+         [](Driver& driver, const Words& words, std::string&) { driver.SignIn(words[1]); }},
     };
     return commands;
 }

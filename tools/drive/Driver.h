@@ -15,6 +15,9 @@ struct DriverOptions {
 /// The whole game without a display, played by commands. It lives from the game's start to its end.
 class Driver {
 public:
+    /// Of every account that `SignIn` registers.
+    static constexpr std::string_view SignInPassword = "paper-lantern";
+
     /// The commands, for a help text.
     static std::string Usage();
 
@@ -28,6 +31,9 @@ public:
     Player& GetPlayer() { return *player; }
     /// Runs until the scene is current and the curtain is open.
     void AwaitScene(std::string_view name);
+    /// From "Entry" to "Main" with real taps: chooses English and registers a remembered profile under
+    /// <nickname>@example.org. Where the data folder remembers a profile already, it enters that one instead.
+    void SignIn(const std::string& nickname);
     void Screenshot(const std::string& file);
     /// Sets the game's clock forward, or back.
     void ShiftClock(Ticks span) { clockAtStart += span; }
