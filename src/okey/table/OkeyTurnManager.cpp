@@ -20,6 +20,8 @@ bool RejectDiscard(fmt::format_string<Values...> reason, Values&&... values) {
 
 std::string_view NameOf(TurnPhase phase) { return phase == TurnPhase::MustDraw ? "MustDraw" : "MustDiscard"; }
 
+void OkeyTurnManager::OnCreate() { LocalSeat = SeatAt(LocalSeatIndex); }
+
 bool OkeyTurnManager::IsGameLocked() const { return WinController && WinController->GameEnded(); }
 
 OkeyPlayerSeat* OkeyTurnManager::SeatAt(int seatIndex) const {

@@ -75,7 +75,7 @@ public:
 private:
     static bool IsSeatIndex(int index) { return index >= 0 && index < SeatCount; }
 
-    void OnCreate() override { LocalSeat = SeatAt(LocalSeatIndex); }
+    void OnCreate() override;
     void StartTurn(int seatIndex);
     void SyncTurnStateWithSeat(int seatIndex);
     bool MayAct(int seatIndex);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavelorin::DuveZuva {
+
+void BuildOkeyLobbyScene();
+void BuildOkeyTableScene();
+
+} // namespace Tavelorin::DuveZuva
