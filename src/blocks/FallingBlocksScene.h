@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavelorin::DadaradAdid {
+
+void BuildFallingBlocksScene();
+
+} // namespace Tavelorin::DadaradAdid

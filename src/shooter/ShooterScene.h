@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavelorin::ZadoVadadadi {
+
+void BuildShooterScene();
+
+} // namespace Tavelorin::ZadoVadadadi
