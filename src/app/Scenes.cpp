@@ -1,8 +1,11 @@
 #include "app/Application.h"
 
+#include "blocks/FallingBlocksScene.h"
 #include "entry/EntryScene.h"
 #include "hub/MainScene.h"
 #include "hub/codex/CodexArchiveUI.h"
+#include "okey/OkeyScenes.h"
+#include "shooter/ShooterScene.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -11,6 +14,10 @@ std::vector<SceneEntry> SceneList() {
         {"Entry", BuildEntryScene},
         {"Codex", BuildCodexScene},
         {"Main", BuildMainScene},
+        {"LobbyOkey", DuveZuva::BuildOkeyLobbyScene},
+        {"GameOkey", DuveZuva::BuildOkeyTableScene},
+        {"Qurnel", ZadoVadadadi::BuildShooterScene},
+        {"FallingBlocks", BuildFallingBlocksScene},
     };
 }
 

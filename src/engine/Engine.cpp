@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/physics/CircleTrigger.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Interaction.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Stage.h"
+#include "engine/world/Camera.h"
 
 #include <atomic>
 #include <chrono>
@@ -108,6 +110,7 @@ void Engine::Simulate(float seconds) {
     Lifecycle::StartDue();
     Lifecycle::Update();
     Scheduler::ResumeDue();
+    CircleTrigger::Step();
     // Again, so that nothing made during this frame is drawn before it has started.
     Lifecycle::StartDue();
     Lifecycle::LateUpdate();
@@ -130,6 +133,7 @@ int Engine::Paint() {
     GlyphAtlas::BeginFrame();
     state->Frame.Clear();
     Painter painter(state->Frame, state->Pictures);
+    if (const Camera* camera = Camera::Main()) camera->Paint(painter);
     Stage::Paint(painter);
     return static_cast<int>(state->Frame.Batches.size());
 }

@@ -84,8 +84,7 @@ public:
         dealer.DiscardPileRoot = AddLayer(stage, "DiscardPiles");
         flow.Dealer = dealer;
 
-        for (int index = 0; index < SeatCount; ++index)
-            AddSeat(index);
+        for (int index = 0; index < SeatCount; ++index) AddSeat(index);
         dealer.Seats = turns.Seats;
         AddDeck();
         AddIndicator();
@@ -146,8 +145,8 @@ private:
         } else if ((index + 1) % SeatCount == turns.LocalSeatIndex) {
             AddPileCaption(frame, "AL", TakeHint);
         } else {
-            AddHeading(frame, "Caption", fmt::format("P{} → P{}", index, index + 1), 24, {0, -112}, {250, 30}).Typeface =
-                Fonts::Sans();
+            AddHeading(frame, "Caption", fmt::format("P{} → P{}", index, index + 1), 24, {0, -112}, {250, 30})
+                .Typeface = Fonts::Sans();
         }
 
         OkeyDiscardPile& pile = AddLayer(frame, fmt::format("DiscardPile{}", index)).Add<OkeyDiscardPile>();
@@ -201,7 +200,8 @@ private:
         viewer.Columns = 12;
         viewer.CellSize = {76, 104};
         viewer.ContentPadding = {56, 52};
-        viewer.WindowSize = (viewer.CellSize + viewer.Spacing) * Vec2(12, 5) - viewer.Spacing + viewer.ContentPadding * 2;
+        viewer.WindowSize =
+            (viewer.CellSize + viewer.Spacing) * Vec2(12, 5) - viewer.Spacing + viewer.ContentPadding * 2;
         addButton("AtilanTaslarBtn", "ATILANLAR", 478).Clicked.Add(&viewer, &OkeyAtilan::Toggle);
     }
 

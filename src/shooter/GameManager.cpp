@@ -115,8 +115,7 @@ void GameManager::SetShipControls(bool enabled) {
 }
 
 void GameManager::ClearField() {
-    for (EnemyBase* enemy : Scenes::FindAll<EnemyBase>())
-        enemy->Kill(false);
+    for (EnemyBase* enemy : Scenes::FindAll<EnemyBase>()) enemy->Kill(false);
 }
 
 } // namespace Tavelorin::ZadoVadadadi

@@ -19,8 +19,7 @@ SceneObject& Activate(SceneObject& instance, Vec2 position, float rotation) {
 SceneObject& ObjectPoolManager::Spawn(SceneObject& prefab, Vec2 position, float rotation) {
     auto& queue = pools[&prefab];
     SceneObject* instance = nullptr;
-    for (; !instance && !queue.empty(); queue.pop_front())
-        instance = queue.front();
+    for (; !instance && !queue.empty(); queue.pop_front()) instance = queue.front();
     if (!instance) instance = &prefab.Clone(nullptr);
     instance->GetOrAdd<PooledObject>().Bind(*this, prefab);
     return Activate(*instance, position, rotation);

@@ -84,7 +84,8 @@ std::vector<VoidLevelConfig> VoidGameBootstrap::ResolveLevelConfigs() const {
     return CreateRuntimeLevels(enemyConfigs.empty() ? CreateRuntimeEnemies() : enemyConfigs);
 }
 
-void VoidGameBootstrap::Dress(SceneObject& object, const Sprite& picture, Color tint, Vec2 size, int sortingOrder) const {
+void VoidGameBootstrap::Dress(SceneObject& object, const Sprite& picture, Color tint, Vec2 size,
+                              int sortingOrder) const {
     SpriteRenderer& look = object.GetOrAdd<SpriteRenderer>();
     look.Picture = picture;
     look.Size = Vec2::All(picture ? visualConfig.PictureScale : 1);

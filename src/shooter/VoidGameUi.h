@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
-#include "engine/render/Sprite.h"
 
 namespace Tavelorin::ZadoVadadadi {
 

@@ -111,7 +111,8 @@ void VoidGameUi::Build(const LevelManager& levels, const Sprite& buttonSprite) {
 
     levelCompleteRoot = MakeScreen(canvas, "Level Complete Screen", "void.level_complete");
     menuButton(*levelCompleteRoot, "Retry Level Button", "void.retry", 25, &GameManager::RestartGame);
-    nextLevelButton = menuButton(*levelCompleteRoot, "Next Level Button", "void.next", -75, &GameManager::StartNextLevel);
+    nextLevelButton =
+        menuButton(*levelCompleteRoot, "Next Level Button", "void.next", -75, &GameManager::StartNextLevel);
     menuButton(*levelCompleteRoot, "Level Select Button", "void.level_select", -175, &GameManager::ShowLevelSelect);
 
     victoryRoot = MakeScreen(canvas, "Victory Screen", "void.victory");

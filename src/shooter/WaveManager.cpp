@@ -22,8 +22,7 @@ Routine WaveManager::RunLevel(VoidLevelConfig level, std::function<void()> compl
             }
         }
     }
-    while (Scenes::Find<EnemyHealth>())
-        co_await NextFrame();
+    while (Scenes::Find<EnemyHealth>()) co_await NextFrame();
     if (completed) completed();
 }
 

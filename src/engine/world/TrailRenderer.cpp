@@ -12,8 +12,7 @@ constexpr float ShortestSegment = 0.02f;
 } // namespace
 
 void TrailRenderer::OnLateUpdate() {
-    while (!points.empty() && Time::Now() - points.back().Time > Duration)
-        points.pop_back();
+    while (!points.empty() && Time::Now() - points.back().Time > Duration) points.pop_back();
     const Vec2 position = Object().WorldPosition();
     if (points.empty() || Distance(position, points.front().Position) >= ShortestSegment)
         points.push_front({position, Time::Now()});

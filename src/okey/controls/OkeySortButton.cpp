@@ -7,7 +7,8 @@
 namespace Tavelorin::DuveZuva {
 
 void OkeySortButton::OnClickSort() {
-    if (TurnManager && TurnManager->IsGameLocked()) return Log::Info("[OkeySortButton] Sort blocked. Game already ended.");
+    if (TurnManager && TurnManager->IsGameLocked())
+        return Log::Info("[OkeySortButton] Sort blocked. Game already ended.");
     OkeyPlayerSeat* seat = !TargetSeat && TurnManager ? TurnManager->LocalSeat : TargetSeat;
     if (!seat) return Log::Warning("[OkeySortButton] TargetSeat is NULL.");
     seat->ToggleSortModeAndSort();

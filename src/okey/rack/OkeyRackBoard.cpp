@@ -44,8 +44,7 @@ int OkeyRackBoard::IndexOf(const OkeyRackSlot* slot) {
 
 TileList OkeyRackBoard::GetSlotLayout() {
     TileList layout;
-    for (const auto& slot : Slots())
-        layout.push_back(slot->HeldTile());
+    for (const auto& slot : Slots()) layout.push_back(slot->HeldTile());
     return layout;
 }
 
@@ -60,8 +59,7 @@ TileList OkeyRackBoard::GetConnectedGroup(OkeyTileInstance& centerTile) {
 }
 
 void OkeyRackBoard::ClearBoard() {
-    for (const auto& tile : GetTilesInVisualOrder())
-        tile->Detach();
+    for (const auto& tile : GetTilesInVisualOrder()) tile->Detach();
 }
 
 void OkeyRackBoard::RestoreSlotLayout(const TileList& layout) {
@@ -70,7 +68,8 @@ void OkeyRackBoard::RestoreSlotLayout(const TileList& layout) {
 }
 
 bool OkeyRackBoard::PlaceTile(OkeyTileInstance& tile) {
-    return std::ranges::any_of(Slots(), [&](const auto& slot) { return !slot->HeldTile() && PlaceTileIntoSlot(tile, *slot); });
+    return std::ranges::any_of(Slots(),
+                               [&](const auto& slot) { return !slot->HeldTile() && PlaceTileIntoSlot(tile, *slot); });
 }
 
 bool OkeyRackBoard::PlaceTileIntoSlot(OkeyTileInstance& tile, OkeyRackSlot& slot) {
@@ -85,7 +84,8 @@ bool OkeyRackBoard::InsertGroupIntoSlot(const TileList& group, OkeyRackSlot& slo
         return index < 0 ? -1 : index / Columns;
     };
     if (group.size() < 2 || rowOf(group.front()) < 0) return false;
-    return std::ranges::count(group, rowOf(group.front()), rowOf) == std::ssize(group) && Insert(group, slot, anchorIndex);
+    return std::ranges::count(group, rowOf(group.front()), rowOf) == std::ssize(group) &&
+           Insert(group, slot, anchorIndex);
 }
 
 bool OkeyRackBoard::Insert(const TileList& block, OkeyRackSlot& slot, int anchorIndex) {

@@ -43,7 +43,8 @@ void OkeyRackSlotDropTarget::OnDrop(PointerEvent& pointer) {
 
     if (auto* source = pointer.Dragged->Get<OkeyDrawDragSource>(); source && source->IsDraggingTile())
         TakeDrawnTile(*source, rack, slot);
-    else if (auto* drag = pointer.Dragged->Get<OkeyTileDrag>(); drag && rack.OwnerSeat->ContainsTile(&drag->TileInstance()))
+    else if (auto* drag = pointer.Dragged->Get<OkeyTileDrag>();
+             drag && rack.OwnerSeat->ContainsTile(&drag->TileInstance()))
         Rearrange(*drag, rack, slot);
 }
 

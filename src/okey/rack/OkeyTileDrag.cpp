@@ -26,8 +26,7 @@ void OkeyTileDrag::OnPointerDown(PointerEvent&) {
 Routine OkeyTileDrag::HoldTimer() {
     co_await Seconds(groupHoldTime);
     groupMode = true;
-    for (const auto& tile : cachedGroup)
-        tile->SetFaceTint(highlightColor);
+    for (const auto& tile : cachedGroup) tile->SetFaceTint(highlightColor);
     if (dragStarted) LiftGroup();
     Log::Info("[OkeyTileDrag] Group mode enabled: {}, count={}", Name(), cachedGroup.size());
 }

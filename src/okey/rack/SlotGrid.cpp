@@ -13,12 +13,10 @@ void SlotGridShape::BuildSlots(SceneObject& grid, Edges padding) const {
     layout.Spacing = Spacing;
     layout.Padding = padding;
 
-    while (grid.ChildCount() > TotalSlots())
-        grid.Child(grid.ChildCount() - 1).Destroy();
+    while (grid.ChildCount() > TotalSlots()) grid.Child(grid.ChildCount() - 1).Destroy();
     while (grid.ChildCount() < TotalSlots())
         AddImage(grid, "", Color::White.WithAlpha(DebugSlotBackground ? DebugAlpha : 0)).TakesHits = false;
-    for (int index = 0; index < TotalSlots(); ++index)
-        grid.Child(index).Name = fmt::format("Slot_{:02}", index);
+    for (int index = 0; index < TotalSlots(); ++index) grid.Child(index).Name = fmt::format("Slot_{:02}", index);
 }
 
 void OkeyRackSlotsAutoBuilder::OnStart() {

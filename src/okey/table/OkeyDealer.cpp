@@ -38,8 +38,7 @@ void OkeyDealer::PrepareNewRound() {
     if (TurnManager) TurnManager->InitializeRoundAfterDeal(StartPlayerIndex);
     roundPrepared = true;
 
-    for (const auto& seat : Seats)
-        Log::Info("[OkeyDealer] Seat {} hand={}", seat->SeatIndex, seat->HandCount());
+    for (const auto& seat : Seats) Log::Info("[OkeyDealer] Seat {} hand={}", seat->SeatIndex, seat->HandCount());
     Log::Info("[OkeyDealer] ROUND PREPARED. StartPlayer=P{}, DeckLeft={}", StartPlayerIndex, Table->DeckCount());
 }
 
@@ -58,11 +57,9 @@ bool OkeyDealer::IsReadyToDeal() const {
 
 void OkeyDealer::ClearPreviousRound() {
     if (TurnManager && TurnManager->WinController) TurnManager->WinController->ResetRound();
-    for (const auto& seat : Seats)
-        seat->ClearHand();
+    for (const auto& seat : Seats) seat->ClearHand();
     if (DiscardPileRoot)
-        for (OkeyDiscardPile* pile : DiscardPileRoot->GetAllInChildren<OkeyDiscardPile>())
-            pile->ClearPile();
+        for (OkeyDiscardPile* pile : DiscardPileRoot->GetAllInChildren<OkeyDiscardPile>()) pile->ClearPile();
     if (IndicatorView) IndicatorView->ClearIndicator();
 
     // The deck and any stray tile go under the table, whose next build destroys them.

@@ -33,8 +33,7 @@ OkeyTileInstance* OkeyDiscardPile::TakeTopTile() {
 }
 
 void OkeyDiscardPile::ClearPile() {
-    for (const auto& tile : std::exchange(pileTiles, {}))
-        tile->Detach();
+    for (const auto& tile : std::exchange(pileTiles, {})) tile->Detach();
 }
 
 void OkeyDiscardPile::OnDrop(PointerEvent& pointer) {

@@ -11,8 +11,7 @@ namespace Tavelorin::DuveZuva {
 
 Tiles OkeyPlayerSeat::Hand() const {
     DuveZuva::Tiles hand;
-    for (const auto& tile : tiles)
-        hand.push_back(tile->Value());
+    for (const auto& tile : tiles) hand.push_back(tile->Value());
     return hand;
 }
 
@@ -101,8 +100,7 @@ void OkeyPlayerSeat::SortHandAsPairs(const OkeyTableModule& table) { Reorder(Sor
 
 void OkeyPlayerSeat::Reorder(const DuveZuva::Tiles& order) {
     TileList ordered;
-    for (const Tile& value : order)
-        ordered.push_back(TileOf(value));
+    for (const Tile& value : order) ordered.push_back(TileOf(value));
     tiles = std::move(ordered);
     RebuildRackVisual();
 }

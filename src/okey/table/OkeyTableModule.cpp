@@ -79,15 +79,15 @@ OkeyTileInstance* OkeyTableModule::DrawFromTop() {
 }
 
 void OkeyTableModule::ReturnToBottom(OkeyTileInstance& tile) {
-    if (&tile == indicatorTile) return Log::Warning("[OkeyTable] Tried to return indicator tile back to deck. Ignored.");
+    if (&tile == indicatorTile)
+        return Log::Warning("[OkeyTable] Tried to return indicator tile back to deck. Ignored.");
     tile.ShowBack();
     if (!Holds(deck, &tile)) deck.push_back(tile);
     SyncHierarchyToDeckOrder();
 }
 
 void OkeyTableModule::SyncHierarchyToDeckOrder() {
-    for (int index = 0; index < DeckCount(); ++index)
-        deck[index]->Object().SetSiblingIndex(index);
+    for (int index = 0; index < DeckCount(); ++index) deck[index]->Object().SetSiblingIndex(index);
     if (!indicatorTile) return;
     indicatorTile->Object().SetParent(&Object());
     indicatorTile->Object().BringToFront();

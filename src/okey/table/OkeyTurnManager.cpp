@@ -62,13 +62,16 @@ bool OkeyTurnManager::MayAct(int seatIndex) {
     return seatIndex == currentSeatIndex && !IsGameLocked() && SeatAt(seatIndex);
 }
 
-bool OkeyTurnManager::MustLocalPlayerDiscard() { return MayAct(LocalSeatIndex) && currentPhase == TurnPhase::MustDiscard; }
+bool OkeyTurnManager::MustLocalPlayerDiscard() {
+    return MayAct(LocalSeatIndex) && currentPhase == TurnPhase::MustDiscard;
+}
 
 bool OkeyTurnManager::TryDiscardForSeat(int seatIndex, OkeyTileInstance* tile) {
     SyncTurnStateWithSeat(seatIndex);
     OkeyPlayerSeat* seat = SeatAt(seatIndex);
     if (IsGameLocked()) return RejectDiscard("game locked.");
-    if (seatIndex != currentSeatIndex) return RejectDiscard("seat {} is not current seat {}.", seatIndex, currentSeatIndex);
+    if (seatIndex != currentSeatIndex)
+        return RejectDiscard("seat {} is not current seat {}.", seatIndex, currentSeatIndex);
     if (!seat) return RejectDiscard("seat is null.");
     if (!tile) return RejectDiscard("tile is null.");
 

@@ -42,7 +42,9 @@ public:
     bool TryDrawForSeat(int seatIndex);
     bool TryTakeTopDiscardForSeat(int seatIndex, OkeyDiscardPile* pile);
     bool TryDrawForLocalPlayer();
-    bool TryTakeTopDiscardForLocalPlayer(OkeyDiscardPile* pile) { return TryTakeTopDiscardForSeat(LocalSeatIndex, pile); }
+    bool TryTakeTopDiscardForLocalPlayer(OkeyDiscardPile* pile) {
+        return TryTakeTopDiscardForSeat(LocalSeatIndex, pile);
+    }
 
     // Drawing by drag: the tile is pending from when it is picked up until it lies in the hand or is put back.
 

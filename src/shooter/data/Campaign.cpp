@@ -48,8 +48,7 @@ std::vector<VoidLevelConfig> CreateRuntimeLevels(const std::vector<VoidEnemyConf
     for (int number = 1; number <= LevelCount; ++number) {
         VoidLevelConfig& level = levels.emplace_back();
         level.LevelNumber = number;
-        for (int wave = 0; wave < number / 3 + 3; ++wave)
-            level.Waves.push_back(RuntimeWave(number, wave, types));
+        for (int wave = 0; wave < number / 3 + 3; ++wave) level.Waves.push_back(RuntimeWave(number, wave, types));
     }
     return levels;
 }

@@ -28,10 +28,10 @@ Vec2 EnemySpawner::GetSpawnPosition() const {
 
     const Box view = camera->View();
     switch (Random::Int(0, 4)) {
-    case 0: return {view.Min.X - spawnMargin, Random::Float(view.Min.Y, view.Max.Y)};
-    case 1: return {view.Max.X + spawnMargin, Random::Float(view.Min.Y, view.Max.Y)};
-    case 2: return {Random::Float(view.Min.X, view.Max.X), view.Max.Y + spawnMargin};
-    default: return {Random::Float(view.Min.X, view.Max.X), view.Min.Y - spawnMargin};
+        case 0: return {view.Min.X - spawnMargin, Random::Float(view.Min.Y, view.Max.Y)};
+        case 1: return {view.Max.X + spawnMargin, Random::Float(view.Min.Y, view.Max.Y)};
+        case 2: return {Random::Float(view.Min.X, view.Max.X), view.Max.Y + spawnMargin};
+        default: return {Random::Float(view.Min.X, view.Max.X), view.Min.Y - spawnMargin};
     }
 }
 
