@@ -3,6 +3,7 @@
 #include "hub/economy/CorvethCentralEconomyBootstrap.h"
 #include "hub/settings/SettingsMenuUI.h"
 #include "hub/shop/MainShopBootstrap.h"
+#include "mahjong/MahjongMatchService.h"
 #include "profile/ProfileRuntimeBootstrap.h"
 #include "shell/RuntimeFileLogger.h"
 
@@ -17,6 +18,7 @@ void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& optio
         ProfileRuntimeBootstrap::Initialize,
         CorvethCentralEconomyBootstrap::Initialize,
         MainShopBootstrap::Initialize,
+        EnsureMahjongRewardServices,
     };
 }
 

@@ -5,6 +5,7 @@
 #include "hub/MainScene.h"
 #include "hub/codex/CodexArchiveUI.h"
 #include "okey/OkeyScenes.h"
+#include "puzzle/PuzzleScenes.h"
 #include "shooter/ShooterScene.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -18,6 +19,11 @@ std::vector<SceneEntry> SceneList() {
         {"GameOkey", DuveZuva::BuildOkeyTableScene},
         {"Qurnel", ZadoVadadadi::BuildShooterScene},
         {"FallingBlocks", BuildFallingBlocksScene},
+        {"Entry", BuildEntryScene},
+        {"Codex", BuildCodexScene},
+        {"Main", BuildMainScene},
+        {"LobbyMahjong", BuildPuzzleLobbyScene},
+        {"GameMahjong", BuildPuzzleScene},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "entry/ProfileBootstrap.h"
 #include "entry/cinematic/EntryCinematicIntro.h"
 #include "entry/setup/ProfileSetupUI.h"
+#include "mahjong/MahjongMatchService.h"
 #include "shell/DoorFx.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -63,6 +64,7 @@ void BuildEntryScene() {
     Canvas& canvas = CreateCanvas("Canvas", CanvasSize, 1);
     canvas.Expand = true;
     BuildDoorCurtain();
+    SceneObject::Create("MahjongMatchService").Add<MahjongMatchService>();
 
     // The audio source is placed here: one added when the cinematic starts would miss the settings' mute scan.
     SceneObject& cinematic = SceneObject::Create("EntryCinematicIntro");
