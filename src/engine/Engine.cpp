@@ -74,6 +74,8 @@ Engine::Engine(EngineConfig config) : state(std::make_unique<State>()) {
     if (config.Display == DisplayMode::Window) state->Open(Window::Kind::Shown, config.WindowSize);
 
     quitting = false;
+    if (config.Display != DisplayMode::Offscreen)
+        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });
     batch = config.Display == DisplayMode::Batch;
     Screen::Resize(state->Display ? state->Display->PixelSize() : config.WindowSize);
     Mixer::SetEnabled(config.Display == DisplayMode::Window);
@@ -145,8 +147,6 @@ Bitmap Engine::Screenshot() {
 }
 
 void Engine::Run() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });
-
     Window* window = state->Display ? &*state->Display : nullptr;
     auto lastFrame = WallClock::now();
     auto nextFrame = lastFrame;

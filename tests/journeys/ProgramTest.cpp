@@ -1,0 +1,91 @@
+// The real executable, from outside.
+
+#include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
+#include "support/ChildProcess.h"
+#include "support/Journey.h"
+
+#include <csignal>
+#include <thread>
+
+namespace Tavelorin {
+namespace {
+
+class Program : public Journey {
+protected:
+    /// `prefix` is a command that runs the rest of its line.
+    std::vector<std::string> Command(std::vector<std::string> prefix,
+                                     const std::vector<std::string>& extra = {}) const {
+        prefix.insert(prefix.end(), {ChildProcess::Ours("tavelorin"), "--data-dir", DataFolder()});
+        prefix.insert(prefix.end(), extra.begin(), extra.end());
+        return prefix;
+    }
+
+    /// Repeats `nudge` until a file of the data folder holds `text`.
+    bool Await(
+        const char* file, std::string_view text, const std::function<void()>& nudge = [] {}) const {
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            if (Contains(Files::Read(DataFolder() / file).value_or(""), text)) return true;
+            nudge();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    }
+};
+
+TEST_F(Program, SaysInOneLineWhyItCannotStart) {
+    const std::pair<std::vector<std::string>, std::string_view> cases[] = {
+        {Command({}, {"--frobnicate"}), "--frobnicate"},
+        {Command({}, {"--size", "12"}), "WIDTHxHEIGHT"},
+        {Command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}), "no display"},
+        {{ChildProcess::Ours("tavelorin"), "--batch", "--data-dir", "/proc/tavelorin"}, "cannot be written"},
+    };
+    for (const auto& [command, reason] : cases) {
+        ChildProcess game(command);
+        EXPECT_NE(game.Finish(), 0);
+        EXPECT_THAT(game.Output(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+}
+
+TEST_F(Program, ShutsDownCleanlyOnASignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::filesystem::remove(DataFolder() / "runtime.log");
+        ChildProcess game(Command({}, {"--batch"}));
+        ASSERT_TRUE(Await("runtime.log", "[SCENE]"));
+        game.Signal(signal);
+        EXPECT_EQ(game.Finish(), 0) << game.Output();
+    }
+}
+
+TEST_F(Program, TakesRealClicksInARealWindow) {
+    // The driver finds the button; the same spot is then clicked from outside.
+    options.Game = {.DataFolder = DataFolder() / "rehearsal", .WindowSize = {800, 360}};
+    Play("until English");
+    const Vec2 spot = Player::Aim("EN  English");
+    Quit();
+
+    ChildProcess screen({"Xvfb", "-displayfd", "1", "-screen", "0", "800x360x24", "-nolisten", "tcp"});
+    std::string number = screen.ReadLine();
+    while (!ParseInt(number)) number = screen.ReadLine();
+    const std::string display = "DISPLAY=:" + number;
+
+    // The system's graphics libraries leak a little when they are unloaded.
+    ChildProcess game(
+        Command({"env", display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, {"--size", "800x360"}));
+    EXPECT_TRUE(Await("preferences.json", "mahjong_language_selected", [&] {
+        ChildProcess({"env", display, "xdotool", "mousemove", fmt::format("{:.0f}", spot.X),
+                      fmt::format("{:.0f}", 360 - spot.Y), "click", "1"})
+            .Finish();
+    }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << game.Output();
+    screen.Signal(SIGTERM);
+    screen.Finish();
+
+    EXPECT_THAT(*Files::Read(DataFolder() / "preferences.json"), testing::ContainsRegex(R"("mahjong_language": ?1)"));
+    EXPECT_THAT(*Files::Read(DataFolder() / "runtime.log"), HasSubstr("Graphics=OpenGLES3"));
+}
+
+} // namespace
+} // namespace Tavelorin

@@ -1,0 +1,81 @@
+#include "support/ChildProcess.h"
+
+#include "engine/resources/Resources.h"
+
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Tavelorin {
+
+std::string ChildProcess::Ours(std::string_view name) { return Resources::Folder().parent_path() / name; }
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+    int input[2], printed[2];
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(printed, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+    toChild = input[1];
+    fromChild = printed[0];
+    std::signal(SIGPIPE, SIG_IGN);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, printed[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, printed[1], STDERR_FILENO);
+    std::vector<char*> arguments;
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+
+    const int error = posix_spawnp(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(printed[1]);
+    if (error != 0) throw std::runtime_error("cannot start " + command[0]);
+}
+
+ChildProcess::~ChildProcess() {
+    Signal(SIGKILL);
+    if (process != 0) waitpid(process, nullptr, 0);
+    close(toChild);
+    close(fromChild);
+}
+
+void ChildProcess::Write(std::string_view text) const {
+    // A program that has ended is found out by the next read, which can also say why.
+    for (ssize_t written = 0; !text.empty() && written >= 0; text.remove_prefix(std::max<ssize_t>(written, 0)))
+        written = write(toChild, text.data(), text.size());
+}
+
+bool ChildProcess::ReadMore() {
+    char buffer[4096];
+    const ssize_t count = read(fromChild, buffer, sizeof buffer);
+    if (count > 0) output.append(buffer, count);
+    return count > 0;
+}
+
+std::string ChildProcess::ReadLine() {
+    while (output.find('\n') == output.npos)
+        if (!ReadMore()) throw std::runtime_error("the program has ended: " + output);
+    const std::string line = output.substr(0, output.find('\n'));
+    output.erase(0, line.size() + 1);
+    return line;
+}
+
+void ChildProcess::Signal(int signal) const {
+    if (process != 0) kill(process, signal);
+}
+
+int ChildProcess::Finish() {
+    close(std::exchange(toChild, -1));
+    while (ReadMore()) continue;
+    int status = 0;
+    waitpid(std::exchange(process, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace Tavelorin
