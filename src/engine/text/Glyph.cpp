@@ -20,6 +20,14 @@ void TransferHeader(Self& glyph, Transfer transfer) {
     transfer(glyph.Height);
 }
 
+/// Scores need digits of one height, which a face with old-style figures keeps under names of their own.
+FT_UInt IndexOf(FT_Face face, char32_t code) {
+    constexpr const char* liningDigits[] = {"zero.lnum", "one.lnum", "two.lnum",   "three.lnum", "four.lnum",
+                                            "five.lnum", "six.lnum", "seven.lnum", "eight.lnum", "nine.lnum"};
+    const FT_UInt lining = code >= '0' && code <= '9' ? FT_Get_Name_Index(face, liningDigits[code - '0']) : 0;
+    return lining ? lining : FT_Get_Char_Index(face, code);
+}
+
 } // namespace
 
 void Glyph::WriteTo(std::ostream& stream) const {
@@ -51,7 +59,7 @@ GlyphFactory::GlyphFactory(const std::filesystem::path& fontFile) : face(std::ma
 GlyphFactory::~GlyphFactory() { FT_Done_FreeType(face->Library); }
 
 std::optional<Glyph> GlyphFactory::Make(char32_t code) {
-    const FT_UInt index = face->Handle ? FT_Get_Char_Index(face->Handle, code) : 0;
+    const FT_UInt index = face->Handle ? IndexOf(face->Handle, code) : 0;
     // The field is made from the rendered bitmap: three times as fast as from the outline, and safe where contours
     // overlap.
     if (index == 0 || FT_Load_Glyph(face->Handle, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
