@@ -11,7 +11,8 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-constexpr int SortingOrder = 9999;
+/// Above the settings, the chat, the friends list and the update prompt; only the cinematic is higher.
+constexpr int SortingOrder = 10100;
 constexpr Vec2 HalfSealSize{240, 480};
 
 void PlaceDoor(SceneObject& door, Vec2 meetingEdge, float width, float x) {
@@ -65,8 +66,6 @@ Routine DoorFx::ActBehindDoors(std::function<void()> action) {
 }
 
 Routine DoorFx::Close() {
-    // The settings overlay has the same sorting order, and the later root wins.
-    Object().BringToFront();
     co_await Slide(1, closeDuration);
     if (closedPause > 0) co_await RealSeconds(closedPause);
 }

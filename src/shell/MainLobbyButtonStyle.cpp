@@ -7,6 +7,8 @@ namespace Tavelorin::DadaradAdid::MainLobbyButtonStyle {
 namespace {
 
 constexpr Edges LabelMargin{8, 1, 8, 3};
+/// The main font is too fine for silver on lacquer.
+constexpr float CaptionWeight = 0.018f;
 constexpr Label::Corners SilverTextGradient{Color::FromBytes(255, 255, 255), Color::FromBytes(235, 244, 255),
                                             Color::FromBytes(122, 136, 154), Color::FromBytes(190, 204, 224)};
 
@@ -25,6 +27,7 @@ void Apply(Button& button, bool keepLabelVisible) {
     if (!label) return;
     ApplyFont(*label);
     ApplySilverTextEffect(*label);
+    if (!label->Bold) label->Weight = CaptionWeight;
     FitCaption(*label, std::max(10.f, 0.55f * label->FontSize), label->FontSize, LabelMargin);
     label->Object().SetActive(keepLabelVisible);
 }

@@ -69,11 +69,11 @@ def logo():
     return card(svg.glow(MIDDLE, 330, 860, GOLD, 0.24, 0.33), svg.glow(MIDDLE, 170, 330, scenery.LAMPLIGHT, 0.3, 0.5),
                 tile(MIDDLE - 128, 186, -17, *leaves, stalk), tile(MIDDLE + 128, 186, 17, *rings),
                 tile(MIDDLE, 156, 0, scenery.blossom(0, 0, 50, "#e2574a")),
-                lettering(MIDDLE, 510, "TAVELORIN", 236, 14), frames.divider(MIDDLE, 572, 1400))
+                lettering(MIDDLE, 510, "TAVELORIN", 236, 14), frames.divider(MIDDLE, 552, 1400))
 
 
 def slogan():
-    return svg.document(1180, 210, lettering(590, 96, "Every tile has a story", 72, 5, IVORY))
+    return svg.document(1180, 210, lettering(590, 180, "Every tile has a story", 68, 5, IVORY))
 
 
 def made_for():
