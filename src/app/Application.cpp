@@ -1,10 +1,12 @@
 #include "app/Application.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/CredentialStore.h"
 #include "profile/EnergyService.h"
 #include "profile/GameServer.h"
 #include "server/StandInServer.h"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace Tavelorin::DadaradAdid {
@@ -18,6 +20,19 @@ std::filesystem::path DefaultDataFolder() {
     return (chosen.is_absolute() ? chosen : variable("HOME") / ".local/share") / "tavelorin";
 }
 
+/// Shows the game's clock to the server's threads. A tool runs that clock at its own pace, and chat messages stamped by
+/// any other would be born expired.
+class ClockRelay final : public Component {
+public:
+    static inline std::atomic<Ticks> Now = 0;
+
+    static void Install() { SceneObject::Create("ClockRelay").Add<ClockRelay>().Object().KeepAlive(); }
+
+private:
+    void OnCreate() override { OnUpdate(); }
+    void OnUpdate() override { Now = Clock::UtcNow(); }
+};
+
 } // namespace
 
 Application::Application(const Options& options, DisplayMode display, std::uint64_t seed) {
@@ -26,13 +41,18 @@ Application::Application(const Options& options, DisplayMode display, std::uint6
                         .Display = display,
                         .WindowSize = options.WindowSize,
                         .Seed = seed,
+                        .ContentUrl = options.ContentUrl,
                         .SceneList = SceneList()};
     AddStartupHooks(config, options);
 
     if (options.ServerUrl.empty()) {
-        server = std::make_unique<Server::StandInServer>(Server::ServerSettings{
-            .DataFolder = config.DataFolder / "server",
-            .Passwords = isTool ? Server::PasswordCost::Minimal : Server::PasswordCost::Standard});
+        Server::ServerSettings settings{.DataFolder = config.DataFolder / "server"};
+        if (isTool) {
+            settings.Passwords = Server::PasswordCost::Minimal;
+            settings.Now = [] { return ClockRelay::Now.load(); };
+            config.BeforeFirstScene.emplace_back(ClockRelay::Install);
+        }
+        server = std::make_unique<Server::StandInServer>(std::move(settings));
     }
     GameServer::SetBaseUrl(server ? server->Url() : options.ServerUrl);
     EnergyService::AdminInfiniteEnergyProfileName = options.AdminName.value_or(EnergyService::DefaultAdminName);

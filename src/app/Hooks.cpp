@@ -6,6 +6,11 @@
 #include "mahjong/MahjongMatchService.h"
 #include "profile/ProfileRuntimeBootstrap.h"
 #include "shell/RuntimeFileLogger.h"
+#include "social/SocialBootstrap.h"
+#include "updates/AppUpdateService.h"
+#include "updates/GameChangelogUI.h"
+#include "updates/RemoteContentService.h"
+#include "updates/ServerCharacterCatalogService.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -19,6 +24,12 @@ void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& optio
         CorvethCentralEconomyBootstrap::Initialize,
         MainShopBootstrap::Initialize,
         EnsureMahjongRewardServices,
+        AppUpdateService::Bootstrap,
+        GameChangelogUI::Bootstrap,
+        Content::RemoteContentService::Bootstrap,
+        Content::ServerCharacterCatalogService::Bootstrap,
+        GlobalChatBootstrap::Initialize,
+        FriendsBootstrap::Initialize,
     };
 }
 

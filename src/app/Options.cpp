@@ -36,6 +36,8 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->check(CLI::ExistingFile);
     parser.add_option("--admin-name", options.AdminName, "The nickname that never runs out of energy")
         ->type_name("NAME");
+    parser.add_option("--content-url", options.ContentUrl, "Where to look for a newer asset catalogue")
+        ->type_name("URL");
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int count, char** arguments) {

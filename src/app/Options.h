@@ -23,6 +23,8 @@ struct Options {
     std::string CaFile;
     /// None: the built-in name.
     std::optional<std::string> AdminName;
+    /// Empty: the shipped assets are all there is.
+    std::string ContentUrl;
 };
 
 /// Declares the game's options on `parser`, which writes them into `options`.

@@ -10,6 +10,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/AssetCatalogue.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Files.h"
@@ -82,6 +84,7 @@ Engine::Engine(EngineConfig config) : state(std::make_unique<State>()) {
     Random::Seed(config.Seed);
     Time::Reset();
     Preferences::Load();
+    AssetCatalogue::Configure(Resources::Folder(), config.ContentUrl);
 
     const std::string firstScene = config.SceneList.at(0).Name;
     SceneLoader::SetList(std::move(config.SceneList));

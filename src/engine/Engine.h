@@ -20,6 +20,8 @@ struct EngineConfig {
     DisplayMode Display = DisplayMode::Window;
     Vec2 WindowSize{1600, 720};
     std::uint64_t Seed = 0;
+    /// Where the asset catalogue looks for newer content; empty for nowhere.
+    std::string ContentUrl;
     /// The first one opens at the start.
     std::vector<SceneEntry> SceneList;
     std::vector<std::function<void()>> BeforeFirstScene;

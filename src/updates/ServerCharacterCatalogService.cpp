@@ -10,14 +10,6 @@
 #include "shell/PersistentObjectUtility.h"
 
 namespace Tavelorin::DadaradAdid::Content {
-namespace {
-
-BattleCharacterDatabase* ResolveDatabase() {
-    BattleCharacterDatabase* live = BattleCharacterDatabase::Instance;
-    return live ? live : Scenes::Find<BattleCharacterDatabase>(Search::WithInactive);
-}
-
-} // namespace
 
 void ServerCharacterCatalogService::Bootstrap() {
     if (!Engine::IsBatch()) InstanceOrNew(instance, "ServerCharacterCatalogService");
@@ -61,7 +53,7 @@ void ServerCharacterCatalogService::Apply(const std::string& json) {
 
     if (!catalog || !catalog->success) {
         lastError = "Catalog is empty or unsuccessful.";
-    } else if (BattleCharacterDatabase* database = ResolveDatabase()) {
+    } else if (BattleCharacterDatabase* database = BattleCharacterDatabase::Find()) {
         lastLoadSucceeded = database->ApplyRemoteCatalog(*catalog);
         Log::Info("[ServerCharacterCatalogService] Character catalog applied. Version={} Changed={}", catalog->version,
                   BoolText(lastLoadSucceeded));

@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/core/Strings.h"
+#include "engine/core/Version.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -53,6 +54,7 @@ Platform::GraphicsInfo Platform::Graphics() {
 }
 
 std::string Platform::DeviceIdentifier() { return std::string(UnsupportedIdentifier); }
+std::optional<int> Platform::InstalledVersionCode() { return AppVersionCode; }
 std::optional<Vec2> Platform::Acceleration() { return std::nullopt; }
 void Platform::Vibrate() {}
 void Platform::HoldMulticastLock(bool) {}
