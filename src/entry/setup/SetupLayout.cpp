@@ -68,7 +68,7 @@ private:
     /// The row under the last one, but not lower than `lowest`.
     Box NextRow(float rowWidth, float height, float lowest = -std::numeric_limits<float>::infinity()) {
         // A row taller than its heading would grow up into it if it stepped down by the heading's height alone.
-        const float step = lastRow == places.IdNotice ? lastRow.Height() : max(lastRow.Height(), height);
+        const float step = max(lastRow.Height(), height);
         return lastRow = Row(max(lastRow.Min.Y - rowGap - step, lowest), rowWidth, height);
     }
 
