@@ -51,11 +51,13 @@ std::vector<LocalProfileStorage> LocalProfileStorage::AllKept() {
 
 bool LocalProfileStorage::Exists() const { return Files::Exists(name); }
 
-void LocalProfileStorage::Save(const PlayerProfile& profile) const {
-    if (const auto error = Files::Write(name, ToJson(profile, JsonStyle::Indented)))
+bool LocalProfileStorage::Save(const PlayerProfile& profile) const {
+    if (const auto error = Files::Write(name, ToJson(profile, JsonStyle::Indented))) {
         Log::Error("[LocalProfileStorage] Save failed: {}", error.message());
-    else
-        Log::Info("[LocalProfileStorage] Profile saved: {}", Files::PathOf(name).string());
+        return false;
+    }
+    Log::Info("[LocalProfileStorage] Profile saved: {}", Files::PathOf(name).string());
+    return true;
 }
 
 std::unique_ptr<PlayerProfile> LocalProfileStorage::Load() const {
@@ -64,10 +66,14 @@ std::unique_ptr<PlayerProfile> LocalProfileStorage::Load() const {
         return nullptr;
     }
     auto profile = Read(name);
-    if (profile) return profile;
+    if (!profile) SetAside();
+    return profile;
+}
+
+void LocalProfileStorage::SetAside() const {
+    if (!Exists()) return;
     if (const auto error = Files::SetAside(name))
         Log::Error("[LocalProfileStorage] Setting the file aside failed: {}", error.message());
-    return nullptr;
 }
 
 void LocalProfileStorage::Delete() const {

@@ -23,10 +23,13 @@ public:
     static std::vector<LocalProfileStorage> AllKept();
 
     bool Exists() const;
-    void Save(const PlayerProfile& profile) const;
+    /// False when the file could not be written; it is then as it was.
+    bool Save(const PlayerProfile& profile) const;
     /// The record as it was written, unrepaired. A file that cannot be read is set aside, safe from the next save.
     std::unique_ptr<PlayerProfile> Load() const;
     void Delete() const;
+    /// Moves the file to a name that nothing writes to or deletes.
+    void SetAside() const;
 
 private:
     explicit LocalProfileStorage(std::filesystem::path name) : name(std::move(name)) {}

@@ -147,7 +147,9 @@ void ProfileService::KeepRecord() {
     const PlayerProfile* profile = currentProfile ? Current() : cached.get();
     const auto kept = profile ? LocalProfileStorage::KeptFor(profile->OnlinePlayerId) : std::nullopt;
     // A record kept from a remembered visit stays up to date, or the next login would turn its progress back.
-    if (kept && (RememberProfile() || kept->Exists())) kept->Save(*profile);
+    if (!kept || !(RememberProfile() || kept->Exists())) return;
+    // Without the copy, the file that is about to go is all there is.
+    if (!kept->Save(*profile)) storage.SetAside();
 }
 
 void ProfileService::EraseProfileFile() {

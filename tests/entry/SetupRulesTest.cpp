@@ -67,11 +67,11 @@ TEST(SetupLayout, TheAvatarPaneStaysWithinItsRange) {
     EXPECT_NEAR(SetupLayout::LayoutWindow({2400, 1080}, {}).AvatarPane.Width(), 400, 0.01f);
 }
 
-TEST(SetupLayout, SlotButtonsLeaveTheirHeadingClear) {
-    for (SetupView view : {SetupView::Details, SetupView::SlotOverview}) {
-        const auto places = SetupLayout::LayoutRightPane({1400, 750}, {.view = view}, true, {});
-        EXPECT_LE(places.Slots[1]->Max.Y, places.SlotHeading->Min.Y);
-    }
+TEST(SetupLayout, RowsOfDifferentHeightsStayClearOfEachOther) {
+    const auto places =
+        SetupLayout::LayoutRightPane({820, 730}, {.view = SetupView::Details}, true, {.registerSlotButtonHeight = 96});
+    const std::array rows{places.SlotHeading, places.Slots[1], places.Nickname, places.Age, places.Message};
+    for (size_t row = 1; row < rows.size(); ++row) EXPECT_LT(rows[row].value().Max.Y, rows[row - 1]->Min.Y) << row;
 }
 
 } // namespace

@@ -110,6 +110,15 @@ TEST_F(ProfileServiceTest, AKeptRecordFollowsAVisitThatIsNotRemembered) {
     EXPECT_EQ(Gold(), 40);
 }
 
+TEST_F(ProfileServiceTest, ARecordThatCannotBeKeptIsSetAsideInsteadOfErased) {
+    Files::Write("profiles", "a file where the folder belongs");
+    SignInLocally();
+    Earn(100);
+    Service().ChangeProfile();
+    EXPECT_FALSE(Service().HasProfile());
+    EXPECT_THAT(Files::Read("profile.json.unreadable").value(), HasSubstr("\"IxAltin\": 100"));
+}
+
 TEST_F(ProfileServiceTest, ANewResetIdWipesTheDeviceOnce) {
     SignInLocally("Mira", 1);
     SignInLocally("Oren", 2);

@@ -67,9 +67,7 @@ private:
 
     /// The row under the last one, but not lower than `lowest`.
     Box NextRow(float rowWidth, float height, float lowest = -std::numeric_limits<float>::infinity()) {
-        // A row taller than its heading would grow up into it if it stepped down by the heading's height alone.
-        const float step = max(lastRow.Height(), height);
-        return lastRow = Row(max(lastRow.Min.Y - rowGap - step, lowest), rowWidth, height);
+        return lastRow = Row(max(lastRow.Min.Y - rowGap - height, lowest), rowWidth, height);
     }
 
     void LayoutHeader() {
@@ -215,8 +213,8 @@ AvatarPane LayoutLeftPane(Vec2 pane, const SetupState& state, const LayoutTuning
         places.Name = line(places.Level->Max.Y, NameHeight);
     } else if (state.HasGender()) {
         constexpr float CounterHeight = 32;
-        const float arrowY = card.Centre().Y - arrow / 2;
-        places.Previous = Box::At(max(8.f, card.Min.X - arrow - arrowGap), arrowY, arrow, arrow);
+        const float arrowY = frame.Centre().Y - arrow / 2;
+        places.Previous = Box::At(max(8.f, frame.Min.X - arrow - arrowGap), arrowY, arrow, arrow);
         places.Next = Box::At(min(pane.X - arrow - 8, card.Max.X + arrowGap), arrowY, arrow, arrow);
         places.Counter = line(max(textTop - CounterHeight, form.BottomMargin), CounterHeight);
     }

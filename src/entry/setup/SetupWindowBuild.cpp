@@ -41,6 +41,8 @@ Button& CreateButton(SceneObject& parent, std::string name, float fontSize, std:
     MainLobbyButtonStyle::Apply(button);
     ImageOf(button).Fit = ImageFit::Stretch;
     label.FitBetween(std::max(0.55f * fontSize, 12.f), fontSize);
+    // Clear of the studs at the picture's ends.
+    label.Margin.Left = label.Margin.Right = 20;
     return button;
 }
 
@@ -61,6 +63,7 @@ Button& CreateChoice(SceneObject& parent, std::string name, float fontSize, std:
 Button& CreateArrow(SceneObject& parent, std::string name, std::string text) {
     Button& button = CreateButton(parent, std::move(name), 34, std::move(text));
     ImageOf(button).Picture = EntryArt::Load("RoundButton");
+    LabelOf(button).Margin = {};
     return button;
 }
 
