@@ -1,7 +1,7 @@
 #include "duel/board/BackwardPlacement.h"
 #include "duel/board/SeededOrder.h"
 #include "duel/board/SolvabilitySearch.h"
-#include "mahjong/BattleLayoutPresets.h"
+#include "mahjong/LayoutPresets.h"
 
 #include <gmock/gmock.h>
 

@@ -22,6 +22,7 @@ template <class T> struct PerSide {
     T Player{};
     T Opponent{};
 
+    bool operator==(const PerSide&) const = default;
     constexpr T& operator[](BattleBoardSide side) { return side == BattleBoardSide::Player ? Player : Opponent; }
     constexpr const T& operator[](BattleBoardSide side) const {
         return side == BattleBoardSide::Player ? Player : Opponent;

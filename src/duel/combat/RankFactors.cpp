@@ -31,7 +31,7 @@ float RankFactors::For(std::string_view tier, int rankPoints) const {
 }
 
 float RankFactors::ForOpponent() const {
-    return For(MahjongSession::BattleOpponentRankTier, MahjongSession::BattleOpponentRankPoints);
+    return For(MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -1,0 +1,104 @@
+#include "duel/match/BattleMatchController.h"
+
+#include "duel/SceneLookup.h"
+#include "duel/screen/DuelWidgets.h"
+#include "engine/resources/Resources.h"
+
+namespace Tavelorin::DadaradAdid {
+namespace {
+
+constexpr Color OverlayColor{0, 0, 0, 0.9f};
+constexpr Color WindowColor{0.055f, 0.058f, 0.064f, 0.96f};
+constexpr Color ButtonColor{0.94f, 0.92f, 0.86f};
+constexpr Color ButtonLabelColor{0.06f, 0.06f, 0.07f};
+
+void Fill(SceneObject& object, Color color) {
+    Image& image = object.GetOrAdd<Image>();
+    image.Tint = color;
+    image.TakesHits = true;
+    image.SetEnabled(true);
+}
+
+void MoveInto(SceneObject& parent, SceneObject& object) {
+    object.SetParent(&parent);
+    object.BringToFront();
+}
+
+SceneObject& EnsureResultWindow(SceneObject& overlayRoot, Vec2 size) {
+    SceneObject& window = EnsureChild(overlayRoot, "BattleResultWindow");
+    window.Centre({}, size);
+    window.BringToFront();
+    Fill(window, WindowColor);
+    // A little larger than the window, so that its round corners cover the window's square ones.
+    if (!window.Find("Frame"))
+        AddImage(window, "Frame", Resources::LoadSprite("Mahjong/Duel/ResultFrame")).Object().Stretch(Edges::All(-8));
+    return window;
+}
+
+void EnsureResultButton(Ref<Button>& button, SceneObject& window, std::string name, float x, std::string_view text,
+                        const Label* font) {
+    if (!button) {
+        button = AddButton(window, std::move(name), Resources::LoadSprite("Mahjong/Duel/ResultButton"));
+        AddLine(button->Object(), "Label", {}, font).Margin.Bottom = 4;
+    }
+    MoveInto(window, button->Object());
+    button->Object().Centre({x, -126}, {252, 58});
+    Fill(button->TargetGraphic ? button->TargetGraphic->Object() : button->Object(), ButtonColor);
+    if (Label* label = button->Object().GetInChildren<Label>()) {
+        label->Text = text;
+        label->FontSize = 22;
+        label->Tint = ButtonLabelColor;
+        label->Alignment = Align::Centre;
+    }
+}
+
+} // namespace
+
+void BattleMatchController::AutoResolveResultPanelUi() {
+    for (const char* name : {"BattleResultPanel", "ResultPanel", "BattleEndPanel"})
+        if (!resultPanelRoot) resultPanelRoot = Scenes::FindObject(name);
+    FindByObjectName(resultTitleText, {"BattleResultTitle", "ResultTitle", "ResultTitleText"});
+    FindByObjectName(resultRewardText, {"BattleResultReward", "ResultRewardText"});
+    FindByObjectName(resultExperienceText, {"BattleResultExperience", "ResultExperienceText"});
+    FindByObjectName(resultBattleLobbyButton, {"BattleLobbyButton", "ReturnBattleLobbyButton", "BackToBattleLobbyButton"});
+    FindByObjectName(resultNewMatchButton, {"BattleNewMatchButton", "NewMatchButton", "FindNewMatchButton"});
+    if (createResultPanelIfMissing) CreateResultPanelUi();
+}
+
+void BattleMatchController::CreateResultPanelUi() {
+    SceneObject* canvas = SceneCanvas();
+    if (!canvas) return;
+    if (!resultPanelRoot) resultPanelRoot = canvas->CreateChild("BattleResultPanel");
+    MoveInto(*canvas, *resultPanelRoot);
+    resultPanelRoot->Pivot = Align::Centre;
+    resultPanelRoot->Stretch();
+    Fill(*resultPanelRoot, OverlayColor);
+
+    SceneObject& window = EnsureResultWindow(*resultPanelRoot, resultPanelSize);
+    const Label* font = stateText ? stateText : fighters.Player.Name;
+    const auto ensureLine = [&](Ref<Label>& label, const char* name, float y, float margins, float height, float size) {
+        if (!label) label = AddLine(window, name, {}, font);
+        MoveInto(window, label->Object());
+        Apply({{.Position = {0, y}, .Size = {resultPanelSize.X - margins, height}}, size}, label);
+    };
+    ensureLine(resultTitleText, "BattleResultTitle", 108, 88, 74, 56);
+    ensureLine(resultRewardText, "BattleResultReward", 34, 108, 40, 30);
+    ensureLine(resultExperienceText, "BattleResultExperience", -8, 108, 34, 23);
+    EnsureResultButton(resultBattleLobbyButton, window, "BattleLobbyButton", -142, LocalizedBattleLobbyButtonText(), font);
+    EnsureResultButton(resultNewMatchButton, window, "BattleNewMatchButton", 142, LocalizedNewMatchButtonText(), font);
+}
+
+void BattleMatchController::ShowResultPanel(bool playerWon, const DuelReward& reward) {
+    AutoResolveResultPanelUi();
+    CreateResultPanelUi();
+    if (resultPanelRoot) resultPanelRoot->SetActive(true);
+    if (resultTitleText) resultTitleText->Tint = playerWon ? winResultColor : failedResultColor;
+    SetText(resultTitleText, ResolveResultTitle(playerWon));
+    SetText(resultRewardText, ResolveResultGoldText(reward.Gold));
+    SetText(resultExperienceText, ResolveResultExperienceText(reward.Experience, reward.Level));
+    if (resultBattleLobbyButton)
+        resultBattleLobbyButton->Clicked.Add(this, &BattleMatchController::OnClickReturnToBattleLobby);
+    if (resultNewMatchButton) resultNewMatchButton->Clicked.Add(this, &BattleMatchController::OnClickFindNewMatch);
+}
+
+} // namespace Tavelorin::DadaradAdid

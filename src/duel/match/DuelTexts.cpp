@@ -1,0 +1,87 @@
+#include "duel/match/DuelTexts.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Strings.h"
+#include "mahjong/MahjongSession.h"
+#include "profile/PlayerProfile.h"
+#include "shell/GameLocalization.h"
+
+namespace Tavelorin::DadaradAdid {
+namespace {
+
+std::string BattleUiText(std::string_view russian, std::string_view english, std::string_view turkish) {
+    return std::string(GameLocalization::Pick(russian, english, turkish));
+}
+
+std::string LocalizedLevelLabel() { return BattleUiText("Уровень", "Level", "Seviye"); }
+
+bool FollowsLanguage(std::string_view text, std::string_view keyWord) {
+    return IsBlank(text) || ContainsIgnoringCase(text, keyWord);
+}
+
+} // namespace
+
+FighterRecord FighterRecord::OfPlayer(PlayerProfile* profile, std::string_view fallbackName,
+                                      std::string_view fallbackTier) {
+    if (!profile) return {std::string(fallbackName), std::string(fallbackTier)};
+    profile->EnsureData();
+    const MahjongBattleData& battle = profile->Mahjong.Battle;
+    return {.Name = OrElse(Trim(profile->DisplayName), fallbackName),
+            .RankTier = OrElse(Trim(battle.RankTier), fallbackTier),
+            .RankPoints = battle.RankPoints,
+            .Level = battle.Level,
+            .Wins = battle.Wins,
+            .Losses = battle.Losses,
+            .MvpPercent = battle.MvpRatePercent()};
+}
+
+FighterRecord FighterRecord::OfOpponent() {
+    FighterRecord record{.Name = OrElse(MahjongSession::BattleOpponentName(), "Opponent"),
+                         .RankTier = OrElse(MahjongSession::BattleOpponentRankTier(), "Unranked"),
+                         .RankPoints = MahjongSession::BattleOpponentRankPoints(),
+                         .Level = MahjongSession::BattleOpponentLevel(),
+                         .Wins = MahjongSession::BattleOpponentWins(),
+                         .Losses = MahjongSession::BattleOpponentLosses()};
+    if (const int duels = SaturatingAdd(record.Wins, record.Losses); duels > 0) {
+        const int mvps = std::min(MahjongSession::BattleOpponentMvpCount(), duels);
+        record.MvpPercent = RoundToInt(static_cast<float>(mvps) / static_cast<float>(duels) * 100);
+    }
+    return record;
+}
+
+std::string FighterRecord::RankPart(std::string_view format) const { return Compose(format, RankTier, RankPoints); }
+
+std::string FighterRecord::RankLine(std::string_view format) const {
+    return fmt::format("{0} | {1} {2}", RankPart(format), LocalizedLevelLabel(), Level);
+}
+
+std::string FighterRecord::StatsLine() const {
+    return fmt::format("{0} {1}  {2} {3}  MVP {4}%", BattleUiText("Победы", "Wins", "Galibiyet"), Wins,
+                       BattleUiText("Поражения", "Losses", "Maglubiyet"), Losses, Clamp(MvpPercent, 0, 100));
+}
+
+std::string ResultTexts::ResolveResultTitle(bool playerWon) const {
+    const std::string title = Trim(playerWon ? winResultText : failedResultText);
+    const auto isStock = [&](std::string_view one, std::string_view other) {
+        return title.empty() || EqualsIgnoringCase(title, one) || EqualsIgnoringCase(title, other);
+    };
+    if (playerWon) return isStock("WIN", "VICTORY") ? BattleUiText("ПОБЕДА", "VICTORY", "ZAFER") : title;
+    return isStock("FAILED", "DEFEAT") ? BattleUiText("ПОРАЖЕНИЕ", "DEFEAT", "YENILGI") : title;
+}
+
+std::string ResultTexts::ResolveResultGoldText(int amount) const {
+    if (FollowsLanguage(amount > 0 ? resultGoldFormat : resultNoGoldText, "Gold"))
+        return fmt::format("+{0} {1}", amount, BattleUiText("золото", "Gold", "Altin"));
+    return amount > 0 ? Compose(resultGoldFormat, amount) : resultNoGoldText;
+}
+
+std::string ResultTexts::ResolveResultExperienceText(int experience, int level) const {
+    if (!FollowsLanguage(resultExperienceFormat, "Level")) return Compose(resultExperienceFormat, experience, level);
+    return fmt::format("+{0} XP  {1} {2}", experience, LocalizedLevelLabel(), level);
+}
+
+std::string LocalizedBattleLobbyButtonText() { return BattleUiText("Лобби боя", "Battle Lobby", "Savas Lobisi"); }
+
+std::string LocalizedNewMatchButtonText() { return BattleUiText("Новый матч", "New Match", "Yeni Mac"); }
+
+} // namespace Tavelorin::DadaradAdid
