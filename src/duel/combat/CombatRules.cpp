@@ -27,7 +27,7 @@ float Times(float factor, int value) { return factor * static_cast<float>(value)
 BattleStatsSnapshot CombatRules::PlainPlayerStats() const { return {maxPlayerHp, damagePerPair, 0, 0, 0.05f, 1.5f}; }
 
 BattleStatsSnapshot CombatRules::NormalizePlayerStats(BattleStatsSnapshot raw) const {
-    raw.MaxHp = NormalizeLegacyMaxHp(raw.MaxHp);
+    raw.MaxHp = BattleCharacterStats::NormalizeLegacyMaxHp(raw.MaxHp);
     if (raw.Attack <= 0)
         raw.Attack = std::max(0, damagePerPair);
     return raw;

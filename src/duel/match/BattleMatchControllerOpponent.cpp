@@ -15,6 +15,7 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 using enum MahjongBattleLobbyMode;
+using Multiplayer::OnlineRankedBattleNetwork;
 
 MahjongBattleLobbyMode ModeOrRandom() {
     return MahjongBattleLobbySession::SelectedMode == None ? RandomMatch : MahjongBattleLobbySession::SelectedMode;

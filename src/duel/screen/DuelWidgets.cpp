@@ -1,7 +1,7 @@
 #include "duel/screen/DuelWidgets.h"
 
 #include "characters/BattleCharacterData.h"
-#include "characters/preview/BattleCharacterModelView.h"
+#include "characters/BattleCharacterModelView.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
