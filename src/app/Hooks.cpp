@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "duel/BattleScene.h"
 #include "hub/economy/CorvethCentralEconomyBootstrap.h"
 #include "hub/settings/SettingsMenuUI.h"
 #include "hub/shop/MainShopBootstrap.h"
@@ -15,6 +16,8 @@
 namespace Tavelorin::DadaradAdid {
 
 void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& options) {
+    SettingsMenuUI::ForfeitMatch = SurrenderCurrentBattle;
+
     config.BeforeFirstScene = {
         RuntimeFileLogger::Start,
     };

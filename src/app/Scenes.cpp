@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "blocks/FallingBlocksScene.h"
+#include "duel/BattleScene.h"
 #include "entry/EntryScene.h"
 #include "hub/MainScene.h"
 #include "hub/codex/CodexArchiveUI.h"
@@ -24,6 +25,7 @@ std::vector<SceneEntry> SceneList() {
         {"Main", BuildMainScene},
         {"LobbyMahjong", BuildPuzzleLobbyScene},
         {"GameMahjong", BuildPuzzleScene},
+        {"GameMahjongBattle", BuildBattleScene},
     };
 }
 

@@ -50,8 +50,8 @@ TEST(CombatRules, DamageComesFromAttackCriticalHitArmourAndTheMinimum) {
         int TargetHp;
         DamageResult Expected;
     } cases[] = {
-        {16, 0, 0.03f, 0, 100, {16}},       {16, 1, 0.03f, 0, 100, {27, true}}, {1, 0, 0, -1, 121, {7}},
-        {16, 0, 1, 0, 10, {1}},             {0, 1, 0, 0, 100, {0, true}},       {16, 1, 0, 1, 100, {0, false, true}},
+        {16, 0, 0.03f, 0, 100, {16}}, {16, 1, 0.03f, 0, 100, {27, true}}, {1, 0, 0, -1, 121, {7}},
+        {16, 0, 1, 0, 10, {1}},       {0, 1, 0, 0, 100, {0, true}},       {16, 1, 0, 1, 100, {0, false, true}},
     };
     CombatRules rules;
     for (const auto& c : cases)

@@ -24,13 +24,11 @@ using NodePair = std::pair<ConstructiveNode*, ConstructiveNode*>;
 std::vector<ConstructiveNode*> FreeNodes(std::span<ConstructiveNode> nodes) {
     std::vector<LayoutSlot> blockers;
     for (const ConstructiveNode& node : nodes)
-        if (node.Occupied)
-            blockers.push_back(node.Slot);
+        if (node.Occupied) blockers.push_back(node.Slot);
 
     std::vector<ConstructiveNode*> free;
     for (ConstructiveNode& node : nodes)
-        if (!node.Occupied && IsSlotFree(node.Slot, blockers))
-            free.push_back(&node);
+        if (!node.Occupied && IsSlotFree(node.Slot, blockers)) free.push_back(&node);
     return free;
 }
 
@@ -57,21 +55,19 @@ std::optional<NodePair> TryPickConstructivePair(std::span<ConstructiveNode* cons
 std::optional<std::vector<PairPlacement>> TryPlacePairsBackwards(std::span<const LayoutSlot> slots,
                                                                  const PlacementRules& rules) {
     std::vector<ConstructiveNode> nodes;
-    for (const LayoutSlot& slot : slots)
-        nodes.push_back({slot});
+    for (const LayoutSlot& slot : slots) nodes.push_back({slot});
 
     std::vector<PairPlacement> placements;
     for (std::size_t pair = slots.size() / 2; pair-- > 0;) {
         const auto picked = TryPickConstructivePair(FreeNodes(nodes), placements.size(), rules.localPairProbeLimit);
-        if (!picked)
-            return std::nullopt;
+        if (!picked) return std::nullopt;
         const auto [first, second] = *picked;
         first->Occupied = second->Occupied = true;
-        if (rules.requireStepwiseStability && FreeNodes(nodes).size() < 2)
-            return std::nullopt;
+        if (rules.requireStepwiseStability && FreeNodes(nodes).size() < 2) return std::nullopt;
         placements.push_back({pair, first->Slot, second->Slot});
     }
-    SortByKey(placements, [](const PairPlacement& p) { return std::tuple(p.FirstSlot.Z, p.FirstSlot.Y, p.FirstSlot.X); });
+    SortByKey(placements,
+              [](const PairPlacement& p) { return std::tuple(p.FirstSlot.Z, p.FirstSlot.Y, p.FirstSlot.X); });
     return placements;
 }
 

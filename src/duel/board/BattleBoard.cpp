@@ -16,8 +16,10 @@ BattleBoard* BattleBoard::Find(BattleBoardSide side) {
 }
 
 void BattleBoard::RemoveHandlersOf(const Entity* listener) {
-    const std::initializer_list<EventBase*> events{&BuildStarted, &BuildCompleted, &Cleared, &Failed, &BoardStateChanged,
-        &TileSelected, &TileRevealed, &TileBlockedClicked, &TileSelectionRequested, &PairMatched, &PairMismatched};
+    const std::initializer_list<EventBase*> events{&BuildStarted, &BuildCompleted,     &Cleared,
+                                                   &Failed,       &BoardStateChanged,  &TileSelected,
+                                                   &TileRevealed, &TileBlockedClicked, &TileSelectionRequested,
+                                                   &PairMatched,  &PairMismatched};
     for (EventBase* event : events) event->RemoveAll(listener);
 }
 
@@ -154,7 +156,8 @@ void BattleBoard::RefreshBoard() {
 }
 
 void BattleBoard::ApplySorting() {
-    std::ranges::stable_sort(nodes, {}, [](const BattleTileNode& n) { return std::tuple(n.Slot.Z, n.Slot.Y, n.Slot.X); });
+    std::ranges::stable_sort(nodes, {},
+                             [](const BattleTileNode& n) { return std::tuple(n.Slot.Z, n.Slot.Y, n.Slot.X); });
     for (int index = 0; const BattleTileNode& node : nodes) node.Tile->Object().SetSiblingIndex(index++);
     root->BringToFront();
 }

@@ -41,7 +41,9 @@ public:
     const BattleTileList& BuildList() const { return buildList; }
     int BuildCount() const { return static_cast<int>(buildList.size()); }
 
-    void SetBattleLayoutPresetService(Ref<BattleLayoutPresetService> service) { Set(battleLayoutPresetService, service); }
+    void SetBattleLayoutPresetService(Ref<BattleLayoutPresetService> service) {
+        Set(battleLayoutPresetService, service);
+    }
     void SetSolvability(Ref<BattleBoardSolvability> component);
     void SetBuildMode(BattleBuildMode mode) { Set(buildMode, mode); }
     void SetConstructiveAttempts(int count) { Set(constructiveAttempts, std::max(1, count)); }

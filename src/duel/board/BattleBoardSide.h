@@ -18,7 +18,8 @@ constexpr std::string_view SideName(BattleBoardSide side) {
 }
 
 /// One value for each side of a duel.
-template <class T> struct PerSide {
+template <class T>
+struct PerSide {
     T Player{};
     T Opponent{};
 

@@ -11,9 +11,7 @@ constexpr std::int32_t MSEED = 161803398;
 constexpr std::size_t Lag = 55;
 
 /// Seeds above MSEED push the state out of range, and then the difference really does wrap.
-std::int32_t Subtract(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(std::int64_t{a} - b);
-}
+std::int32_t Subtract(std::int32_t a, std::int32_t b) { return static_cast<std::int32_t>(std::int64_t{a} - b); }
 
 std::int32_t Lifted(std::int32_t value) { return value < 0 ? value + MBIG : value; }
 
@@ -30,8 +28,7 @@ SeededRandom::SeededRandom(std::int32_t seed) {
         mj = cell;
     }
     for (int pass = 0; pass < 4; ++pass)
-        for (std::size_t i = 1; i <= Lag; ++i)
-            state[i] = Lifted(Subtract(state[i], state[1 + (i + 30) % Lag]));
+        for (std::size_t i = 1; i <= Lag; ++i) state[i] = Lifted(Subtract(state[i], state[1 + (i + 30) % Lag]));
 }
 
 std::int32_t SeededRandom::Draw() {

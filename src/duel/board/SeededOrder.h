@@ -31,21 +31,21 @@ constexpr std::int32_t AdvanceSeed(std::int32_t seed, int count, int step) {
     return static_cast<std::int32_t>(seed + std::int64_t{count} * step);
 }
 
-template <class T> void Shuffle(std::vector<T>& list, std::int32_t seed) {
+template <class T>
+void Shuffle(std::vector<T>& list, std::int32_t seed) {
     SeededRandom random(seed);
-    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
-        std::swap(list[i], list[random.Next(0, i + 1)]);
+    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[random.Next(0, i + 1)]);
 }
 
 /// Sorts by ascending key. Equal keys keep their order, except in a list of three, which takes three fixed swaps.
-template <class T, class KeyOf> void SortByKey(std::vector<T>& list, KeyOf keyOf) {
+template <class T, class KeyOf>
+void SortByKey(std::vector<T>& list, KeyOf keyOf) {
     if (list.size() != 3) {
         std::ranges::stable_sort(list, {}, keyOf);
         return;
     }
     for (auto [a, b] : {std::pair{0, 1}, {0, 2}, {1, 2}})
-        if (std::invoke(keyOf, list[b]) < std::invoke(keyOf, list[a]))
-            std::swap(list[a], list[b]);
+        if (std::invoke(keyOf, list[b]) < std::invoke(keyOf, list[a])) std::swap(list[a], list[b]);
 }
 
 } // namespace Tavelorin::DadaradAdid

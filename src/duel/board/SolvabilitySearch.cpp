@@ -30,35 +30,28 @@ int ScorePair(std::span<const SimNode> nodes, const SimNode& a, const SimNode& b
 std::vector<FreePair> GetFreePairs(std::span<SimNode> nodes) {
     std::vector<LayoutSlot> blockers;
     for (const SimNode& node : nodes)
-        if (!node.Removed)
-            blockers.push_back(node.Slot);
+        if (!node.Removed) blockers.push_back(node.Slot);
 
     std::vector<SimNode*> free;
     for (SimNode& node : nodes)
-        if (!node.Removed && IsSlotFree(node.Slot, blockers))
-            free.push_back(&node);
+        if (!node.Removed && IsSlotFree(node.Slot, blockers)) free.push_back(&node);
 
     std::vector<FreePair> pairs;
     for (std::size_t a = 0; a < free.size(); ++a)
         for (std::size_t b = a + 1; b < free.size(); ++b)
-            if (free[a]->Id == free[b]->Id)
-                pairs.push_back({free[a], free[b], ScorePair(nodes, *free[a], *free[b])});
+            if (free[a]->Id == free[b]->Id) pairs.push_back({free[a], free[b], ScorePair(nodes, *free[a], *free[b])});
     SortByKey(pairs, [](const FreePair& pair) { return -pair.Score; });
     return pairs;
 }
 
 bool Search(std::span<SimNode> nodes, int depthLeft, int& budget) {
-    if (std::ranges::all_of(nodes, &SimNode::Removed))
-        return true;
-    if (depthLeft <= 0)
-        return false;
+    if (std::ranges::all_of(nodes, &SimNode::Removed)) return true;
+    if (depthLeft <= 0) return false;
     for (const FreePair& pair : GetFreePairs(nodes)) {
-        if (budget <= 0)
-            break;
+        if (budget <= 0) break;
         --budget;
         pair.First->Removed = pair.Second->Removed = true;
-        if (Search(nodes, depthLeft - 1, budget))
-            return true;
+        if (Search(nodes, depthLeft - 1, budget)) return true;
         pair.First->Removed = pair.Second->Removed = false;
     }
     return false;
@@ -71,12 +64,10 @@ SearchOutcome SearchForSolution(std::span<const LayoutSlot> slots, std::span<con
     const std::size_t positions = std::min(slots.size(), ids.size()) / 2 * 2;
     std::vector<SimNode> nodes;
     for (std::size_t i = 0; i < positions; ++i)
-        if (!IsBlank(ids[i]))
-            nodes.push_back({slots[i], ids[i]});
+        if (!IsBlank(ids[i])) nodes.push_back({slots[i], ids[i]});
 
     const int tiles = static_cast<int>(nodes.size());
-    if (tiles == 0 || tiles % 2 != 0)
-        return {.RemainingTiles = tiles};
+    if (tiles == 0 || tiles % 2 != 0) return {.RemainingTiles = tiles};
 
     int budget = std::max(1, limits.maxBranchChecks);
     const bool solvable = Search(nodes, limits.maxDepth, budget);

@@ -74,7 +74,8 @@ bool BattleBotController::TryPickSingleMove() {
 }
 
 Wait BattleBotController::WaitScaled(float seconds) const {
-    return Seconds(std::max(ShortestWait, WaitMultiplier(adaptiveSkill) * seconds / std::max(MinSpeedFactor, speedFactor)));
+    return Seconds(
+        std::max(ShortestWait, WaitMultiplier(adaptiveSkill) * seconds / std::max(MinSpeedFactor, speedFactor)));
 }
 
 BattleTile* BattleBotController::ChooseFirstTile() {
@@ -122,7 +123,8 @@ void BattleBotController::ResetRoundStatistics() {
 void BattleBotController::UpdateAdaptiveSkill() {
     float playerLead = 0;
     if (combatSystem && combatSystem->IsCombatStarted())
-        playerLead = HpShare(*combatSystem, BattleBoardSide::Player) - HpShare(*combatSystem, BattleBoardSide::Opponent);
+        playerLead =
+            HpShare(*combatSystem, BattleBoardSide::Player) - HpShare(*combatSystem, BattleBoardSide::Opponent);
     adaptiveSkill = AdaptSkill(*this, adaptiveSkill, form, playerLead);
 }
 

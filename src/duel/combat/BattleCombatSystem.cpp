@@ -29,8 +29,8 @@ void BattleCombatSystem::ResolveLinks() {
 }
 
 void BattleCombatSystem::RemoveHandlersOf(const Entity* listener) {
-    const std::initializer_list<EventBase*> events{&CombatStarted, &CombatReset, &StateChanged, &PlayerHpChanged,
-        &OpponentHpChanged, &DamageApplied, &CombatFinished};
+    const std::initializer_list<EventBase*> events{&CombatStarted,     &CombatReset,   &StateChanged,  &PlayerHpChanged,
+                                                   &OpponentHpChanged, &DamageApplied, &CombatFinished};
     for (EventBase* event : events) event->RemoveAll(listener);
 }
 

@@ -15,7 +15,8 @@ void BattleDamageCalculator::OnCreate() {
 
 DamageResult BattleDamageCalculator::Calculate(int attack, float critChance, float critDamageMultiplier,
                                                float targetArmor, float targetParryChance) const {
-    const RawStrike strike = RollStrike({1, attack, 0, 0, critChance, critDamageMultiplier}, targetArmor, targetParryChance);
+    const RawStrike strike =
+        RollStrike({1, attack, 0, 0, critChance, critDamageMultiplier}, targetArmor, targetParryChance);
     int damage = roundUp ? CeilToInt(strike.Damage) : RoundToInt(strike.Damage);
     if (!strike.IsParried && attack >= 1) damage = std::max(damage, minimumDamage);
 

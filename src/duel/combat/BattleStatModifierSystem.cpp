@@ -104,7 +104,8 @@ std::string BattleStatModifierSystem::OverrideAttack(float value, const Modifier
 }
 
 std::vector<StatModifier>::const_iterator BattleStatModifierSystem::Find(std::string_view modifierId) const {
-    return IsBlank(modifierId) ? activeModifiers.end() : std::ranges::find(activeModifiers, modifierId, &StatModifier::Id);
+    return IsBlank(modifierId) ? activeModifiers.end()
+                               : std::ranges::find(activeModifiers, modifierId, &StatModifier::Id);
 }
 
 float BattleStatModifierSystem::GetTimeLeft(std::string_view modifierId) const {

@@ -46,8 +46,7 @@ void RoundForm::CountPlayerPair(float now) {
 }
 
 float AdaptSkill(const BotSkillRules& rules, float skill, const RoundForm& form, float playerLead) {
-    if (!rules.useAdaptiveDifficulty)
-        return rules.StartingSkill();
+    if (!rules.useAdaptiveDifficulty) return rules.StartingSkill();
 
     float target = rules.baseSkill + LeadWeight * playerLead;
     if (form.PlayerPairSeconds) {

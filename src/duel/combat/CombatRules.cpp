@@ -14,8 +14,7 @@ constexpr RankFactors OpponentAttackFactors{0.9f, 0.96f, 1.02f, 1.07f, 1.12f};
 
 /// Rank points come from a peer or the server and may be anything, so the sum saturates.
 int WithRankBonus(int base, int rankPoints, int pointsPerStep, int bonusPerStep) {
-    if (pointsPerStep < 1)
-        return base;
+    if (pointsPerStep < 1) return base;
     const std::int64_t bonus = std::int64_t{std::max(0, bonusPerStep)} * (std::max(0, rankPoints) / pointsPerStep);
     return Saturate(base + bonus);
 }
@@ -28,8 +27,7 @@ BattleStatsSnapshot CombatRules::PlainPlayerStats() const { return {maxPlayerHp,
 
 BattleStatsSnapshot CombatRules::NormalizePlayerStats(BattleStatsSnapshot raw) const {
     raw.MaxHp = BattleCharacterStats::NormalizeLegacyMaxHp(raw.MaxHp);
-    if (raw.Attack <= 0)
-        raw.Attack = std::max(0, damagePerPair);
+    if (raw.Attack <= 0) raw.Attack = std::max(0, damagePerPair);
     return raw;
 }
 
@@ -52,8 +50,7 @@ BattleStatsSnapshot CombatRules::BuildOpponentStats(const BattleStatsSnapshot& p
 
 DamageResult CombatRules::CalculateDamage(const BattleStatsSnapshot& attacker, float targetArmor,
                                           float targetParryChance, int targetMaxHp) const {
-    if (!useCharacterDamageStats)
-        return {.FinalDamage = ResolveMinimumPairDamage(damagePerPair, targetMaxHp)};
+    if (!useCharacterDamageStats) return {.FinalDamage = ResolveMinimumPairDamage(damagePerPair, targetMaxHp)};
 
     const RawStrike strike = RollStrike(attacker, targetArmor, targetParryChance);
     const bool lands = !strike.IsParried && attacker.Attack > 0;
@@ -62,8 +59,7 @@ DamageResult CombatRules::CalculateDamage(const BattleStatsSnapshot& attacker, f
 }
 
 int CombatRules::ResolveMinimumPairDamage(int baseDamage, int targetMaxHp) const {
-    if (baseDamage <= 0)
-        return 0;
+    if (baseDamage <= 0) return 0;
     return std::max(baseDamage, CeilToInt(Times(minimumDamagePerPairHpFraction, std::max(1, targetMaxHp))));
 }
 

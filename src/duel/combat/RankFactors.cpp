@@ -22,11 +22,9 @@ constexpr Tier Tiers[] = {
 float RankFactors::For(std::string_view tier, int rankPoints) const {
     const std::string name = ToLower(Trim(tier));
     for (const Tier& candidate : Tiers)
-        if (candidate.Name == name)
-            return this->*candidate.Factor;
+        if (candidate.Name == name) return this->*candidate.Factor;
     for (const Tier& candidate : Tiers)
-        if (rankPoints >= candidate.LeastPoints)
-            return this->*candidate.Factor;
+        if (rankPoints >= candidate.LeastPoints) return this->*candidate.Factor;
     return Bronze;
 }
 

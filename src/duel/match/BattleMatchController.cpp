@@ -12,8 +12,8 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 constexpr std::string_view LobbyObjectNames[] = {
-    "ButtonRandomMatch",   "ButtonRankedBattle",  "ButtonLocalWifiBattle", "ButtonBattleShop",
-    "ButtonReturnToLobby", "BattleProgressPanel", "BattleShopOverlay",     "BattleEnergyAdButton",
+    "ButtonRandomMatch",           "ButtonRankedBattle",  "ButtonLocalWifiBattle", "ButtonBattleShop",
+    "ButtonReturnToLobby",         "BattleProgressPanel", "BattleShopOverlay",     "BattleEnergyAdButton",
     "OpenCharacterCarouselButton", "LobbyCharacterImage", "CharasterCarousel"};
 
 void HideLobbyRuntimeUi() {

@@ -21,7 +21,10 @@ class BattleTileStore;
 
 /// Runs one duel: the countdown, the hit-point rounds and the result, and the screen that shows them. A round lasts
 /// until one side is dead, so a board that is cleared before that is laid again.
-class BattleMatchController : public Component, public BattleFlowSettings, public BattleScreenSettings, public DebugLog {
+class BattleMatchController : public Component,
+                              public BattleFlowSettings,
+                              public BattleScreenSettings,
+                              public DebugLog {
 public:
     /// One side's pieces of the screen.
     struct FighterView {

@@ -69,7 +69,8 @@ void BattleMatchController::BuildBoardForSide(BattleBoardSide side) {
     EnsureBattleBoardsLayout();
     board->Build();
     if (!board->IsBuilt())
-        return Log::Error("[BattleMatchController] Board build failed | Side={0} | Round={1}", SideName(side), resolved);
+        return Log::Error("[BattleMatchController] Board build failed | Side={0} | Round={1}", SideName(side),
+                          resolved);
 
     EnsureMatchSync();
     if (side == BattleBoardSide::Opponent && botController && !IsPeerLinked()) botController->RestartBot();
@@ -102,7 +103,8 @@ int BattleMatchController::ResolveBattleBoardSeed(int roundNumber) const {
     const bool shared =
         mode == MahjongBattleLobbyMode::RankedMatch || mode == MahjongBattleLobbyMode::LocalWifiMatch || IsPeerLinked();
     const int matchSeed = MahjongSession::BattleMatchSeed();
-    return shared && matchSeed > 0 ? AdvanceSeed(matchSeed, roundNumber, SeedStepPerRound) : Random::Int(100000, 999999);
+    return shared && matchSeed > 0 ? AdvanceSeed(matchSeed, roundNumber, SeedStepPerRound)
+                                   : Random::Int(100000, 999999);
 }
 
 void BattleMatchController::HandleBoardFinished(BattleBoardSide side, bool cleared) {

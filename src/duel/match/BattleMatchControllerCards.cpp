@@ -87,10 +87,9 @@ SceneObject* BattleMatchController::ResolveProfileRoot(BattleBoardSide side) con
 
 void BattleMatchController::ApplyProfileUi(BattleBoardSide side) {
     const FighterView& view = fighters[side];
-    const FighterRecord record =
-        side == Player
-            ? FighterRecord::OfPlayer(ProfileService::CurrentProfile(), fallbackPlayerName, fallbackPlayerRankTier)
-            : FighterRecord::OfOpponent();
+    const FighterRecord record = side == Player ? FighterRecord::OfPlayer(ProfileService::CurrentProfile(),
+                                                                          fallbackPlayerName, fallbackPlayerRankTier)
+                                                : FighterRecord::OfOpponent();
     const std::string rankLine = record.RankLine(rankFormat[side]);
 
     // A card without a line for the rank carries it after the name.
@@ -105,7 +104,8 @@ void BattleMatchController::ApplyProfileUi(BattleBoardSide side) {
 void BattleMatchController::ApplyBattleSpriteUi() {
     const BattleCharacterDatabase* catalogue = BattleCharacterDatabase::Instance;
     const BattleCharacterData* player = BattleCharacterSelectionService::Selected();
-    const BattleCharacterData* opponent = catalogue ? catalogue->GetCharacterOrNull(opponentBattleCharacterId) : nullptr;
+    const BattleCharacterData* opponent =
+        catalogue ? catalogue->GetCharacterOrNull(opponentBattleCharacterId) : nullptr;
     if (Image* art = fighters.Player.Art) ShowFighter(*art, player, false, false);
     if (Image* art = fighters.Opponent.Art) ShowFighter(*art, opponent, true, flipOpponentBattleSpriteX);
 
@@ -114,7 +114,8 @@ void BattleMatchController::ApplyBattleSpriteUi() {
 }
 
 SceneObject* BattleMatchController::ResolveBattleHudCanvas() const {
-    for (const Component* piece : std::initializer_list<Component*>{roundText, fighters.Player.Art, fighters.Opponent.Art})
+    for (const Component* piece :
+         std::initializer_list<Component*>{roundText, fighters.Player.Art, fighters.Opponent.Art})
         if (const Canvas* canvas = piece ? piece->Object().GetInParents<Canvas>() : nullptr) return &canvas->Object();
     return SceneCanvas();
 }
@@ -159,7 +160,8 @@ void BattleMatchController::ApplyCardLayout(BattleBoardSide side, const CardsLay
 }
 
 void BattleMatchController::ApplyBattleProfilePanelBackground(SceneObject& card, bool flipX) {
-    if (!battleProfilePanelSprite) battleProfilePanelSprite = Resources::LoadSprite(battleProfilePanelSpriteResourcePath);
+    if (!battleProfilePanelSprite)
+        battleProfilePanelSprite = Resources::LoadSprite(battleProfilePanelSpriteResourcePath);
     const Sprite& art = battleProfilePanelSprite;
 
     // A scene's card may show the art already, and it must not be drawn twice.

@@ -60,7 +60,8 @@ void BattleMatchController::AutoResolveResultPanelUi() {
     FindByObjectName(resultTitleText, {"BattleResultTitle", "ResultTitle", "ResultTitleText"});
     FindByObjectName(resultRewardText, {"BattleResultReward", "ResultRewardText"});
     FindByObjectName(resultExperienceText, {"BattleResultExperience", "ResultExperienceText"});
-    FindByObjectName(resultBattleLobbyButton, {"BattleLobbyButton", "ReturnBattleLobbyButton", "BackToBattleLobbyButton"});
+    FindByObjectName(resultBattleLobbyButton,
+                     {"BattleLobbyButton", "ReturnBattleLobbyButton", "BackToBattleLobbyButton"});
     FindByObjectName(resultNewMatchButton, {"BattleNewMatchButton", "NewMatchButton", "FindNewMatchButton"});
     if (createResultPanelIfMissing) CreateResultPanelUi();
 }
@@ -84,7 +85,8 @@ void BattleMatchController::CreateResultPanelUi() {
     ensureLine(resultTitleText, "BattleResultTitle", 108, 88, 74, 56);
     ensureLine(resultRewardText, "BattleResultReward", 34, 108, 40, 30);
     ensureLine(resultExperienceText, "BattleResultExperience", -8, 108, 34, 23);
-    EnsureResultButton(resultBattleLobbyButton, window, "BattleLobbyButton", -142, LocalizedBattleLobbyButtonText(), font);
+    EnsureResultButton(resultBattleLobbyButton, window, "BattleLobbyButton", -142, LocalizedBattleLobbyButtonText(),
+                       font);
     EnsureResultButton(resultNewMatchButton, window, "BattleNewMatchButton", 142, LocalizedNewMatchButtonText(), font);
 }
 

@@ -55,10 +55,12 @@ DuelReward ApplyBattleMatchResult(bool playerWon, PerSide<int> roundWins, int ex
         ApplyBattleResultFallback(profile->Mahjong, result);
 
     const bool paidDirectly = profile || (MahjongMatchService::I && !MahjongRewardService::I);
-    if (playerWon && reward.Gold == 0 && paidDirectly) reward.Gold = SaturatingAdd(result.BattleStakePot, DirectWinGold);
+    if (playerWon && reward.Gold == 0 && paidDirectly)
+        reward.Gold = SaturatingAdd(result.BattleStakePot, DirectWinGold);
     if (!profile) return reward;
 
-    if (playerWon) GrantDirectBattleGold(*profile, reward.Gold - std::max(0, profile->Currencies.IxAltin - altinBefore));
+    if (playerWon)
+        GrantDirectBattleGold(*profile, reward.Gold - std::max(0, profile->Currencies.IxAltin - altinBefore));
     profile->AddAccountExp(reward.Experience);
     profile->Mahjong.Battle.AddExperience(reward.Experience);
     reward.Level = profile->Mahjong.Battle.Level;

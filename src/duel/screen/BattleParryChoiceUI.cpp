@@ -103,8 +103,9 @@ void BattleParryChoiceUI::RefreshZoneButtons() {
             if (!button) continue;
             button->Interactable = side == Player && !ready.Player;
             if (button->TargetGraphic)
-                button->TargetGraphic->Tint =
-                    !known ? hiddenColor : zone == static_cast<int>(zones[side]) ? picked : neutralColor;
+                button->TargetGraphic->Tint = !known                                  ? hiddenColor
+                                              : zone == static_cast<int>(zones[side]) ? picked
+                                                                                      : neutralColor;
         }
     }
 }

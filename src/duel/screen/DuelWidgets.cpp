@@ -48,7 +48,8 @@ void SetText(Label* label, std::string_view text) {
 }
 
 void ShowFighter(Image& image, const BattleCharacterData* character, bool flipModel, bool flipSprite) {
-    if (!character || !image.Object().GetOrAdd<BattleCharacterModelView>().Show(character, ModelContext::Battle, flipModel))
+    if (!character ||
+        !image.Object().GetOrAdd<BattleCharacterModelView>().Show(character, ModelContext::Battle, flipModel))
         return ShowFighterSprite(image, character ? character->CombatSprite() : Sprite(), flipSprite);
     image.SetEnabled(false);
     image.TakesHits = false;

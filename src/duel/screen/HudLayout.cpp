@@ -36,8 +36,9 @@ CardsLayout BoardAnchoredCards(const HudFrame& frame, float top, Box player, Box
     const float artDrop = Clamp(band * 0.2f, 20, 52);
 
     CardsLayout layout;
-    layout.Card = {{Align::Centre, Align::TopLeft, {player.Max.X - 1.2f * width.Player, top}, {width.Player, band}},
-                   {Align::Centre, Align::TopLeft, {opponent.Min.X + 0.2f * width.Opponent, top}, {width.Opponent, band}}};
+    layout.Card = {
+        {Align::Centre, Align::TopLeft, {player.Max.X - 1.2f * width.Player, top}, {width.Player, band}},
+        {Align::Centre, Align::TopLeft, {opponent.Min.X + 0.2f * width.Opponent, top}, {width.Opponent, band}}};
     layout.Art = {{Align::BottomRight, Align::Bottom, {0.42f * portrait, -artDrop}, Vec2::All(portrait)},
                   {Align::BottomLeft, Align::Bottom, {-0.42f * portrait, -artDrop}, Vec2::All(portrait)}};
     PlaceCardTexts(layout, by, 0.66f, Clamp(0.72f * narrower, by(170, 220), narrower - 22),
