@@ -1,6 +1,7 @@
 #include "okey/Furniture.h"
 #include "okey/OkeyScenes.h"
 #include "shell/SceneNavigator.h"
+#include "shell/effects/UIButtonFX.h"
 
 namespace Tavelorin::DuveZuva {
 namespace {
@@ -31,6 +32,7 @@ void BuildOkeyLobbyScene() {
     Button& play = AddTableButton(stage, "PlayButton", "RedButton", "", {230, -400}, {380, 112});
     Translate(LabelOf(play), Play);
     play.Clicked.Add(&navigator, &SceneNavigator::LoadGameOkey);
+    play.Object().Add<DadaradAdid::UIButtonFX>();
 }
 
 } // namespace Tavelorin::DuveZuva

@@ -8,6 +8,8 @@
 #include "puzzle/story/StoryTable.h"
 #include "shell/SceneChange.h"
 
+#include "shell/effects/FallingFX.h"
+#include "shell/effects/TextureScroll.h"
 #include <fmt/format.h>
 
 namespace Tavelorin::DadaradAdid {
@@ -105,11 +107,28 @@ void BuildLevelSelect(SceneObject& screen, MahjongMenuUI& menu) {
     for (const StoryLevel& level : StoryLevels()) AddLevelCard(panel, menu, index++, level);
 }
 
+void BuildWeather(SceneObject& screen) {
+    RawImage& clouds = screen.CreateChild("HighClouds").Add<RawImage>();
+    clouds.Object().Stretch({0, 0.58f}, {1, 0.98f});
+    clouds.Object().Add<BGU>().speed = 0.005f;
+    clouds.Source = Resources::LoadSprite("Effects/HighClouds").Source;
+    clouds.Tint = Color::FromHex(0xbfe3da, 0.22f);
+    clouds.TakesHits = false;
+
+    FallingFX& leaves = AddLayer(screen, "Leaves").Add<FallingFX>();
+    leaves.sprites = {Resources::LoadSprite("Effects/LeafJade"), Resources::LoadSprite("Effects/LeafGold")};
+    leaves.spawnInterval = 1.4f;
+    leaves.size = {28, 48};
+    leaves.horizontalDrift = 26;
+    leaves.removalPoint = -0.6f;
+}
+
 } // namespace
 
 void BuildPuzzleLobbyScene() {
     SceneObject& screen = CreateScreen();
     AddBackground(screen, "Background", Resources::LoadSprite("Mahjong/Backgrounds/Lobby"));
+    BuildWeather(screen);
 
     MahjongMenuUI& menu = screen.Add<MahjongMenuUI>();
     menu.cloudSprite = Picture("Cloud");

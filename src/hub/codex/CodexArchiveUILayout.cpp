@@ -96,7 +96,8 @@ void CodexArchiveUI::BuildHeader(SceneObject& shell) {
     CreateText(shell, "Subtitle", {{0.035f, 0.68f}, {0.44f, 0.76f}},
                "Архив лора, хроник и справочных данных всех режимов Tavelorin.", 23, {0.84f, 0.89f, 0.92f, 0.9f},
                Lettering::Paragraph);
-    CreateButton(shell, "Back To Main", {{0.845f, 0.875f}, {0.965f, 0.94f}}, "НАЗАД", {0.24f, 0.17f, 0.11f, 0.94f},
+    // The corner above it belongs to the settings gear.
+    CreateButton(shell, "Back To Main", {{0.845f, 0.79f}, {0.965f, 0.855f}}, "НАЗАД", {0.24f, 0.17f, 0.11f, 0.94f},
                  gold)
         .Clicked.Add(this, &CodexArchiveUI::ReturnToMain);
 
