@@ -102,6 +102,8 @@ void CorvethEconomyWindowBase::BuildWindow(SceneObject& parent) {
     Image& panel = AddImage(window, "ContentPanel", Resources::LoadSprite("Hub/ContentPanel"));
     panel.TakesHits = false;
     contentPanelRect = panel.Object();
+    Image& illustration = AddIcon(*contentPanelRect, "Illustration", Resources::LoadSprite(identity.IllustrationPath));
+    illustration.Object().Stretch({0, 304, 0, 8});
 
     titleText = CreateText(window, "Title", 34, Color::White);
     profileGold = CreateIconRow(window, "ProfileGold", MainLobbyButtonStyle::GoldCurrencySprite(), GoldColor);

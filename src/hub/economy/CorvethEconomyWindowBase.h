@@ -18,6 +18,7 @@ protected:
         Phrase ButtonText;
         Phrase TitleText;
         Vec2 ButtonPosition;
+        const char* IllustrationPath;
         Event<>* ServiceChanged;
     };
 

@@ -30,6 +30,9 @@ constexpr Color MutedTextColor{0.74f, 0.80f, 0.89f};
 /// Just clear of the changelog's button, which has the corner itself.
 constexpr Vec2 OpenButtonPosition{20, 104};
 
+/// The window reaches into the corners, so it goes over the buttons there; only the settings and the curtain are higher.
+constexpr int OverlaySortingOrder = 9998;
+
 struct Tab {
     const char* ObjectName;
     std::string_view LabelKey;
@@ -105,6 +108,17 @@ GridLayout& AddOfferGrid(SceneObject& content) {
     return grid;
 }
 
+/// On either side of the offers, as large as the room beside them allows.
+void AddCrystals(SceneObject& content, float offersWidth) {
+    for (float side : {-1, 1}) {
+        SceneObject& crystals = AddIcon(content, "Crystals", Resources::LoadSprite("Hub/Treasure/Crystals")).Object();
+        crystals.Stretch({0.25f + side / 4, 0}, {0.75f + side / 4, 1});
+        crystals.Size.X = -offersWidth / 2;
+        crystals.Position.X = side * offersWidth / 4;
+        crystals.Scale.X = side;
+    }
+}
+
 } // namespace
 
 MainShopUI& MainShopUI::CreateInScene() {
@@ -129,7 +143,6 @@ void MainShopUI::OnDisable() {
 
 void MainShopUI::Open() {
     ShowSection(activeSection);
-    Object().BringToFront();
     overlay->SetActive(true);
 }
 
@@ -143,6 +156,9 @@ void MainShopUI::Build() {
 
     overlay = AddImage(Object(), "ShopOverlay", BackdropColor).Object();
     overlay->Stretch();
+    Canvas& layer = overlay->Add<Canvas>();
+    layer.OverrideSorting = true;
+    layer.SortingOrder = OverlaySortingOrder;
     overlay->SetActive(false);
     BuildWindow();
 }
@@ -217,6 +233,7 @@ void MainShopUI::BuildPlaceholder(const std::string& title, std::string_view bod
 
 void MainShopUI::BuildAmetistSection() {
     GridLayout& grid = AddOfferGrid(*contentRoot);
+    AddCrystals(*contentRoot, grid.Object().Size.X);
 
     const std::string freeGift =
         Gifts::HasClaimedFree() ? Text("shop.claimed") : "+" + AmountText(Gifts::FreeAmetistAmount);

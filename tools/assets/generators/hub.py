@@ -41,7 +41,7 @@ def background():
         scenery.cloud(560, 290, 760, dusk.haze, 0.22, 4), ranges, island,
         scenery.water(WIDTH, shore, 900, mix(dusk.far, dusk.haze, 0.3), dusk.near, dusk.light, 1352, ranges + island),
         scenery.mist(WIDTH, shore, 50, dusk.haze, 0.3), scenery.bamboo_grove(0, 190, 900, 980, 6, seed=3),
-        terrace(880), *lanterns, scenery.lantern(1500, 190, 56, 190),
+        terrace(880), *lanterns,
         scenery.blossom_branch(1940, 130, 560, 176, seed=1), scenery.vignette(WIDTH, HEIGHT, 0.6))
 
 
@@ -162,7 +162,7 @@ def generate(out):
     out.svg("Hub/Background", background())
     out.svg("Hub/Wordmark", wordmark())
     out.svg("Hub/ArchiveScroll", archive_scroll())
-    out.svg("Hub/Purse", svg.document(120, 56, frames.plate(0, 0, 120, 56, "ink", 28, 2, 0.85), border=(28, 0, 28, 0)))
+    out.svg("Hub/Purse", svg.document(120, 56, frames.plate(0, 0, 120, 56, "ink", 28, 2), border=(28, 0, 28, 0)))
     out.svg("Hub/ContentPanel", well(INK_DARK, 0.6, 0.3))
     out.svg("Hub/InputWell", well("#060c10", 1, 0.8))
     out.svg("Hub/LobbyPanel", frames.panel(opacity=0.9))

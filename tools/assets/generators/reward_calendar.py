@@ -24,7 +24,7 @@ def tick():
 
 def slot(tone, emblem):
     """The emblem sits between the day's number and its state."""
-    return svg.document(145, 175, frames.plate(0, 0, 145, 175, tone, 16, 3), svg.place(72.5, 76, emblem))
+    return svg.document(145, 175, frames.plate(0, 0, 145, 175, tone, 16, 3), svg.place(72.5, 77, emblem, scale=0.85))
 
 
 def panel():
