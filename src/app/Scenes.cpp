@@ -4,12 +4,21 @@
 #include "duel/BattleScene.h"
 #include "entry/EntryScene.h"
 #include "hub/MainScene.h"
+#include "hub/cards/LobbyProfilePanel.h"
 #include "hub/codex/CodexArchiveUI.h"
 #include "okey/OkeyScenes.h"
 #include "puzzle/PuzzleScenes.h"
 #include "shooter/ShooterScene.h"
 
 namespace Tavelorin::DadaradAdid {
+namespace {
+
+void BuildPuzzleLobbyWithProfile() {
+    BuildPuzzleLobbyScene();
+    BuildLobbyProfilePanel(*Scenes::FindObject("MainPanel/ProfileSlot"));
+}
+
+} // namespace
 
 std::vector<SceneEntry> SceneList() {
     return {
@@ -20,7 +29,7 @@ std::vector<SceneEntry> SceneList() {
         {"GameOkey", DuveZuva::BuildOkeyTableScene},
         {"Qurnel", ZadoVadadadi::BuildShooterScene},
         {"FallingBlocks", BuildFallingBlocksScene},
-        {"LobbyMahjong", BuildPuzzleLobbyScene},
+        {"LobbyMahjong", BuildPuzzleLobbyWithProfile},
         {"GameMahjong", BuildPuzzleScene},
         {"GameMahjongBattle", BuildBattleScene},
     };
