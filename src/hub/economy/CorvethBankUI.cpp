@@ -17,7 +17,8 @@ constexpr float RowHeight = 58;
 
 CorvethBankUI::CorvethBankUI()
     : CorvethEconomyWindowBase({"CorvethBankButton", "CorvethBankOverlay", Loc::Bank, Loc::Bank,
-                                CentralPointLayout::MenuButtonPosition(1), "Hub/Treasure/Bank", &CorvethBankService::BankChanged}) {}
+                                CentralPointLayout::MenuButtonPosition(1), "Hub/Treasure/Bank",
+                                &CorvethBankService::BankChanged}) {}
 
 void CorvethBankUI::BuildContent(SceneObject& window) {
     rateText = CreateText(window, "Rate", 24, {0.82f, 0.9f, 1});

@@ -17,7 +17,8 @@ constexpr float ControlGap = 16;
 
 CorvethVaultUI::CorvethVaultUI()
     : CorvethEconomyWindowBase({"CorvethVaultButton", "CorvethVaultOverlay", Loc::VaultButton, Loc::VaultTitle,
-                                CentralPointLayout::MenuButtonPosition(0), "Hub/Treasure/Vault", &CorvethVaultService::VaultChanged}) {}
+                                CentralPointLayout::MenuButtonPosition(0), "Hub/Treasure/Vault",
+                                &CorvethVaultService::VaultChanged}) {}
 
 void CorvethVaultUI::BuildContent(SceneObject& window) {
     using Vault = CorvethVaultService;

@@ -30,8 +30,8 @@ constexpr Color MutedTextColor{0.74f, 0.80f, 0.89f};
 /// Just clear of the changelog's button, which has the corner itself.
 constexpr Vec2 OpenButtonPosition{20, 104};
 
-/// The window reaches into the corners, so it goes over the buttons there; only the settings and the curtain are higher.
-constexpr int OverlaySortingOrder = 9998;
+/// The window reaches into the corners, so it goes over the buttons of friends and chat, and under an update notice.
+constexpr int OverlaySortingOrder = 10025;
 
 struct Tab {
     const char* ObjectName;
