@@ -20,8 +20,7 @@ using namespace PuzzleStyle;
 constexpr Phrase GameName{"Маджонг", "Mahjong", "Mahjong"};
 constexpr Phrase Home{"Главная", "Home", "Ana Sayfa"};
 constexpr Phrase TotalScore{"Общий счет: ", "Total Score: ", "Toplam Skor: "};
-constexpr Phrase StoryHint{"Десять земель на пути к дракону", "Ten lands on the way to the dragon",
-                           "Ejderhaya giden yolda on diyar"};
+constexpr Phrase StoryHint{"Десять земель до дракона", "Ten lands to the dragon", "Ejderhaya giden on diyar"};
 constexpr Phrase BattleHint{"Каждая пара бьёт соперника", "Every pair strikes your rival",
                             "Her çift rakibine bir darbe"};
 
@@ -32,8 +31,8 @@ constexpr int LevelColumns = 5;
 
 SceneObject& AddPanel(SceneObject& screen, std::string name, Wording heading, float fontSize) {
     SceneObject& panel = AddLayer(screen, std::move(name));
-    AddHeading(panel, {0, 446}, {1000, 160}, fontSize, std::move(heading));
-    AddPicture(panel, "Divider", "Divider", {0, 362}, {700, 24});
+    AddHeading(panel, {0, 452}, {1000, 160}, fontSize, std::move(heading));
+    AddPicture(panel, "Divider", "Divider", {0, 356}, {700, 24});
     return panel;
 }
 
@@ -49,7 +48,7 @@ Button& AddModeCard(SceneObject& panel, const std::string& mode, float x, std::s
     Button& button = AddButton(holder, mode + "Button", Picture(mode + "Card"));
     button.Object().Stretch();
     AddHeading(button.Object(), {0, -156}, {390, 100}, 76, Words(std::move(titleKey)));
-    AddText(button.Object(), "Hint", {0, -222}, {396, 44}, 28, Ivory, Words(hint)).Bold = false;
+    AddText(button.Object(), "Hint", {0, -222}, {396, 44}, 32, Ivory, Words(hint)).Bold = false;
     return button;
 }
 
@@ -64,7 +63,7 @@ void AddTotalScore(SceneObject& panel) {
 }
 
 void BuildMainPanel(SceneObject& screen, MahjongMenuUI& menu) {
-    SceneObject& panel = AddPanel(screen, "MainPanel", Words(GameName), 124);
+    SceneObject& panel = AddPanel(screen, "MainPanel", Words(GameName), 112);
     menu.mainPanel = panel;
     panel.CreateChild("ProfileSlot").Place(Align::Left, {50, 44}, {420, ModeCardSize.Y});
     AddCornerButton(panel, "HubButton", Words(Home)).Clicked.Add([] { LoadSceneWithDoor("Main", "MahjongMenuUI"); });

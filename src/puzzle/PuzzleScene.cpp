@@ -97,6 +97,7 @@ Board& BuildBoard(SceneObject& boardArea) {
     board.root = boardArea.CreateChild("TilesRoot");
     board.paddingX = 0;
     board.maxFitScale = 1.5f;
+    board.lightPerLayer = 0.08f;
 
     // Faces touch and hide each other's sides; each layer stands on the faces of the one below.
     LayoutBuilder& layout = board.Object().Add<LayoutBuilder>();
@@ -161,14 +162,14 @@ void BuildResultPanel(SceneObject& screen, SceneObject& gameplay) {
     result.panelRoot = panel;
     result.darkOverlay = AddImage(panel, "DarkOverlay", Dusk.WithAlpha(0.5f));
     result.darkOverlay->Object().Stretch();
-    SceneObject& window = AddPicture(panel, "BG", "WinWindow", {0, -40}, {960, 800});
+    SceneObject& window = AddPicture(panel, "BG", "WinWindow", {0, -56}, {960, 800});
     result.resultImage = window.Get<Image>();
 
-    result.winCaption = AddHeading(window, {0, 46}, {780, 110}, 84, Words(Cleared)).Object();
+    result.winCaption = AddHeading(window, {0, 52}, {780, 110}, 78, Words(Cleared)).Object();
     result.scoreText = AddText(window, "ScoreText", {0, -76}, {780, 76}, 60, Ivory);
     result.rewardText = AddText(window, "RewardText", {0, -146}, {780, 64}, 48, Gold);
     result.loseCaption = AddLayer(window, "LoseCaption");
-    AddHeading(*result.loseCaption, {0, 46}, {780, 110}, 84, Words(TrayFull));
+    AddHeading(*result.loseCaption, {0, 52}, {780, 110}, 78, Words(TrayFull));
     AddParagraph(*result.loseCaption, "Hint", {0, -108}, {760, 130}, Ivory, Words(TrayFullHint));
 
     SceneObject& row = window.CreateChild("Buttons");

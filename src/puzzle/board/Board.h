@@ -58,6 +58,8 @@ public:
     float minFitScale = 0.2f;
     float maxFitScale = 1;
     int maxStoryLevel = 10;
+    /// How much brighter blocked tiles are with each layer, so that the height of a stack can be read.
+    float lightPerLayer = 0;
 
     /// Discards the tiles, the tray and the score, and deals the stage that the launch record names. The deal is not
     /// checked for solvability.

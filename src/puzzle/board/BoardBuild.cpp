@@ -147,6 +147,7 @@ void Board::PlaceTiles(const std::vector<TileData>& buildList, const std::vector
         SceneObject& object = buildList[i].Template->Object().Clone(root);
         object.Name = fmt::format("{0}_{1}", buildList[i].Id, i);
         Tile& tile = *object.Get<Tile>();
+        tile.blockedColor = tile.blockedColor.Shaded(1 + lightPerLayer * slots[i].Z);
         tile.Setup(buildList[i].Id, this);
         object.Position = layout->GetUiPos(slots[i]);
         nodes.push_back({tile, slots[i]});

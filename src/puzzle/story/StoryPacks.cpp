@@ -15,13 +15,15 @@ namespace {
 TileData MakeKind(std::string_view id) {
     SceneObject& object = SceneObject::CreateTemplate(std::string(id));
     object.Add<Button>();
+    const Sprite shadow = Resources::LoadSprite("Mahjong/Sprites/TileShadow");
+    AddIcon(object, "Shadow", shadow).Object().Place(Align::TopLeft, {}, shadow.Size());
     // The side and the shadow lie under the neighbours' faces, so only the face may take taps.
     AddImage(object, "Hit", Color::Clear).Object().Place(Align::TopLeft, {}, {TileArt::FaceWidth, TileArt::FaceHeight});
 
     Tile& tile = object.Add<Tile>();
     tile.faceSprite = Resources::LoadSprite(TileArt::FacePath(id));
     tile.size = {TileArt::Width, TileArt::Height};
-    tile.blockedColor = {0.6f, 0.65f, 0.66f, 1};
+    tile.blockedColor = {0.65f, 0.66f, 0.62f, 1};
     return {std::string(id), tile};
 }
 

@@ -233,10 +233,18 @@ def back_motif():
     return frame + petals + disc(0, 0, 4.5, "#f6dc8c") + around(2, fill("M0 -46L5 -39L0 -32L-5 -39Z", "#d4a543"))
 
 
+def cast_shadow():
+    """What a tile throws on the layer below, in its own units. It is drawn over the tile, so it leaves the tile out."""
+    outside = svg.clip(svg.path("M104 14V132Q104 143 93 143H12V180H140V14Z"))
+    return svg.document(140, 180, svg.group(svg.rect(20, 26, 95, 129, 12, opacity=0.5, filter=svg.blur(5)),
+                                            clip_path=outside))
+
+
 def generate(out):
     tiles = {name: face_tile(name) for name in FACES}
     tiles["Back"] = tile(back_motif(), "#2f9878", "#155a49", "#0f4a3d", "#d8c89e")
     for name, body in tiles.items():
         out.svg(f"Mahjong/Tiles/{name}", svg.document(220, 300, body, view=(0, 0, 110, 150)))
+    out.svg("Mahjong/Sprites/TileShadow", cast_shadow())
     streak = svg.linear((0, "#ffffff", 0), (1, "#ffffff", 1), end=(1, 0))
     out.svg("Mahjong/Sprites/TileTrail", svg.document(128, 32, svg.path("M0 16L112 2Q140 16 112 30Z", fill=streak)))

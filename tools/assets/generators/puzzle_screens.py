@@ -81,11 +81,11 @@ def result_window(tone, *crest):
 
 
 def win_window():
-    rays = svg.star(480, 185, 185, 84, 16, fill=svg.radial((0.3, GOLD_LIGHT, 0.95), (1, GOLD, 0.25)))
+    rays = svg.star(480, 160, 158, 80, 16, fill=svg.radial((0.3, GOLD_LIGHT, 0.95), (1, GOLD, 0.25)))
     blossoms = svg.mirrored(scenery.blossom(290, 200, 30), scenery.blossom(236, 190, 21, rotate=30),
                             scenery.blossom(196, 198, 14), x=480)
     return result_window("deep jade", svg.glow(480, 185, 330, GOLD_LIGHT, 0.6, 0.56), rays, blossoms,
-                         hand(480, 180, ("Sun", "Sun"), 1.25))
+                         hand(480, 168, ("Sun", "Sun"), 1.25))
 
 
 def lose_window():
