@@ -23,6 +23,7 @@ Button& AddThemedButton(SceneObject& parent, std::string name, float maxSize, fl
     Button& button = AddButton(parent, std::move(name), {}, {}, maxSize);
     MainLobbyButtonStyle::Apply(button);
     Style(LabelOf(button), maxSize, minSize).Margin = {10, 2, 10, 4};
+    LabelOf(button).Bold = true;
     return button;
 }
 
@@ -32,23 +33,16 @@ SceneObject& SocialOverlay::CreateRoot(std::string name, int sortingOrder) {
     return CreateCanvas(std::move(name), {2400, 1080}, 0.65f, sortingOrder).Object();
 }
 
-void SocialOverlay::BuildFrame(std::string toggleName, std::string panelName, float backgroundOpacity) {
+void SocialOverlay::BuildFrame(std::string toggleName, std::string panelName) {
     toggleButton = AddThemedButton(Object(), std::move(toggleName), 30, 18);
     toggleButton->Clicked.Add(this, &SocialOverlay::TogglePanel);
 
     // Invisible, but it keeps taps from reaching what lies behind the panel.
     panelRoot = AddImage(Object(), std::move(panelName), Color::Clear).Object();
     panelRoot->SetActive(false);
-    const auto addDecoration = [&](std::string name, Sprite sprite, Color tint) -> Image& {
-        Image& image = AddImage(*panelRoot, std::move(name), std::move(sprite), tint);
-        image.TakesHits = false;
-        image.Object().Stretch();
-        return image;
-    };
-    panelBackground = addDecoration("PanelBackground", Resources::LoadSprite("Social/Ground"),
-                                    Color::White.WithAlpha(backgroundOpacity))
-                          .Object();
-    Image& frame = addDecoration("PanelFrame", {}, Color::White);
+    panelBackground = AddImage(*panelRoot, "PanelBackground", Resources::LoadSprite("Social/Ground")).Object();
+    Image& frame = AddImage(*panelRoot, "PanelFrame");
+    frame.Object().Stretch();
     MainLobbyButtonStyle::ApplyMainFrame(frame);
 
     statusText = CreateText("StatusText", {22, 13}, Align::Left, StatusColor);

@@ -32,7 +32,7 @@ protected:
     static SceneObject& CreateRoot(std::string name, int sortingOrder);
 
     /// Builds the toggle button and the hidden panel; the overlay then adds its own widgets.
-    void BuildFrame(std::string toggleName, std::string panelName, float backgroundOpacity);
+    void BuildFrame(std::string toggleName, std::string panelName);
     Button& CreateButton(std::string name, TextSizes sizes);
     Label& CreateText(std::string name, TextSizes sizes, Vec2 alignment, Color color = Color::White);
     InputField& CreateInput(std::string name, TextSizes sizes, int characterLimit);

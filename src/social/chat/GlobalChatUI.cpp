@@ -35,7 +35,7 @@ GlobalChatUI& GlobalChatUI::CreateInScene() {
 
 void GlobalChatUI::OnCreate() {
     service = GlobalChatService::EnsureInstance();
-    BuildFrame("ChatButton", "ChatPanel", 0.94f);
+    BuildFrame("ChatButton", "ChatPanel");
     globalChannelButton = CreateButton("GlobalChannelButton", {21, 12});
     mahjongChannelButton = CreateButton("MahjongChannelButton", {21, 12});
     messages = CreateScrollingText("Messages", 30, Edges::Symmetric(18, 14));

@@ -21,7 +21,7 @@ FriendsUI& FriendsUI::CreateInScene() { return CreateRoot("FriendsUI", RootCanva
 
 void FriendsUI::OnCreate() {
     service = FriendsService::EnsureInstance();
-    BuildFrame("FriendsButton", "FriendsPanel", 0.98f);
+    BuildFrame("FriendsButton", "FriendsPanel");
     nicknameInput = CreateInput("NicknameInput", {30, 18}, NicknameLimit);
     addButton = CreateButton("AddButton", {26, 16});
     refreshButton = CreateButton("RefreshButton", {26, 16});

@@ -17,9 +17,8 @@ def inset(fill, edge, size=64):
 
 
 def badge(size=64):
-    """White, to be tinted; its edge fades over four pixels."""
-    fade = svg.radial((26 / 30, WHITE), (1, WHITE, 0))
-    return svg.document(size, size, svg.circle(size / 2, size / 2, 30, fill=fade))
+    """White, to be tinted; the dark rim sets it off from a red button."""
+    return svg.document(size, size, svg.circle(size / 2, size / 2, 28, fill=WHITE, stroke=INK_DARK, stroke_width=5))
 
 
 def generate(out):
