@@ -22,8 +22,8 @@ std::string RichTextOf(const ChangelogEntry& entry) {
     return text;
 }
 
-std::vector<ChangelogEntry> BuiltInEntries() {
-    return {
+ChangelogResponse BuildFallbackResponse() {
+    std::vector<ChangelogEntry> entries{
         {"1.0.9",
          100009,
          "2026-04-24",
@@ -115,6 +115,7 @@ std::vector<ChangelogEntry> BuiltInEntries() {
          "Added local Wi-Fi battles for two devices on the same network.",
          {"Local room flow.", "Host and join support.", "Battle sync for nearby devices."}},
     };
+    return {.success = true, .entries = std::move(entries)};
 }
 
 } // namespace Tavelorin::DadaradAdid::Changelog

@@ -23,6 +23,16 @@ struct ChangelogEntry {
     }
 };
 
+struct ChangelogResponse {
+    bool success = false;
+    std::vector<ChangelogEntry> entries;
+
+    void Fields(JsonFields& field) {
+        field("success", success);
+        field("entries", entries);
+    }
+};
+
 /// The chronicles' texts, in the language of the moment.
 namespace Changelog {
 
@@ -32,7 +42,7 @@ std::string WindowTitle();
 /// The entry's own texts are shown literally.
 std::string RichTextOf(const ChangelogEntry& entry);
 /// What is shown when the server has nothing to tell, newest first.
-std::vector<ChangelogEntry> BuiltInEntries();
+ChangelogResponse BuildFallbackResponse();
 
 } // namespace Changelog
 } // namespace Tavelorin::DadaradAdid

@@ -22,23 +22,13 @@ constexpr float ListMargin = 4;
 constexpr float EntryHeight = 260;
 constexpr Edges EntryPadding = Edges::Symmetric(26, 24);
 
-struct ChangelogResponse {
-    bool success = false;
-    std::vector<ChangelogEntry> entries;
-
-    void Fields(JsonFields& field) {
-        field("success", success);
-        field("entries", entries);
-    }
-};
-
 std::string OpenButtonText() { return T("Хроники", "Chronicles", "Kronikler"); }
 
-std::vector<ChangelogEntry> EntriesOf(const HttpRequest& request) {
-    if (request.Failed()) return Changelog::BuiltInEntries();
+ChangelogResponse ReadChangelog(const HttpRequest& request) {
+    if (request.Failed()) return Changelog::BuildFallbackResponse();
     const auto reply = ParseJson<ChangelogResponse>(request.Body());
     if (!reply.Error.empty()) Log::Warning("[GameChangelogUI] Invalid changelog response: {}", reply.Error);
-    return reply && reply->success && !reply->entries.empty() ? reply->entries : Changelog::BuiltInEntries();
+    return reply && reply->success && !reply->entries.empty() ? *reply : Changelog::BuildFallbackResponse();
 }
 
 } // namespace
@@ -109,7 +99,7 @@ void GameChangelogUI::BuildOverlay() {
 Routine GameChangelogUI::LoadChangelog() {
     const HttpRequest request = GameServer::Get("/updates/changelog");
     co_await request;
-    RenderEntries(EntriesOf(request));
+    RenderEntries(ReadChangelog(request).entries);
 }
 
 void GameChangelogUI::RenderEntries(const std::vector<ChangelogEntry>& entries) {
