@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "characters/BattleCharacterRuntimeBootstrap.h"
 #include "duel/BattleScene.h"
 #include "hub/economy/CorvethCentralEconomyBootstrap.h"
 #include "hub/settings/SettingsMenuUI.h"
@@ -20,6 +21,7 @@ void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& optio
 
     config.BeforeFirstScene = {
         RuntimeFileLogger::Start,
+        BattleCharacterRuntimeBootstrap::EnsureBattleCharacterServices,
     };
     config.AfterFirstScene = {
         SettingsMenuUI::BootstrapRuntimeInstance,
