@@ -43,6 +43,16 @@ def terrace():
         scenery.vignette(WIDTH, HEIGHT, 0.65))
 
 
+def gallery():
+    """Behind the character window. It is stretched to the screen, so it holds nothing round."""
+    width, height = 1440, 720
+    ranges = (scenery.mountains(width, base, rise, colour, INK_DARK, seed=base, valley=0.5)
+              for base, rise, colour in ((560, 380, "#14333a"), (730, 300, "#0f262c")))
+    return svg.document(width, height, scenery.sky(width, height, (INK_DARK, palette.INK, INK_DARK)),
+                        scenery.stars(width, 360, 70), *ranges, svg.glow(560, 340, 520, GOLD, 0.2, 0.7),
+                        scenery.vignette(width, height))
+
+
 def dais():
     """A moon gate over a round platform; the character stands 570 from the top."""
     ring = "".join(svg.circle(0, -250, radius, fill="none", stroke=paint, stroke_width=width) for radius, paint, width in
@@ -71,16 +81,23 @@ def card_frame():
                         frames.corners(12, 12, 276, 426, 22), frames.divider(150, 338, 220))
 
 
+def edge():
+    """Lies over a tinted "Ground" of any size."""
+    gloss = svg.linear((0, WHITE, 0.14), (0.4, WHITE, 0.02), (1, INK_DARK, 0.2))
+    return svg.document(64, 64, svg.rect(2, 2, 60, 60, 20, fill=gloss, stroke=frames.gold(), stroke_width=4), border=24)
+
+
 def generate(out):
     tick = svg.stroke("M-20 2L-6 17L21-15", IVORY, 10)
     lock = svg.stroke("M-12-4V-12A12 12 0 0 1 12-12V-4", IVORY, 6) + svg.rect(-20, -5, 40, 30, 5, fill=IVORY)
     pictures = {
         "Terrace": terrace(),
+        "Gallery": gallery(),
         "Dais": dais(),
         "TopBar": top_bar(),
         "Panel": frames.panel(),
-        "Plate": frames.panel(96, 96, radius=14, ornaments=False),
-        "CardGround": svg.document(64, 64, svg.rect(2, 2, 60, 60, 20, fill=WHITE), border=24),
+        "Edge": edge(),
+        "Ground": svg.document(64, 64, svg.rect(2, 2, 60, 60, 20, fill=WHITE), border=24),
         "CardFrame": card_frame(),
         "SelectedSeal": frames.medallion(64, tick),
         "LockedSeal": frames.medallion(64, lock, tone="lacquer"),

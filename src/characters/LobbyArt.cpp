@@ -1,0 +1,21 @@
+#include "characters/LobbyArt.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/Widgets.h"
+
+namespace Tavelorin::DadaradAdid::LobbyArt {
+
+Sprite Load(std::string_view name) { return Resources::LoadSprite("Mahjong/Sprites/BattleLobbyUI/" + std::string(name)); }
+
+Image& Trim(Image& image) {
+    Image& edge = AddImage(image.Object(), "Edge", Load("Edge"));
+    edge.Object().Stretch();
+    edge.Object().SendToBack();
+    edge.TakesHits = false;
+    image.Picture = Load("Ground");
+    image.Fit = ImageFit::Sliced;
+    image.BorderScale = edge.BorderScale = 0.7f;
+    return image;
+}
+
+} // namespace Tavelorin::DadaradAdid::LobbyArt

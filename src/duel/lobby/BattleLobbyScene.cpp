@@ -1,0 +1,58 @@
+#include "duel/lobby/BattleLobbyScene.h"
+
+#include "characters/BattleLobbyChar.h"
+#include "characters/CharacterScenery.h"
+#include "characters/LobbyArt.h"
+#include "duel/lobby/BattleLobbyUI.h"
+#include "engine/ui/Widgets.h"
+#include "shell/LocalizedText.h"
+
+namespace Tavelorin::DadaradAdid {
+namespace {
+
+constexpr Color Gold = Color::FromHex(0xf6dc8c);
+
+void AddTopBar(SceneObject& canvas) {
+    SceneObject& topBar = canvas.CreateChild("TopBar");
+    topBar.Centre({0, 416}, {400, 92});
+    AddImage(AddLayer(topBar, "Bar"), "Image").Object().Stretch();
+    Label& title = AddLabel(topBar, "Title", "Mahjong Battle", 34, Gold);
+    title.Bold = true;
+}
+
+BattleLobbyChar& AddFigure(SceneObject& canvas) {
+    AddIcon(canvas, "Dais", LobbyArt::Load("Dais")).Object().Centre({0, 86}, {563, 598});
+    SceneObject& figure = AddIcon(canvas, "LobbyCharacterImage", {}).Object();
+    figure.Centre({0, 96}, {490, 490});
+
+    Label& hint = AddLabel(figure, "ChangeHint", "", 21, Gold);
+    hint.Object().Centre({0, -260}, {360, 28});
+    hint.Typeface = Fonts::Serif();
+    hint.Bold = true;
+    hint.Shadow = Label::Backing{.Width = 0.04f, .Softness = 0.08f};
+    hint.Object().Add<LocalizedText>("battle.character.change_character");
+    return figure.Add<BattleLobbyChar>();
+}
+
+} // namespace
+
+void BuildBattleLobbyScene() {
+    Canvas& screen = CreateCanvas("Canvas", {1500, 940}, 1);
+    screen.Expand = true;
+    SceneObject& canvas = screen.Object();
+    AddBackground(canvas, "Background", LobbyArt::Load("Terrace"));
+    AddTopBar(canvas);
+
+    auto& lobby = canvas.Add<BattleLobbyUI>();
+    lobby.characterCarouselRoot = BuildCharacterWindow(canvas, AddFigure(canvas));
+    lobby.battleLobbyButtonSprite = LobbyArt::Load("BattleLobbyButton");
+    lobby.battleLobbyTopBarSprite = LobbyArt::Load("TopBar");
+    lobby.battleLobbyMainFont = Fonts::Serif();
+    lobby.randomMatchButton.Position.Y = -236;
+    lobby.rankedBattleButton.Position.Y = -322;
+    lobby.localWifiBattleButton.Position.Y = -408;
+    // Below the settings gear.
+    lobby.battleProgressPosition.Y = -150;
+}
+
+} // namespace Tavelorin::DadaradAdid
