@@ -1,5 +1,6 @@
 #include "hub/MainScene.h"
 
+#include "characters/CharacterScenery.h"
 #include "hub/HubWidgets.h"
 #include "hub/calendar/WeeklyRewardButton.h"
 #include "hub/cards/ProfileMainView.h"
@@ -84,6 +85,12 @@ void BuildStage(SceneObject& canvas) {
     archive.Object().Add<CodexSceneButton>();
 }
 
+void BuildCharacterCorner(SceneObject& canvas) {
+    SceneObject& corner = canvas.CreateChild("CharacterCorner");
+    corner.Place(Align::Right, {-32, -50}, {330, 440});
+    BuildSelectedCharacterWidget(corner);
+}
+
 Label& AddPurse(SceneObject& parent, std::string name, Sprite icon, float x) {
     SceneObject& purse = AddImage(parent, name + "Purse", Picture("Purse")).Object();
     purse.Place(Align::TopRight, {x, -55}, {210, 56});
@@ -135,6 +142,7 @@ void BuildMainScene() {
 
     BuildTerrace(room);
     BuildStage(room);
+    BuildCharacterCorner(room);
     BuildPurses(room);
     BuildCalendar(canvas);
     AddLayer(room, "ProfileMainView").Add<ProfileMainView>();

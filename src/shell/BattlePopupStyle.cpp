@@ -24,11 +24,7 @@ Sprite WindowWith(Edges border) {
 }
 
 Sprite ButtonSprite() {
-    Sprite sprite = LoadLargestSprite(ButtonResourcePath, "BattleLobbyButton");
-    const Box sheet = sprite.Region;
-    const Vec2 corner = Min(Max(BattleButtonSpriteRect.Min, sheet.Min), sheet.Max - Vec2::All(1));
-    sprite.Region = {corner, Min(corner + BattleButtonSpriteRect.Size(), sheet.Max)};
-    return sprite;
+    return CropSprite(LoadLargestSprite(ButtonResourcePath, "BattleLobbyButton"), BattleButtonSpriteRect);
 }
 
 bool ApplyPanel(Image& image, Edges border, bool raycastTarget) {

@@ -22,6 +22,13 @@ void FitCaption(Label& label, float minSize, float maxSize, Edges margin) {
     label.Margin = margin;
 }
 
+Sprite CropSprite(Sprite sprite, Box wanted) {
+    const Box sheet = sprite.Region;
+    const Vec2 corner = Min(Max(wanted.Min, sheet.Min), sheet.Max - Vec2::All(1));
+    sprite.Region = {corner, Min(corner + wanted.Size(), sheet.Max)};
+    return sprite;
+}
+
 Sprite LoadLargestSprite(std::string_view path, std::string_view preferredName) {
     const std::vector<Sprite> sheet = Resources::LoadSprites(path);
     if (sheet.empty()) return Resources::LoadSprite(path);

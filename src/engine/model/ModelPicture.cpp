@@ -1,17 +1,16 @@
 #include "engine/model/ModelPicture.h"
 
 #include "engine/model/ModelMath.h"
+#include "engine/render/Gl.h"
 
 #include <map>
-
-#include <GLES3/gl3.h>
 
 namespace Tavelorin {
 namespace {
 
 constexpr int Samples = 4;
 
-constexpr const char* VertexShader = R"(#version 300 es
+constexpr const char* VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec3 linearColor;
@@ -36,7 +35,7 @@ void main() {
     gl_Position = toClip * vec4(position, 1.0);
 })";
 
-constexpr const char* FragmentShader = R"(#version 300 es
+constexpr const char* FragmentShader = R"(
 precision mediump float;
 uniform sampler2D picture;
 uniform bool textured;
@@ -47,20 +46,6 @@ out vec4 pixel;
 void main() {
     pixel = vec4(textured ? shade * texture(picture, texel).rgb : shade, 1.0);
 })";
-
-GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair(GL_VERTEX_SHADER, vertexSource), {GL_FRAGMENT_SHADER, fragmentSource}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    return program;
-}
 
 /// Owns one OpenGL object of the kind that the two functions make and delete.
 template <auto Make, auto Delete>
@@ -91,7 +76,7 @@ void Store(GLuint texture, int width, int height, const Pixel* pixels, GLint wra
 /// The program and the multisampled buffers, which all pictures of one size take turns to use.
 class Studio {
 public:
-    const GLuint Program = LinkProgram(VertexShader, FragmentShader);
+    const GLuint Program = BuildProgram(VertexShader, FragmentShader);
     const GlFramebuffer Stage;
 
     static std::shared_ptr<Studio> OfSize(int width, int height) {
@@ -153,7 +138,6 @@ public:
 
         glEnable(GL_DEPTH_TEST);
         if (shot.Subject.Source) DrawSubject(shot);
-        glDisable(GL_DEPTH_TEST);
 
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,5 +1,7 @@
 #include "entry/setup/AvatarPicker.h"
 
+#include "characters/BattleCharacterDatabase.h"
+#include "characters/BattleCharacterModelView.h"
 #include "profile/ProfileAvatarResources.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -18,22 +20,47 @@ bool AvatarPicker::Step(int direction) {
 
 int AvatarPicker::GetAvatarCount() const {
     const int pictures = static_cast<int>(GetCurrentResourceAvatarSprites().size());
-    return pictures > 0 ? pictures : GetFilteredSpriteAvatarCount();
+    if (pictures > 0) return pictures;
+    return std::max(static_cast<int>(GetFilteredAvatarCharacters().size()), GetFilteredSpriteAvatarCount());
 }
 
 int AvatarPicker::GetSelectedAvatarId() const {
-    return GetCurrentResourceAvatarSprites().empty() ? GetFilteredSpriteAvatarGlobalIndex() : currentAvatarIndex;
+    if (!GetCurrentResourceAvatarSprites().empty()) return currentAvatarIndex;
+    const BattleCharacterData* character = GetAvatarCharacterData();
+    if (!character) return GetFilteredSpriteAvatarGlobalIndex();
+    const auto all = BattleCharacterDatabase::Find()->GetEnabledCharacters();
+    return static_cast<int>(std::ranges::find(all, character) - all.begin());
 }
 
 bool AvatarPicker::ApplyAvatarVisual(Image& preview) {
     currentAvatarIndex = Clamp(currentAvatarIndex, 0, std::max(GetAvatarCount() - 1, 0));
-    if (const std::vector<Sprite> pictures = GetCurrentResourceAvatarSprites(); !pictures.empty())
+    auto& modelView = preview.Object().GetOrAdd<BattleCharacterModelView>();
+    if (const std::vector<Sprite> pictures = GetCurrentResourceAvatarSprites(); !pictures.empty()) {
+        modelView.Hide();
         preview.Picture = pictures[currentAvatarIndex];
-    else
+    } else if (modelView.Show(GetAvatarCharacterData(), ModelContext::Profile)) {
+        return true;
+    } else {
         preview.Picture =
             GetFilteredSpriteAvatarCount() > 0 ? avatarSprites[GetFilteredSpriteAvatarGlobalIndex()] : Sprite();
+    }
     preview.SetEnabled(static_cast<bool>(preview.Picture));
     return preview.IsEnabled();
+}
+
+std::vector<const BattleCharacterData*> AvatarPicker::GetFilteredAvatarCharacters() const {
+    const BattleCharacterDatabase* database = BattleCharacterDatabase::Find();
+    if (!database) return {};
+    auto characters = database->GetEnabledCharacters();
+    std::erase_if(characters, [&](const BattleCharacterData* row) {
+        return gender == (row->Gender == CharacterGender::Male ? PlayerGender::Female : PlayerGender::Male);
+    });
+    return characters;
+}
+
+const BattleCharacterData* AvatarPicker::GetAvatarCharacterData() const {
+    const auto characters = GetFilteredAvatarCharacters();
+    return characters.empty() ? nullptr : characters[std::min<size_t>(currentAvatarIndex, characters.size() - 1)];
 }
 
 std::vector<Sprite> AvatarPicker::GetCurrentResourceAvatarSprites() const {

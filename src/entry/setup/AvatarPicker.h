@@ -5,8 +5,10 @@
 
 namespace Tavelorin::DadaradAdid {
 
+struct BattleCharacterData;
+
 /// The avatars on offer for one gender, and the one that is picked. They are the game's avatar pictures or, where
-/// there are none, the pictures that the scene gives.
+/// there are none, the duel characters or the pictures that the scene gives.
 class AvatarPicker {
 public:
     /// The first half, rounded up, is male and the rest female.
@@ -26,6 +28,8 @@ public:
 
 private:
     std::vector<Sprite> GetCurrentResourceAvatarSprites() const;
+    std::vector<const BattleCharacterData*> GetFilteredAvatarCharacters() const;
+    const BattleCharacterData* GetAvatarCharacterData() const;
     int GetFilteredSpriteAvatarCount() const;
     int GetFilteredSpriteAvatarGlobalIndex() const;
     int MaleSpriteCount() const { return static_cast<int>(avatarSprites.size() + 1) / 2; }

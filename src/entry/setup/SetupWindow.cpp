@@ -1,6 +1,7 @@
 #include "entry/setup/SetupWindow.h"
 
 #include "engine/core/Strings.h"
+#include "characters/BattleCharacterModelView.h"
 #include "entry/setup/AvatarPicker.h"
 #include "entry/setup/SetupLayout.h"
 #include "entry/setup/SetupTexts.h"
@@ -124,6 +125,7 @@ void SetupWindow::RefreshSlotButtons(const SetupState& state) {
 }
 
 void SetupWindow::ApplySelectedSlotProfilePreview(const AccountSlotInfo& slot) {
+    if (auto* modelView = avatarPreview->Object().Get<BattleCharacterModelView>()) modelView->Hide();
     ShowAvatarOf(slot, *avatarPreview);
     slotProfileNameText->Text = slot.Occupied ? OrElse(Trim(slot.Nickname), ProfileLabelText()) : FreeSlotText();
     // The server knows no levels.
