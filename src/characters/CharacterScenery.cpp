@@ -50,7 +50,8 @@ void AddCard(SceneObject& ring, const std::string& characterId) {
     card.selectedCardBackgroundColor = Color::FromHex(0x6e1c18);
     card.selectedRoot = AddSeal(object, "SelectedSeal");
     card.lockedRoot = AddSeal(object, "LockedSeal");
-    card.disabledRoot = AddImage(object, "DisabledVeil", LobbyArt::Load("Ground"), Color::Black.WithAlpha(0.55f)).Object();
+    card.disabledRoot =
+        AddImage(object, "DisabledVeil", LobbyArt::Load("Ground"), Color::Black.WithAlpha(0.55f)).Object();
     card.disabledRoot->Stretch();
 }
 
@@ -88,7 +89,8 @@ SceneObject& BuildCharacterWindow(SceneObject& canvas, BattleLobbyChar& figure) 
     carousel.buttonsRoot = window.CreateChild("Cards");
     carousel.buttonsRoot->Position = {RingX, RingY};
     for (const std::string_view animal : AnimalTypeNames)
-        for (const std::string_view gender : GenderNames) AddCard(*carousel.buttonsRoot, fmt::format("{}_{}", animal, gender));
+        for (const std::string_view gender : GenderNames)
+            AddCard(*carousel.buttonsRoot, fmt::format("{}_{}", animal, gender));
     AddPreviewPanel(window);
 
     Button& confirm = AddButton(window, "PickButton", {}, "", 36);

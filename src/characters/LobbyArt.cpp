@@ -5,7 +5,9 @@
 
 namespace Tavelorin::DadaradAdid::LobbyArt {
 
-Sprite Load(std::string_view name) { return Resources::LoadSprite("Mahjong/Sprites/BattleLobbyUI/" + std::string(name)); }
+Sprite Load(std::string_view name) {
+    return Resources::LoadSprite("Mahjong/Sprites/BattleLobbyUI/" + std::string(name));
+}
 
 Image& Trim(Image& image) {
     Image& edge = AddImage(image.Object(), "Edge", Load("Edge"));

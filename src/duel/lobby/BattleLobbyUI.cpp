@@ -52,11 +52,31 @@ struct BattleLobbyUI::ButtonKind {
 std::span<const BattleLobbyUI::ButtonKind> BattleLobbyUI::ButtonKinds() {
     using Lobby = BattleLobbyUI;
     static constexpr ButtonKind Kinds[] = {
-        {"ButtonReturnToLobby", &Lobby::returnToLobbyButton, &Lobby::OnClickReturnToLobby, UtilityStyle, {0.08f, 0.10f, 0.13f, 0.90f}},
-        {"ButtonBattleShop", &Lobby::battleShopButton, &Lobby::OnClickOpenBattleShop, UtilityStyle, {0.13f, 0.12f, 0.20f, 0.92f}},
-        {"ButtonRandomMatch", &Lobby::randomMatchButton, &Lobby::OnClickRandomMatch, MatchStyle, {0.14f, 0.24f, 0.19f, 0.96f}},
-        {"ButtonRankedBattle", &Lobby::rankedBattleButton, &Lobby::OnClickRankedMatch, MatchStyle, {0.18f, 0.16f, 0.28f, 0.96f}},
-        {"ButtonLocalWifiBattle", &Lobby::localWifiBattleButton, &Lobby::OnClickLocalWifiMatch, MatchStyle, {0.12f, 0.18f, 0.20f, 0.94f}},
+        {"ButtonReturnToLobby",
+         &Lobby::returnToLobbyButton,
+         &Lobby::OnClickReturnToLobby,
+         UtilityStyle,
+         {0.08f, 0.10f, 0.13f, 0.90f}},
+        {"ButtonBattleShop",
+         &Lobby::battleShopButton,
+         &Lobby::OnClickOpenBattleShop,
+         UtilityStyle,
+         {0.13f, 0.12f, 0.20f, 0.92f}},
+        {"ButtonRandomMatch",
+         &Lobby::randomMatchButton,
+         &Lobby::OnClickRandomMatch,
+         MatchStyle,
+         {0.14f, 0.24f, 0.19f, 0.96f}},
+        {"ButtonRankedBattle",
+         &Lobby::rankedBattleButton,
+         &Lobby::OnClickRankedMatch,
+         MatchStyle,
+         {0.18f, 0.16f, 0.28f, 0.96f}},
+        {"ButtonLocalWifiBattle",
+         &Lobby::localWifiBattleButton,
+         &Lobby::OnClickLocalWifiMatch,
+         MatchStyle,
+         {0.12f, 0.18f, 0.20f, 0.94f}},
     };
     return Kinds;
 }
@@ -86,7 +106,8 @@ void BattleLobbyUI::EnsureAndBindLobbyButtonsIfNeeded() {
     for (const ButtonKind& kind : ButtonKinds()) {
         auto& [text, position, size, autoCreate, button] = this->*kind.Settings;
         if (!button && (autoCreate || !IsLobbyScene()))
-            if (const SceneObject* found = Scenes::FindObject(kind.ObjectName, Search::WithInactive)) button = found->Get<Button>();
+            if (const SceneObject* found = Scenes::FindObject(kind.ObjectName, Search::WithInactive))
+                button = found->Get<Button>();
         if (!IsLobbyScene()) continue;
 
         if (!button && autoCreate && canvas) {
@@ -120,7 +141,8 @@ void BattleLobbyUI::ApplyBattleLobbyVisuals() {
     if (SceneObject* topBar = Scenes::FindObject("TopBar", Search::WithInactive)) {
         ApplyFont(*topBar);
         Image* image = FindTopBarImage(*topBar);
-        if (image && SkinImage(*image, CropSprite(battleLobbyTopBarSprite, BattleLobbyTopBarSpriteRect), ImageFit::Stretch))
+        if (image &&
+            SkinImage(*image, CropSprite(battleLobbyTopBarSprite, BattleLobbyTopBarSpriteRect), ImageFit::Stretch))
             image->TakesHits = false;
     }
     if (openCharacterCarouselButton) ApplyFont(openCharacterCarouselButton->Object());

@@ -33,13 +33,17 @@ void BattleLobbyUI::OnClickLocalWifiMatch() {
 
 void BattleLobbyUI::OnClickFriendMatch() {
     MahjongBattleLobbySession::SetMode(MahjongBattleLobbyMode::FriendMatch);
-    if (IsBlank(friendLobbySceneName)) Log("FriendMatch selected, but friendLobbySceneName is empty.");
-    else LoadScene(friendLobbySceneName);
+    if (IsBlank(friendLobbySceneName))
+        Log("FriendMatch selected, but friendLobbySceneName is empty.");
+    else
+        LoadScene(friendLobbySceneName);
 }
 
 void BattleLobbyUI::OnClickReturnToLobby() {
-    if (IsBlank(mainLobbySceneName)) Log("mainLobbySceneName is empty.");
-    else LoadScene(mainLobbySceneName);
+    if (IsBlank(mainLobbySceneName))
+        Log("mainLobbySceneName is empty.");
+    else
+        LoadScene(mainLobbySceneName);
 }
 
 void BattleLobbyUI::OnClickOpenBattleShop() {
@@ -61,14 +65,16 @@ bool BattleLobbyUI::TrySpendMatchEnergy() {
     const bool spent = EnergyService::TrySpendForMatch();
     RefreshEnergyUi();
     if (!spent)
-        Log(fmt::format("Not enough energy. Need {}, have {}.", EnergyService::MatchEnergyCost, EnergyService::CurrentEnergy()));
+        Log(fmt::format("Not enough energy. Need {}, have {}.", EnergyService::MatchEnergyCost,
+                        EnergyService::CurrentEnergy()));
     return spent;
 }
 
 void BattleLobbyUI::LoadScene(const std::string& name) const {
     constexpr std::string_view ModeNames[] = {"None", "RandomMatch", "RankedMatch", "FriendMatch", "LocalWifiMatch"};
     LoadSceneWithDoor(name, "BattleLobbyUI");
-    Log(fmt::format("LoadScene -> {} | Mode={}", name, ModeNames[static_cast<int>(MahjongBattleLobbySession::SelectedMode)]));
+    Log(fmt::format("LoadScene -> {} | Mode={}", name,
+                    ModeNames[static_cast<int>(MahjongBattleLobbySession::SelectedMode)]));
 }
 
 void BattleLobbyUI::Log(std::string_view message) const {

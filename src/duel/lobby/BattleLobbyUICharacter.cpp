@@ -23,7 +23,8 @@ SceneObject* FindFigure(std::string_view name) {
 } // namespace
 
 void BattleLobbyUI::AutoResolveCharacterSelectionLinks() {
-    if (!characterCarouselRoot) characterCarouselRoot = Scenes::FindObject(characterCarouselObjectName, Search::WithInactive);
+    if (!characterCarouselRoot)
+        characterCarouselRoot = Scenes::FindObject(characterCarouselObjectName, Search::WithInactive);
     if (!autoBindOpenCharacterButton) return;
     if (!openCharacterCarouselButton) openCharacterCarouselButton = CreateCharacterEntry();
     if (openCharacterCarouselButton)

@@ -20,7 +20,8 @@ void PlaceRow(SceneObject& row, float top, float height) {
 }
 
 /// The part as it is set, or else the panel's child of that name.
-template <class T> bool FindPart(Ref<T>& part, const SceneObject& panel, std::string_view name) {
+template <class T>
+bool FindPart(Ref<T>& part, const SceneObject& panel, std::string_view name) {
     if (const SceneObject* child = part ? nullptr : panel.Find(name)) part = child->Get<T>();
     return part != nullptr;
 }
@@ -86,7 +87,8 @@ void BattleLobbyUI::RefreshBattleProgressUi() {
     const int experience = std::max(0, battle.Experience), needed = battle.GetExperienceRequiredForNextLevel();
     Write(battleLevelText, Compose(battleLevelFormat, std::max(1, battle.Level)));
     Write(battleExpText, Compose(battleExpFormat, experience, needed, std::max(0, needed - experience)));
-    Write(battleStatsText, Compose(battleStatsFormat, battle.Wins, battle.Losses, Clamp(battle.MvpRatePercent(), 0, 100)));
+    Write(battleStatsText,
+          Compose(battleStatsFormat, battle.Wins, battle.Losses, Clamp(battle.MvpRatePercent(), 0, 100)));
     RefreshEnergyUi();
 }
 

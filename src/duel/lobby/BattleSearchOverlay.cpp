@@ -36,7 +36,8 @@ BattleSearchOverlay::Card BattleSearchOverlay::AddCard(SceneObject& window, std:
     Image& front = AddImage(window, std::move(name));
     front.Object().Centre({x, -28}, {300, 220});
     BattlePopupStyle::ApplyFront(front);
-    return {AddText(front.Object(), "Name", "", {0, 64}, {260, 44}, 28), AddText(front.Object(), "Info", "", {0, -24}, {260, 116}, 20)};
+    return {AddText(front.Object(), "Name", "", {0, 64}, {260, 44}, 28),
+            AddText(front.Object(), "Info", "", {0, -24}, {260, 116}, 20)};
 }
 
 void BattleSearchOverlay::BuildUi() {

@@ -33,7 +33,8 @@ protected:
     explicit BattleSearchOverlay(const Wording& wording) : wording(wording) {}
 
     /// Opens the scene's overlay of this class, which is made on first use.
-    template <class Overlay> static Overlay& ShowOverlay(std::string objectName, std::string_view battleSceneName) {
+    template <class Overlay>
+    static Overlay& ShowOverlay(std::string objectName, std::string_view battleSceneName) {
         Overlay* overlay = Scenes::Find<Overlay>(Search::WithInactive);
         if (!overlay) overlay = &SceneObject::Create(std::move(objectName)).Add<Overlay>();
         overlay->battleGameSceneName = OrElse(battleSceneName, overlay->battleGameSceneName);

@@ -23,7 +23,8 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, Vec2 position, Vec2
     return panel;
 }
 
-Button& AddShopButton(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize, Color color) {
+Button& AddShopButton(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize,
+                      Color color) {
     SceneObject& object = AddPanel(parent, std::move(name), position, size, color);
     AddText(object, "Label", std::move(text), {}, size - Vec2(22, 10), fontSize);
     return object.Add<Button>();
@@ -50,8 +51,9 @@ BattleShop& BattleShop::Build(SceneObject& canvas, int energyAmount, int ametist
     AddText(energy, "EnergyTitle", "Energy Pack", {0, 92}, {610, 44}, 30);
     AddText(energy, "EnergyBody", Compose("+{0} Energy", energyAmount), {0, 42}, {610, 36}, 24, {0.86f, 0.96f, 0.90f});
     AddText(energy, "EnergyPrice", Compose("{0} Ametist", ametistPrice), {}, {610, 34}, 22, {0.78f, 0.72f, 1});
-    shop.buyEnergyButton = AddShopButton(energy, "ButtonBuyEnergy", Compose("+{0} Energy / {1} Ametist", energyAmount, ametistPrice),
-                                         {0, -78}, {280, 58}, 24, {0.18f, 0.24f, 0.16f, 0.96f});
+    shop.buyEnergyButton =
+        AddShopButton(energy, "ButtonBuyEnergy", Compose("+{0} Energy / {1} Ametist", energyAmount, ametistPrice),
+                      {0, -78}, {280, 58}, 24, {0.18f, 0.24f, 0.16f, 0.96f});
     shop.buyEnergyButton->Clicked.Add(&shop, &BattleShop::OnClickBuyEnergyWithAmetist);
     FillComingSoon(shop.AddTab(panel, "Characters", 0, 220), "Characters");
     FillComingSoon(shop.AddTab(panel, "Skins", 245, 190), "Skins");

@@ -4,16 +4,18 @@
 
 namespace Tavelorin::DadaradAdid {
 
-OnlineRankedBattleLobbyUI::OnlineRankedBattleLobbyUI() : BattleSearchOverlay({.Mode = MahjongBattleLobbyMode::RankedMatch,
-.RootName = "OnlineRankedBattleLobbyOverlay",
-.PanelName = "OnlineRankedBattlePanel",
-.CanvasName = "OnlineRankedCanvas",
-.Title = "Ranked Match",
-.Searching = "Searching ranked opponent...",
-.EmptySlot = "Ranked opponent slot",
-.FallbackOpponentId = "ranked_online_peer",
-.FallbackOpponentName = "Ranked Player",
-}) {}
+OnlineRankedBattleLobbyUI::OnlineRankedBattleLobbyUI()
+    : BattleSearchOverlay({
+          .Mode = MahjongBattleLobbyMode::RankedMatch,
+          .RootName = "OnlineRankedBattleLobbyOverlay",
+          .PanelName = "OnlineRankedBattlePanel",
+          .CanvasName = "OnlineRankedCanvas",
+          .Title = "Ranked Match",
+          .Searching = "Searching ranked opponent...",
+          .EmptySlot = "Ranked opponent slot",
+          .FallbackOpponentId = "ranked_online_peer",
+          .FallbackOpponentName = "Ranked Player",
+      }) {}
 
 OnlineRankedBattleLobbyUI& OnlineRankedBattleLobbyUI::Show(std::string_view battleSceneName) {
     return ShowOverlay<OnlineRankedBattleLobbyUI>("OnlineRankedBattleLobbyUI", battleSceneName);
@@ -24,6 +26,8 @@ void OnlineRankedBattleLobbyUI::JoinQueue() const {
     Multiplayer::OnlineRankedBattleNetwork::EnsureInstance().StartRankedSearch();
 }
 
-float OnlineRankedBattleLobbyUI::CountdownSeconds() const { return Clamp(botFallbackSeconds, 1, std::max(1.f, maxOnlineSearchSeconds)); }
+float OnlineRankedBattleLobbyUI::CountdownSeconds() const {
+    return Clamp(botFallbackSeconds, 1, std::max(1.f, maxOnlineSearchSeconds));
+}
 
 } // namespace Tavelorin::DadaradAdid

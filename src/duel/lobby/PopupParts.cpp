@@ -9,7 +9,8 @@ SceneObject& AddDimmer(SceneObject& canvas, std::string name, float opacity) {
     return root;
 }
 
-Label& AddText(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize, Color color) {
+Label& AddText(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize,
+               Color color) {
     Label& label = AddLabel(parent, std::move(name), std::move(text), fontSize, color);
     label.Object().Centre(position, size);
     label.FitBetween(13, fontSize);

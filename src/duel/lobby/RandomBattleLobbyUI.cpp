@@ -4,16 +4,18 @@
 
 namespace Tavelorin::DadaradAdid {
 
-RandomBattleLobbyUI::RandomBattleLobbyUI() : BattleSearchOverlay({.Mode = MahjongBattleLobbyMode::RandomMatch,
-.RootName = "RandomBattleLobbyOverlay",
-.PanelName = "RandomBattlePanel",
-.CanvasName = "RandomBattleCanvas",
-.Title = "Random Match",
-.Searching = "Searching opponent...",
-.EmptySlot = "Waiting for player",
-.FallbackOpponentId = "random_online_peer",
-.FallbackOpponentName = "Random Player",
-}) {}
+RandomBattleLobbyUI::RandomBattleLobbyUI()
+    : BattleSearchOverlay({
+          .Mode = MahjongBattleLobbyMode::RandomMatch,
+          .RootName = "RandomBattleLobbyOverlay",
+          .PanelName = "RandomBattlePanel",
+          .CanvasName = "RandomBattleCanvas",
+          .Title = "Random Match",
+          .Searching = "Searching opponent...",
+          .EmptySlot = "Waiting for player",
+          .FallbackOpponentId = "random_online_peer",
+          .FallbackOpponentName = "Random Player",
+      }) {}
 
 RandomBattleLobbyUI& RandomBattleLobbyUI::Show(std::string_view battleSceneName) {
     return ShowOverlay<RandomBattleLobbyUI>("RandomBattleLobbyUI", battleSceneName);

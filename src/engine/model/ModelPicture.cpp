@@ -36,7 +36,6 @@ void main() {
 })";
 
 constexpr const char* FragmentShader = R"(
-precision mediump float;
 uniform sampler2D picture;
 uniform bool textured;
 in vec3 shade;

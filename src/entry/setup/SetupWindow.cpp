@@ -1,7 +1,7 @@
 #include "entry/setup/SetupWindow.h"
 
-#include "engine/core/Strings.h"
 #include "characters/BattleCharacterModelView.h"
+#include "engine/core/Strings.h"
 #include "entry/setup/AvatarPicker.h"
 #include "entry/setup/SetupLayout.h"
 #include "entry/setup/SetupTexts.h"
