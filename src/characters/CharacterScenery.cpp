@@ -44,6 +44,7 @@ void AddCard(SceneObject& ring, const std::string& characterId) {
     // The carousel scales the card itself, smoothly; the highlight would overrule that.
     card.scaleTarget = AddLabel(object, "NameText", "", 30).Object();
     card.nameSize = {210, 46};
+    card.iconPosition = {0, 28};
     card.statsPosition = {0, -164};
     card.statsSize = {250, 90};
     card.cardBackgroundColor = Color::FromHex(0x12333a);
@@ -97,6 +98,8 @@ SceneObject& BuildCharacterWindow(SceneObject& canvas, BattleLobbyChar& figure) 
     confirm.Object().Centre({RingX, -346}, {380, 90});
     LabelOf(confirm).Object().Add<LocalizedText>("battle.character.select");
     BattlePopupStyle::ApplyButton(confirm);
+    LabelOf(confirm).Typeface = Fonts::Rounded();
+    LabelOf(confirm).Bold = true;
     auto& pick = confirm.Object().Add<BattlePick>();
     pick.carousel = carousel;
     pick.lobbyChar = figure;

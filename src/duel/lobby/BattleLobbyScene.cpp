@@ -16,7 +16,7 @@ void AddTopBar(SceneObject& canvas) {
     SceneObject& topBar = canvas.CreateChild("TopBar");
     topBar.Centre({0, 416}, {400, 92});
     AddImage(AddLayer(topBar, "Bar"), "Image").Object().Stretch();
-    Label& title = AddLabel(topBar, "Title", "Mahjong Battle", 34, Gold);
+    Label& title = AddLabel(topBar, "Title", "Mahjong Battle", 30, Gold);
     title.Bold = true;
 }
 
@@ -47,7 +47,7 @@ void BuildBattleLobbyScene() {
     lobby.characterCarouselRoot = BuildCharacterWindow(canvas, AddFigure(canvas));
     lobby.battleLobbyButtonSprite = LobbyArt::Load("BattleLobbyButton");
     lobby.battleLobbyTopBarSprite = LobbyArt::Load("TopBar");
-    lobby.battleLobbyMainFont = Fonts::Serif();
+    lobby.battleLobbyMainFont = Fonts::Rounded();
     lobby.randomMatchButton.Position.Y = -236;
     lobby.rankedBattleButton.Position.Y = -322;
     lobby.localWifiBattleButton.Position.Y = -408;

@@ -114,6 +114,7 @@ void BattleLobbyUI::EnsureAndBindLobbyButtonsIfNeeded() {
             button = AddButton(canvas->Object(), kind.ObjectName, {}, text, kind.Style.FontSize);
             button->Object().Place(kind.Style.Anchor, position, size);
             LabelOf(*button).Object().Stretch();
+            LabelOf(*button).Bold = true;
             ImageOf(*button).Tint = kind.PlainColor;
         }
         if (!button) continue;

@@ -47,7 +47,7 @@ def gallery():
     """Behind the character window. It is stretched to the screen, so it holds nothing round."""
     width, height = 1440, 720
     ranges = (scenery.mountains(width, base, rise, colour, INK_DARK, seed=base, valley=0.5)
-              for base, rise, colour in ((560, 380, "#14333a"), (730, 300, "#0f262c")))
+              for base, rise, colour in ((724, 560, "#14333a"), (730, 300, "#0f262c")))
     return svg.document(width, height, scenery.sky(width, height, (INK_DARK, palette.INK, INK_DARK)),
                         scenery.stars(width, 360, 70), *ranges, svg.glow(560, 340, 520, GOLD, 0.2, 0.7),
                         scenery.vignette(width, height))
