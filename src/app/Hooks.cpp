@@ -7,6 +7,7 @@
 #include "hub/shop/MainShopBootstrap.h"
 #include "mahjong/MahjongMatchService.h"
 #include "profile/ProfileRuntimeBootstrap.h"
+#include "profile/ProfileService.h"
 #include "shell/RuntimeFileLogger.h"
 #include "social/SocialBootstrap.h"
 #include "updates/AppUpdateService.h"
@@ -17,6 +18,7 @@
 namespace Tavelorin::DadaradAdid {
 
 void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& options) {
+    ProfileService::ResetProfileScopedCharacterSelection = BattleCharacterRuntimeBootstrap::ResetCharacterSelection;
     SettingsMenuUI::ForfeitMatch = SurrenderCurrentBattle;
 
     config.BeforeFirstScene = {

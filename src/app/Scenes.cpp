@@ -2,6 +2,7 @@
 
 #include "blocks/FallingBlocksScene.h"
 #include "duel/BattleScene.h"
+#include "duel/lobby/BattleLobbyScene.h"
 #include "entry/EntryScene.h"
 #include "hub/MainScene.h"
 #include "hub/cards/LobbyProfilePanel.h"
@@ -31,6 +32,7 @@ std::vector<SceneEntry> SceneList() {
         {"FallingBlocks", BuildFallingBlocksScene},
         {"LobbyMahjong", BuildPuzzleLobbyWithProfile},
         {"GameMahjong", BuildPuzzleScene},
+        {"LobbyMahjongBattle", BuildBattleLobbyScene},
         {"GameMahjongBattle", BuildBattleScene},
     };
 }

@@ -20,7 +20,9 @@ protected:
         RunFor(0.5f);
     }
 
-    std::string Centred() const { return window->Get<BattleCharacterCircularCarousel>()->CenteredButton()->characterId; }
+    std::string Centred() const {
+        return window->Get<BattleCharacterCircularCarousel>()->CenteredButton()->characterId;
+    }
     void Swipe(float pixels) {
         GetPlayer().Drag({640, 360}, {640 + pixels, 360});
         RunFor(1);

@@ -11,7 +11,6 @@ constexpr const char* FoxKey = "BattleCharacters/Models/FoxMaleFighter";
 class ModelView : public CharacterTest {
 protected:
     ModelView() {
-        AssetCatalogue::Configure(Resources::Folder(), "");
         StartCharacters();
         anchor = AddImage(CreateCanvas("Canvas", {}, 0).Object(), "Anchor");
         anchor->Object().Size = {118, 270};

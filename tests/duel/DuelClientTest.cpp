@@ -26,14 +26,15 @@ protected:
 };
 
 TEST_F(DuelClient, KeepsAskingThroughBadRepliesButGivesUpOnAFailedRequest) {
-    for (const auto& [reply, error] : {std::pair("<html>", "Invalid ranked match response."),
-                                       {R"({"success":false,"error":"Busy"})", "Busy"}}) {
+    for (const auto& [reply, error] :
+         {std::pair("<html>", "Invalid ranked match response."), {R"({"success":false,"error":"Busy"})", "Busy"}}) {
         server.Answer("/battle/ranked/queue", reply);
         if (!client->IsSearching()) client->StartRankedSearch();
         RunUntil([&, error = error] { return client->LastError() == error; });
         EXPECT_EQ(client->Status(), "Waiting for another player...");
     }
-    EXPECT_EQ(server.Requests("/battle/ranked/queue").at(0).Body, R"({"token":"to ken","rankTier":"Unranked","rankPoints":0})");
+    EXPECT_EQ(server.Requests("/battle/ranked/queue").at(0).Body,
+              R"({"token":"to ken","rankTier":"Unranked","rankPoints":0})");
 
     server.Answer("/battle/ranked/queue", R"({"error":"Sign in first"})", 401);
     RunUntil([&] { return !client->IsSearching(); });
@@ -44,17 +45,21 @@ TEST_F(DuelClient, KeepsAskingThroughBadRepliesButGivesUpOnAFailedRequest) {
 TEST_F(DuelClient, HandsOnPolledEventsByTypeAndAsksOnlyForNewerOnes) {
     GetMatched();
     std::vector<std::string> heard;
-    client->RemoteTilePicked.Add([&](int index, const std::string& id) { heard.push_back(Compose("{0} at {1}", id, index)); });
+    client->RemoteTilePicked.Add(
+        [&](int index, const std::string& id) { heard.push_back(Compose("{0} at {1}", id, index)); });
     client->ServerEventReceived.Add([&](const RankedServerEvent& event) { heard.push_back(event.type); });
-    client->RemoteDamageApplied.Add([&](BattleBoardSide side, int amount) { heard.push_back(Compose("{0} -{1}", SideName(side), amount)); });
-    server.Answer("/battle/random/events", R"({"success":true,"events":[{"seq":1,"type":"TILE","tileIndex":4,"tileId":"A"},null,
+    client->RemoteDamageApplied.Add(
+        [&](BattleBoardSide side, int amount) { heard.push_back(Compose("{0} -{1}", SideName(side), amount)); });
+    server.Answer("/battle/random/events",
+                  R"({"success":true,"events":[{"seq":1,"type":"TILE","tileIndex":4,"tileId":"A"},null,
         {"seq":7,"type":"weather"},{"seq":2,"type":"damage","targetIndex":2,"amount":5},{"seq":3,"type":"damage","amount":6}]})");
     client->StartMatchEventPolling();
     RunUntil([&] { return !heard.empty(); });
     EXPECT_THAT(heard, ElementsAre("A at 4", "damage", "Player -5", "damage", "Opponent -6"));
 
     RunUntil([&] { return server.Requests("/battle/random/events").size() == 2; });
-    EXPECT_EQ(server.Requests("/battle/random/events")[1].Target, "/battle/random/events?token=to+ken&matchId=m%261&afterSeq=7");
+    EXPECT_EQ(server.Requests("/battle/random/events")[1].Target,
+              "/battle/random/events?token=to+ken&matchId=m%261&afterSeq=7");
 }
 
 TEST_F(DuelClient, PostsWholeRecordsAndNothingAfterTheFinish) {
@@ -68,8 +73,9 @@ TEST_F(DuelClient, PostsWholeRecordsAndNothingAfterTheFinish) {
 
     const auto posts = server.Requests("/battle/random/event");
     ASSERT_EQ(posts.size(), 2u);
-    EXPECT_EQ(posts[0].Body, R"({"token":"to ken","matchId":"m&1","type":"board","tileIndex":0,"tileId":"","targetSide":"",)"
-                             R"("amount":0,"maxHp":1,"damagePerPair":10,"tiles":[],"slots":[{"x":1,"y":2,"z":0}],"tilePool":["A"]})");
+    EXPECT_EQ(posts[0].Body,
+              R"({"token":"to ken","matchId":"m&1","type":"board","tileIndex":0,"tileId":"","targetSide":"",)"
+              R"("amount":0,"maxHp":1,"damagePerPair":10,"tiles":[],"slots":[{"x":1,"y":2,"z":0}],"tilePool":["A"]})");
     EXPECT_THAT(posts[1].Body, HasSubstr(R"("type":"finish")"));
     EXPECT_FALSE(client->IsInMatch());
 }

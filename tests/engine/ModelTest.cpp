@@ -38,7 +38,8 @@ TEST(Model, IsReadIntoLeftHandedSpaceAndPosedByItsClip) {
     const auto slideAt = [&](float seconds) { return model->Sample(model->FindClip("Slide"), seconds)[1][0][0]; };
     EXPECT_THAT((std::array{slideAt(-1), slideAt(0.5f), slideAt(9)}), ElementsAre(-1, -1.5f, -3));
 
-    const Bounds bounds = ModelInstance{.Source = model, .Position = {0, 5, 0}, .EulerAngles = {0, 90, 0}}.RestBounds().value();
+    const Bounds bounds =
+        ModelInstance{.Source = model, .Position = {0, 5, 0}, .EulerAngles = {0, 90, 0}}.RestBounds().value();
     EXPECT_LT((bounds.Centre - Vec3{0, 5, 0}).Length() + (bounds.HalfSize - Vec3{0, 1, 1}).Length(), 1e-5f);
 }
 
@@ -53,7 +54,8 @@ TEST(Model, DamagedFilesAreRefused) {
         {R"("output":2)", R"("output":0)"},
         {R"("buffers":[{)", R"("buffers":[{"uri":"/proc/self/exe",)"},
     };
-    for (const auto& [sound, damaged] : damages) EXPECT_FALSE(Parse(Pack(Replace(Triangle, sound, damaged)))) << damaged;
+    for (const auto& [sound, damaged] : damages)
+        EXPECT_FALSE(Parse(Pack(Replace(Triangle, sound, damaged)))) << damaged;
 
     const std::string whole = Pack(std::string(Triangle));
     for (size_t size = 0; size < whole.size(); size += 7) EXPECT_FALSE(Parse(whole.substr(0, size))) << size;
