@@ -47,7 +47,7 @@ Button& AddModeCard(SceneObject& panel, const std::string& mode, float x, std::s
     holder.Centre({x, 44}, ModeCardSize);
     Button& button = AddButton(holder, mode + "Button", Picture(mode + "Card"));
     button.Object().Stretch();
-    AddHeading(button.Object(), {0, -156}, {390, 100}, 76, Words(std::move(titleKey)));
+    AddHeading(button.Object(), {0, -144}, {390, 100}, 76, Words(std::move(titleKey)));
     AddText(button.Object(), "Hint", {0, -222}, {396, 44}, 32, Ivory, Words(hint)).Bold = false;
     return button;
 }

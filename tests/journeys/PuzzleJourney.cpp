@@ -47,7 +47,9 @@ protected:
 };
 
 TEST_F(PuzzleJourney, AWonStageIsPaidAndALostOneChangesNothing) {
-    Play("signin Mira\ntap MahjongButton");
+    Play("signin Mira");
+    TakeWarnings();
+    Tap("MahjongButton");
     StartLevel(1);
     Win();
     EXPECT_TRUE(Shows("Score: 200"));
