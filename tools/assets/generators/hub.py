@@ -32,9 +32,9 @@ def background():
         scenery.mountains(WIDTH, shore + 1, tall, mix(dusk.far, dusk.near, depth), dusk.haze, seed, peaks, valley) +
         scenery.mist(WIDTH, shore - tall * 0.2, 120, dusk.haze, 0.28, seed)
         for tall, depth, seed, peaks, valley in ((520, 0, 3, 11, 0.3), (470, 0.35, 8, 9, 0.45), (340, 0.7, 5, 8, 0.6)))
-    island = (svg.path("M1560 702Q1640 640 1720 636T1920 690V702Z", fill=dusk.near) +
-              scenery.pagoda(1712, 644, 270, dusk.near))
-    lanterns = [scenery.lantern(x, y, size, y) for x, y, size in ((392, 232, 74), (484, 176, 52))]
+    island = (svg.path("M1380 702Q1450 658 1520 656T1670 702Z", fill=dusk.near) +
+              scenery.pagoda(1520, 662, 250, dusk.near))
+    lanterns = [scenery.lantern(x, y, size, y) for x, y, size in ((440, 226, 74), (528, 168, 52))]
     return svg.document(
         WIDTH, HEIGHT, scenery.sky(WIDTH, shore, dusk.sky), scenery.stars(WIDTH, 380, 130),
         scenery.moon(1352, 276, 74, dusk.light), scenery.cloud(1420, 320, 620, dusk.haze, 0.3),
