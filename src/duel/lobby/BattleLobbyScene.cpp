@@ -4,8 +4,10 @@
 #include "characters/CharacterScenery.h"
 #include "characters/LobbyArt.h"
 #include "duel/lobby/BattleLobbyUI.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "shell/LocalizedText.h"
+#include "shell/effects/FallingFX.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -34,6 +36,18 @@ BattleLobbyChar& AddFigure(SceneObject& canvas) {
     return figure.Add<BattleLobbyChar>();
 }
 
+void AddEmbers(SceneObject& canvas) {
+    SceneObject& area = AddLayer(canvas, "Embers");
+    // Upside down, so that what falls rises.
+    area.Rotation = 180;
+    FallingFX& embers = area.Add<FallingFX>();
+    embers.sprites = {Resources::LoadSprite("Effects/Ember")};
+    embers.spawnInterval = 0.6f;
+    embers.size = {10, 24};
+    embers.horizontalDrift = 18;
+    embers.removalPoint = -0.4f;
+}
+
 } // namespace
 
 void BuildBattleLobbyScene() {
@@ -41,6 +55,7 @@ void BuildBattleLobbyScene() {
     screen.Expand = true;
     SceneObject& canvas = screen.Object();
     AddBackground(canvas, "Background", LobbyArt::Load("Terrace"));
+    AddEmbers(canvas);
     AddTopBar(canvas);
 
     auto& lobby = canvas.Add<BattleLobbyUI>();
