@@ -1,8 +1,10 @@
 #include "shooter/ShooterScene.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/ui/Widgets.h"
 #include "engine/world/SpriteRenderer.h"
 #include "shooter/VoidGameBootstrap.h"
+#include "shooter/VoidGameUi.h"
 
 namespace Tavelorin::ZadoVadadadi {
 
@@ -11,6 +13,9 @@ void BuildShooterScene() {
     stars.Picture = Resources::LoadSprite("Shooter/Starfield");
     stars.Size = {28.8f, 16.2f};
     stars.SortingOrder = -1;
+
+    // The game puts its title and its button on the screen of this name.
+    AddBackground(CreateVoidCanvas().Object(), "Main Menu Screen", Resources::LoadSprite("Shooter/Title"));
 
     SceneObject::Create("Void Game").Add<VoidGameBootstrap>().visualConfig = {
         .PlayerSprite = Resources::LoadSprite("Shooter/Ship"),

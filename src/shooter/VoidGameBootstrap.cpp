@@ -1,7 +1,6 @@
 #include "shooter/VoidGameBootstrap.h"
 
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Widgets.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TrailRenderer.h"
 #include "shooter/GameManager.h"
@@ -70,7 +69,7 @@ void VoidGameBootstrap::Build() {
     levels.waveManager = waves;
 
     Canvas* canvas = Canvas::OfScene();
-    if (!canvas) canvas = &CreateCanvas("Void UI", {1080, 1920}, 0.5f);
+    if (!canvas) canvas = &CreateVoidCanvas();
     auto& ui = canvas->Object().GetOrAdd<VoidGameUi>();
     ui.Build(levels, visualConfig.ButtonSprite);
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 
 namespace Tavelorin::ZadoVadadadi {
 
 class LevelManager;
+
+/// An empty canvas of the shape that the screens are laid out for.
+Canvas& CreateVoidCanvas();
 
 /// The shooter's screens, of which one shows at a time, and the HUD. It lies on their canvas.
 class VoidGameUi : public Component {

@@ -87,6 +87,8 @@ void AddLevelButtons(SceneObject& screen, const LevelManager& levels, const Butt
 
 } // namespace
 
+Canvas& CreateVoidCanvas() { return CreateCanvas("Void UI", {1080, 1920}, 0.5f); }
+
 void VoidGameUi::Build(const LevelManager& levels, const Sprite& buttonSprite) {
     SceneObject& canvas = Object();
     if (SceneObject* loose = canvas.Find("Restart Button")) loose->SetActive(false);

@@ -8,9 +8,9 @@ from kit.palette import AMETHYST, BLACK, INK_DARK, WHITE
 STEEL, SHADE, PIT = "#b4b4b4", "#666666", "#161616"
 
 
-def world_sprite(*body):
+def world_sprite(body):
     """A picture drawn about the origin, within -100..100."""
-    return svg.document(160, 160, *body, view=(-100, -100, 200, 200))
+    return svg.document(160, 160, body, view=(-100, -100, 200, 200))
 
 
 def ship():
@@ -18,37 +18,54 @@ def ship():
     stripe = svg.stroke("M22 6L50 30", PIT, 4, opacity=0.6)
     hull = svg.path("M0-68C14-46 23-8 21 40L11 54H-11L-21 40C-23-8-14-46 0-68Z", stroke=PIT, stroke_width=2.5,
                     fill=svg.linear(STEEL, WHITE, STEEL, end=(1, 0)))
-    return world_sprite(svg.glow(0, 0, 100, WHITE, 0.3), svg.path("M-11 52Q0 112 11 52Z", fill=WHITE, opacity=0.85),
-                        svg.mirrored(wing, stripe), hull, svg.ellipse(0, -10, 9, 19, fill=PIT),
-                        svg.ellipse(-2.5, -17, 2.5, 7, fill=WHITE))
+    return svg.group(svg.glow(0, 0, 100, WHITE, 0.3), svg.path("M-11 52Q0 112 11 52Z", fill=WHITE, opacity=0.85),
+                     svg.mirrored(wing, stripe), hull, svg.ellipse(0, -10, 9, 19, fill=PIT),
+                     svg.ellipse(-2.5, -17, 2.5, 7, fill=WHITE))
 
 
 def enemy():
     """An eye in a ring of claws: it looks the same from whichever side it comes."""
     claw = svg.path("M-19-36Q-20-64 14-80Q4-58 19-36Z", fill=svg.linear(WHITE, SHADE), stroke=PIT, stroke_width=2)
-    return world_sprite(svg.glow(0, 0, 100, WHITE, 0.6), *(svg.place(0, 0, claw, rotate=60 * n) for n in range(6)),
-                        svg.circle(0, 0, 44, fill=svg.radial(WHITE, STEEL, SHADE, centre=(0.4, 0.3), radius=0.8),
-                                   stroke=PIT, stroke_width=2.5),
-                        svg.circle(0, 0, 29, fill=PIT), svg.circle(0, 0, 19, fill=WHITE),
-                        svg.ellipse(0, 0, 6, 17, fill=PIT))
+    return svg.group(svg.glow(0, 0, 100, WHITE, 0.6), *(svg.place(0, 0, claw, rotate=60 * n) for n in range(6)),
+                     svg.circle(0, 0, 44, fill=svg.radial(WHITE, STEEL, SHADE, centre=(0.4, 0.3), radius=0.8),
+                                stroke=PIT, stroke_width=2.5),
+                     svg.circle(0, 0, 29, fill=PIT), svg.circle(0, 0, 19, fill=WHITE),
+                     svg.ellipse(0, 0, 6, 17, fill=PIT))
 
 
 def bullet():
-    return world_sprite(svg.glow(0, 0, 100, WHITE, 0.9),
-                        svg.path("M0-70C52-52 34 0 0 90C-34 0-52-52 0-70Z", fill=WHITE))
+    return svg.group(svg.glow(0, 0, 100, WHITE, 0.9),
+                     svg.path("M0-70C52-52 34 0 0 90C-34 0-52-52 0-70Z", fill=WHITE))
 
 
 def burst():
-    return world_sprite(svg.glow(0, 0, 100, WHITE, 1), svg.star(0, 0, 92, 16, 8, fill=WHITE, opacity=0.85),
-                        svg.circle(0, 0, 58, fill="none", stroke=WHITE, stroke_width=7, filter=svg.blur(2.5)))
+    return svg.group(svg.glow(0, 0, 100, WHITE, 1), svg.star(0, 0, 92, 16, 8, fill=WHITE, opacity=0.85),
+                     svg.circle(0, 0, 58, fill="none", stroke=WHITE, stroke_width=7, filter=svg.blur(2.5)))
 
 
-def starfield(width=1920, height=1080):
+def starfield(width, height):
     rng = random.Random(9)
     clouds = ((380, 300, 720, AMETHYST, 0.26), (1560, 820, 760, "#1b5a8c", 0.3), (1180, 180, 480, "#a8236f", 0.13))
     stars = [svg.circle(rng.uniform(0, width), rng.uniform(0, height), rng.uniform(0.5, 1.7), fill=WHITE,
                         opacity=rng.uniform(0.15, 0.75)) for _ in range(520)]
-    return svg.document(width, height, *(svg.glow(*cloud, 0.62) for cloud in clouds), *stars)
+    return svg.group(*(svg.glow(*cloud, 0.62) for cloud in clouds), *stars)
+
+
+def tinted(body, red, green, blue):
+    matrix = svg.element("feColorMatrix", values=f"{red} 0 0 0 0  0 {green} 0 0 0  0 0 {blue} 0 0  0 0 0 1 0")
+    return svg.group(body, filter=svg.define("filter", matrix, color_interpolation_filters="sRGB"))
+
+
+def title_scene(width=1920, height=1080):
+    """The ship firing into a swarm, with the middle left free for the title."""
+    swarm = ((1620, 700, 1.7, (0.68, 0.2, 1)), (1400, 830, 0.9, (1, 0.35, 0.8)), (1730, 430, 0.8, (0.3, 1, 0.55)),
+             (1540, 260, 0.5, (1, 0.25, 0.25)), (300, 300, 0.55, (1, 0.9, 0.25)))
+    enemies = [svg.place(x, y, tinted(enemy(), *tint), scale=size, rotate=x) for x, y, size, tint in swarm]
+    shots = [svg.place(0, -130 - 105 * n, svg.group(bullet(), transform="scale(0.09 0.3)")) for n in range(4)]
+    wake = svg.path("M-14 50L0 330L14 50Z", fill=svg.linear((0, WHITE, 0.7), (1, WHITE, 0)))
+    fighter = svg.place(340, 740, tinted(wake + ship() + "".join(shots), 0.35, 0.85, 1), scale=1.9, rotate=94)
+    return svg.document(width, height, svg.rect(0, 0, width, height, fill="#070516"), starfield(width, height),
+                        svg.glow(width / 2, 400, 700, AMETHYST, 0.3, 0.45), *enemies, fighter)
 
 
 def neon_button():
@@ -72,9 +89,11 @@ def blocks_backdrop(width=1920, height=1080):
 
 
 def generate(out):
-    for name, picture in (("Ship", ship), ("Enemy", enemy), ("Bullet", bullet), ("Burst", burst),
-                          ("Starfield", starfield), ("Button", neon_button)):
-        out.svg(f"Shooter/{name}", picture())
+    for name, picture in (("Ship", ship), ("Enemy", enemy), ("Bullet", bullet), ("Burst", burst)):
+        out.svg(f"Shooter/{name}", world_sprite(picture()))
+    out.svg("Shooter/Starfield", svg.document(1920, 1080, starfield(1920, 1080)))
+    out.svg("Shooter/Title", title_scene())
+    out.svg("Shooter/Button", neon_button())
 
     out.svg("Blocks/Cell", block())
     out.svg("Blocks/Backdrop", blocks_backdrop())

@@ -114,8 +114,8 @@ def medallion():
     rings = [svg.circle(0, 0, radius, fill="none", stroke=GOLD, stroke_width=line)
              for radius, line in ((196, 3), (187, 1), (150, 1))]
     stars = [svg.place(0, 0, svg.star(0, -169, 11, 4.5, 4, fill=GOLD), rotate=15 * n) for n in range(24)]
-    return svg.document(400, 400, svg.place(200, 200, *rings, *stars, svg.place(0, 0, rosette(GOLD, GOLD), scale=4.5,
-                                                                                opacity=0.3), opacity=0.3))
+    heart = svg.place(0, 0, rosette(GOLD, GOLD), scale=4.5, opacity=0.35)
+    return svg.document(400, 400, svg.place(200, 200, *rings, *stars, heart, opacity=0.17))
 
 
 def pile_frame():
