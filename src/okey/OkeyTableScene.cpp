@@ -32,10 +32,10 @@ struct SeatPlace {
 };
 
 constexpr std::array<SeatPlace, SeatCount> SeatPlaces{{
-    {"P0 · SEN", {0, -166}, {0, -375}, 0, {725, -110}},
+    {"P0 · SEN", {0, -166}, {0, -375}, 0, {705, -110}},
     {"P1 · BOT", {735, 205}, {895, 160}, 90, {500, 390}},
     {"P2 · BOT", {0, 405}, {0, 490}, 180, {-500, 390}},
-    {"P3 · BOT", {-735, 205}, {-895, 160}, -90, {-725, -110}},
+    {"P3 · BOT", {-735, 205}, {-895, 160}, -90, {-705, -110}},
 }};
 
 constexpr Vec2 TableCentre{0, 130};
@@ -207,12 +207,12 @@ private:
 
     void AddWinPanel() {
         SceneObject& panel = AddImage(stage, "WinPanel", OkeySprite("Window")).Object();
-        panel.Centre(TableCentre, {820, 400});
+        panel.Centre(TableCentre, {780, 380});
 
         OkeyWinController& win = game.Add<OkeyWinController>();
         win.TurnManager = turns;
         win.WinPanel = panel;
-        win.WinText = AddHeading(panel, "WinText", "", 76, {0, 70}, {740, 120});
+        win.WinText = AddHeading(panel, "WinText", "", 76, {0, 70}, {700, 120});
         win.WinText->Typeface = Fonts::Sans();
         turns.WinController = win;
 

@@ -14,8 +14,10 @@ void BuildShooterScene() {
     stars.Size = {28.8f, 16.2f};
     stars.SortingOrder = -1;
 
-    // The game puts its title and its button on the screen of this name.
-    AddBackground(CreateVoidCanvas().Object(), "Main Menu Screen", Resources::LoadSprite("Shooter/Title"));
+    // The game puts its titles and buttons on the screens of these names.
+    SceneObject& canvas = CreateVoidCanvas().Object();
+    for (const char* screen : {"Main Menu Screen", "Level Select Screen"})
+        AddBackground(canvas, screen, Resources::LoadSprite("Shooter/Title"));
 
     SceneObject::Create("Void Game").Add<VoidGameBootstrap>().visualConfig = {
         .PlayerSprite = Resources::LoadSprite("Shooter/Ship"),

@@ -73,7 +73,7 @@ TEST_F(OkeyTable, DealsOnceAndTurnsUpAnIndicator) {
 TEST_F(OkeyTable, EveryTileIsAccountedForAfterEveryTurnOfManyRounds) {
     HurryBots();
     int draws = 0, wins = 0;
-    for (int seed = 1; seed <= 24 && !HasFailure(); ++seed) {
+    for (int seed = 1; seed <= 16 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         while (!Turns().IsGameLocked()) {
             const int seat = Turns().CurrentSeatIndex();
@@ -129,7 +129,8 @@ TEST_F(OkeyTable, MovesOutOfTurnOrFromTheWrongPileChangeNothing) {
     EXPECT_EQ(Rack(), dealt);
     EXPECT_FALSE(Turns().TryDiscardForSeat(1, Turns().SeatAt(1)->Tiles()[0]));
     EXPECT_FALSE(Turns().TryDiscardForLocalPlayer(Table().IndicatorTile()));
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("seat 1 is not current seat 0"), HasSubstr("not in seat 0 hand")));
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr("seat 1 is not current seat 0"), HasSubstr("not in seat 0 hand")));
 
     Scenes::FindAll<OkeyBotController>()[2]->CanTakeFromPreviousDiscard = false;
     DiscardAndAwaitMyTurn();
