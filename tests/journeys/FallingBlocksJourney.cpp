@@ -39,7 +39,7 @@ Move BestMove(const BlockWell& well) {
 
 TEST_F(Journey, FallingBlocksAreKeyedThroughALineToTheEndAndAgain) {
     Play(R"(
-        scene Main
+        signin Mira
         tap BlocksButton
         until-scene FallingBlocks
         tap Начать

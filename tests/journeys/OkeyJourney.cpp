@@ -8,7 +8,7 @@ using namespace Testing;
 
 TEST_F(Journey, ARoundOfOkeyIsDraggedToItsEndAndIntoTheNext) {
     Play(R"(
-        scene Main
+        signin Mira
         tap OkeyButton
         until-scene LobbyOkey
         tap PlayButton

@@ -7,10 +7,7 @@ namespace {
 
 TEST_F(Journey, TheShooterIsWonOnLevelOneAndLostOnLevelTen) {
     Play(R"(
-        scene Main
-        tap BtnOpenSettings
-        tap BtnLanguageEN
-        tap BtnClose
+        signin Mira
         tap ShooterButton
         until-scene Qurnel
         tap START
