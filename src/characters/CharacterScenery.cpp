@@ -123,7 +123,8 @@ void BuildSelectedCharacterWidget(SceneObject& parent) {
     widget.selectCharacterButton->Object().Place(Align::Bottom, {}, {270, 92});
     widget.selectCharacterButtonText = LabelOf(*widget.selectCharacterButton);
     MainLobbyButtonStyle::Apply(*widget.selectCharacterButton);
-    widget.selectCharacterButtonText->Margin = Edges::Symmetric(24, 4);
+    widget.selectCharacterButtonText->Margin = Edges::Symmetric(30, 8);
+    widget.selectCharacterButtonText->Wrap = true;
 
     widget.selectedStateRoot = LobbyArt::Trim(AddImage(root, "SelectedState", Color::FromHex(0x12232a))).Object();
     widget.selectedStateRoot->Place(Align::Bottom, {0, 14}, {240, 54});

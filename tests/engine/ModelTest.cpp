@@ -3,6 +3,8 @@
 #include "engine/ui/Widgets.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+
 namespace Tavelorin {
 namespace {
 
@@ -52,13 +54,19 @@ TEST(Model, DamagedFilesAreRefused) {
         {R"("mesh":0)", R"("mesh":4)"},
         {R"("node":1)", R"("node":7)"},
         {R"("output":2)", R"("output":0)"},
-        {R"("buffers":[{)", R"("buffers":[{"uri":"/proc/self/exe",)"},
     };
     for (const auto& [sound, damaged] : damages)
         EXPECT_FALSE(Parse(Pack(Replace(Triangle, sound, damaged)))) << damaged;
 
     const std::string whole = Pack(std::string(Triangle));
     for (size_t size = 0; size < whole.size(); size += 7) EXPECT_FALSE(Parse(whole.substr(0, size))) << size;
+}
+
+TEST(Model, CannotReadOtherFiles) {
+    const TempFolder folder;
+    const std::string path = folder.Path() / "numbers.bin";
+    std::ofstream(path) << std::string(68, '\0');
+    EXPECT_FALSE(Parse(Pack(Replace(Triangle, R"("buffers":[{)", R"("buffers":[{"uri":")" + path + "\","))));
 }
 
 TEST_F(EngineTest, AModelIsDrawnOverWhatLiesBehindItInItsOwnColourOrItsSkin) {

@@ -267,14 +267,14 @@ CLIPS = {
         ("Eyes", "scale", [(0, WHOLE), (2.4, WHOLE), (2.47, SHUT), (2.53, SHUT), (2.62, WHOLE)]),
     ],
     "Attack": [
-        ("Figure", "move", strike((0, 0, -0.08), (0, 0, 0.26))),
+        ("Figure", "move", strike((0, 0, -0.08), (0, 0.03, 0.26))),
         ("Body", "turn", strike((-6, -22, 0), (12, 42, 0))),
         ("Head", "turn", strike((4, 16, 0), (-8, -36, 0))),
         ("ArmRight", "turn", strike((30, 0, 0), (-116, -30, 20))),
         ("ArmRightFore", "turn", strike((-15, 0, 0), (86, 0, 0))),
         ("ArmLeft", "turn", strike((-25, 0, 0), (55, 0, 0))),
-        ("LegRight", "turn", strike((6, 0, 0), (-24, 0, 0))),
-        ("LegLeft", "turn", strike((-6, 0, 0), (26, 0, 0))),
+        ("LegRight", "turn", strike((-6, 0, 0), (24, 0, 0))),
+        ("LegLeft", "turn", strike((6, 0, 0), (-22, 0, 0))),
         ("Tail", "turn", strike((10, 0, 0), (-35, -30, 0))),
     ],
     "Hit": [
