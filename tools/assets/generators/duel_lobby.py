@@ -31,8 +31,9 @@ def brazier(x, base):
                     fill=svg.linear(LACQUER_LIGHT, "#ffb347", "#fff0b8"))
     bowl = svg.path("M-60-100H60Q56-58 16-52L24-12H42V0H-42V-12H-24L-16-52Q-56-58-60-100Z",
                     fill=svg.linear("#2a1c0c", GOLD_DARK, "#2a1c0c", end=(1, 0)))
-    return svg.place(x, base, svg.glow(0, 0, 190, "#ffb347", 0.25, 0.25), svg.glow(0, -130, 200, "#ffb347", 0.45), fire,
-                     bowl, svg.rect(-64, -104, 128, 9, 4, fill=frames.gold()), scenery.fireflies(-50, -290, 100, 120, 7))
+    return svg.place(x, base, svg.glow(0, 0, 190, "#ffb347", 0.25, 0.25), svg.glow(0, -130, 200, "#ffb347", 0.45),
+                     fire, bowl, svg.rect(-64, -104, 128, 9, 4, fill=frames.gold()),
+                     scenery.fireflies(-50, -290, 100, 120, 7))
 
 
 def terrace():
@@ -55,14 +56,16 @@ def gallery():
 
 def dais():
     """A moon gate over a round platform; the character stands 570 from the top."""
-    ring = "".join(svg.circle(0, -250, radius, fill="none", stroke=paint, stroke_width=width) for radius, paint, width in
-                   ((272, "#2c0a0c", 34), (272, svg.linear(LACQUER, LACQUER_DARK), 26), (257, GOLD, 3), (287, GOLD, 3)))
+    bands = ((272, "#2c0a0c", 34), (272, svg.linear(LACQUER, LACQUER_DARK), 26), (257, GOLD, 3), (287, GOLD, 3))
+    ring = "".join(svg.circle(0, -250, radius, fill="none", stroke=paint, stroke_width=width)
+                   for radius, paint, width in bands)
     studs = "".join(svg.place(0, -250, svg.star(0, -272, 8, 4, 4, fill=GOLD_LIGHT), rotate=15 * n) for n in range(24))
     side = svg.path("M-250 0V30A250 46 0 0 0 250 30V0Z", fill=WOOD, stroke=GOLD_DARK, stroke_width=3)
     top = (svg.ellipse(0, 0, 250, 46, fill=svg.linear(palette.JADE_DARK, palette.JADE), stroke=GOLD, stroke_width=4)
            + svg.ellipse(0, 0, 206, 35, fill="none", stroke=GOLD, stroke_width=1.5, opacity=0.6))
+    halo = svg.radial((0, "#ffe2a0", 0.5), (0.6, "#3a2340", 0.5), (1, INK_DARK, 0.75))
     return svg.document(640, 680, svg.place(
-        320, 570, svg.circle(0, -250, 260, fill=svg.radial((0, "#ffe2a0", 0.5), (0.6, "#3a2340", 0.5), (1, INK_DARK, 0.75))),
+        320, 570, svg.circle(0, -250, 260, fill=halo),
         ring, studs, svg.glow(0, 50, 320, INK_DARK, 0.9, 0.18), side, top, svg.glow(0, 0, 150, INK_DARK, 0.8, 0.2)))
 
 

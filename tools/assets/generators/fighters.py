@@ -134,7 +134,8 @@ def head(f):
         mesh += headband(f.trim)
     else:
         crest = f.dark if f.animal == "Wolf" else f.fur
-        mesh += union(spike(0.06, 0.14, crest).turned(18, 0, lean).moved(-lean / 600, 0.3, 0.06) for lean in (-30, 0, 30))
+        mesh += union(spike(0.06, 0.14, crest).turned(18, 0, lean).moved(-lean / 600, 0.3, 0.06)
+                      for lean in (-30, 0, 30))
     ears = [Part(name, (side * 0.235, 0.52, -0.02), ear(f), (0, 0, -side * 24)) for name, side in sides("Ear")]
     return Part("Head", (0, 0.56, 0), mesh.moved(y=0.27), children=[Part("Eyes", (0, 0.27, 0), eyes(f))] + ears)
 
@@ -217,8 +218,8 @@ def tail(f):
     if f.animal == "Bear":
         return Part("Tail", (0, -0.04, -0.25 * f.girth), ball(0.085, 0.085, 0.085, f.fur))
     if f.animal == "Tiger":
-        curl = [(0, 0.3 - 0.3 * math.cos(n * 0.24) - 0.028 * n * (n < 4), -0.36 * math.sin(min(n, 8) * 0.22) - 0.012 * n)
-                for n in range(12)]
+        curl = [(0, 0.3 - 0.3 * math.cos(n * 0.24) - 0.028 * n * (n < 4),
+                 -0.36 * math.sin(min(n, 8) * 0.22) - 0.012 * n) for n in range(12)]
         path = [(point, 0.048, f.dark if n % 2 else f.fur) for n, point in enumerate(curl)]
         mesh = tube(path) + ball(0.052, 0.06, 0.052, f.dark).moved(*curl[-1])
     else:
