@@ -52,8 +52,6 @@ void AddBoard(SceneObject& table, BattleBoardSide side) {
     board.side = side;
     board.boardArea = area;
     board.root = area.CreateChild("Tiles");
-    // Room for the hit-point bar along the inner edge.
-    board.paddingX = 42;
     board.layout = area.Add<LayoutBuilder>();
     board.layout->gapX = -4;
     area.Add<BattleBoardSolvability>();
@@ -71,6 +69,15 @@ void AddBoards(SceneObject& canvas) {
     layout.topReserved = 190;
     layout.boardAspect = 1.34f;
     for (BattleBoardSide side : BothSides) AddBoard(table, side);
+}
+
+void SkinCardsAndBars(BattleMatchController& match) {
+    match.battleProfilePanelImageType = ImageFit::Sliced;
+    match.hpBarSprite = Art("HpBar");
+    match.hpBarFillSprite = Art("HpBarFill");
+    match.playerHpBarBackgroundColor = Color::White;
+    match.verticalBoardHpBarWidth = 24;
+    match.boardHpBarInnerInset = 12;
 }
 
 void AddRoundTexts(SceneObject& canvas, BattleMatchController& match) {
@@ -122,8 +129,7 @@ void BuildBattleScene() {
     auto& match = duel.Add<BattleMatchController>();
     duel.Add<BattleCombatSystem>().maxOpponentHp = 100;
     match.botController = duel.Add<BattleBotController>();
-    match.battleProfilePanelImageType = ImageFit::Sliced;
-    match.boardHpBarInnerInset = 24;
+    SkinCardsAndBars(match);
     AddRoundTexts(canvas, match);
 }
 

@@ -22,7 +22,6 @@ void ApplyHpBarFillValue(Image& fill, Color color, float value) {
     object.SetActive(true);
     fill.SetEnabled(true);
     fill.Tint = color;
-    fill.Fit = ImageFit::Stretch;
     fill.TakesHits = false;
 }
 
@@ -53,10 +52,10 @@ void BattleMatchController::CreateHpBar(BattleBoardSide side, SceneObject& card)
     FighterView& view = fighters[side];
     const std::string name = std::string(SideName(side)) + "HpBar";
     if (!view.HpBarFill) {
-        Image& bar = AddImage(card, name, playerHpBarBackgroundColor);
+        Image& bar = AddImage(card, name, hpBarSprite, playerHpBarBackgroundColor);
         bar.TakesHits = false;
         bar.Object().Place(Align::TopLeft, playerHpBarOffset, playerHpBarSize);
-        view.HpBarFill = AddImage(bar.Object(), name + "Fill");
+        view.HpBarFill = AddImage(bar.Object(), name + "Fill", hpBarFillSprite);
     }
     if (!view.HpBarText) {
         view.HpBarText = AddLine(card, name + "Text", {}, view.Name);

@@ -83,6 +83,7 @@ void BattleMatchController::CreateResultPanelUi() {
         Apply({{.Position = {0, y}, .Size = {resultPanelSize.X - margins, height}}, size}, label);
     };
     ensureLine(resultTitleText, "BattleResultTitle", 108, 88, 74, 56);
+    resultTitleText->Bold = true;
     ensureLine(resultRewardText, "BattleResultReward", 34, 108, 40, 30);
     ensureLine(resultExperienceText, "BattleResultExperience", -8, 108, 34, 23);
     EnsureResultButton(resultBattleLobbyButton, window, "BattleLobbyButton", -142, LocalizedBattleLobbyButtonText(),

@@ -59,6 +59,8 @@ struct BattleScreenSettings : HpBarShape, ResultTexts {
     /// A bar's place in its card, which it leaves for its board as soon as there is a canvas.
     Vec2 playerHpBarOffset{16, -122};
     Vec2 playerHpBarSize{230, 18};
+    /// Without them the bars are plain colour.
+    Sprite hpBarSprite, hpBarFillSprite;
     Color playerHpBarBackgroundColor{0, 0, 0, 0.45f};
     PerSide<Color> hpBarFillColor{{0.3f, 0.9f, 0.35f}, {1, 0.32f, 0.24f}};
     bool hideLegacyPlayerHpText = true;

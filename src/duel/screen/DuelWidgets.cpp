@@ -23,10 +23,7 @@ void ApplyImageFlip(Image& image, bool flipX) {
 Label& AddLine(SceneObject& parent, std::string name, std::string text, const Label* fontSource) {
     Label& label = AddLabel(parent, std::move(name), std::move(text), 18);
     KeepToOneLine(label);
-    if (fontSource) {
-        label.Typeface = fontSource->Typeface;
-        label.Bold = fontSource->Bold;
-    }
+    if (fontSource) label.Typeface = fontSource->Typeface;
     return label;
 }
 

@@ -28,7 +28,7 @@ def mat(tone):
 
 def banner():
     """A swallow-tailed flag hanging from the top edge. Only its height is sliced, so the tails keep their shape."""
-    width, height, margin, hem, notch = 560, 260, 34, 196, 20
+    width, height, margin, hem, notch = 560, 260, 34, 210, 16
 
     def cloth(inset):
         left, right, low = margin + inset, width - margin - inset, hem - inset
@@ -37,14 +37,23 @@ def banner():
     folds = svg.linear(*[(index / 8, WHITE if index % 2 else INK_DARK, 0.04 if index % 2 else 0.16)
                          for index in range(9)], end=(1, 0))
     tassel = svg.place(margin + 1, hem + notch, svg.circle(0, 3, 6, fill=frames.gold()),
-                       svg.path("M-3 8H3L7 36H-7Z", fill=svg.linear(GOLD, GOLD_DARK)))
+                       svg.path("M-3 8H3L6 28H-6Z", fill=svg.linear(GOLD, GOLD_DARK)))
     return svg.document(
         width, height,
         svg.path(cloth(0), fill=svg.linear("#4a0d10", "#851a19", "#5e1213"), filter=svg.shadow(5, dy=5)),
         svg.path(cloth(0), fill=folds), svg.stroke(cloth(1), frames.gold(), 4),
         svg.stroke(cloth(11), GOLD, 1.2, opacity=0.7), svg.mirrored(tassel, x=width / 2),
-        svg.rect(12, -6, width - 24, 15, 6, fill=frames.gold()), frames.divider(width / 2, hem - 28, 240),
-        border=(0, 104, 0, 16))
+        svg.rect(12, -6, width - 24, 15, 6, fill=frames.gold()), border=(0, 80, 0, 16))
+
+
+def hp_bar():
+    return svg.document(24, 48, frames.plate(0, 0, 24, 48, (INK_DARK, INK_DARK), 11, 2), border=11)
+
+
+def hp_bar_fill():
+    """Grey, to be tinted for each side, and inset to lie within the bar's edge."""
+    glass = svg.linear((0, "#9a9a9a"), (0.35, WHITE), (1, "#808080"), end=(1, 0))
+    return svg.document(24, 48, svg.rect(5, 5, 14, 38, 6, fill=glass), border=(0, 11, 0, 11))
 
 
 def zone(*emblem):
@@ -91,6 +100,8 @@ def generate(out):
         "Backdrop": backdrop(),
         "PlayerMat": mat(("#10282a", "#081417")),
         "OpponentMat": mat(("#35151a", "#170a0e")),
+        "HpBar": hp_bar(),
+        "HpBarFill": hp_bar_fill(),
         "ParryWindow": frames.panel(),
         "ParryColumn": zone_column(),
         "ParryHead": zone(*helmet()),
