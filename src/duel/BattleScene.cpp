@@ -59,15 +59,15 @@ void AddBoard(SceneObject& table, BattleBoardSide side) {
 
 void AddBoards(SceneObject& canvas) {
     SceneObject& table = canvas.CreateChild("Boards");
-    table.Place({0.5f, 0.62f}, {}, DesignSize);
+    table.Place({0.5f, 0.42f}, {}, DesignSize);
 
     auto& layout = table.Add<BattleBoardsHeightFirstLayout>();
     // The two fighters and the round texts share the gap.
-    layout.centerGap = 190;
+    layout.centerGap = 224;
     layout.maxHorizontalPadding = 8;
     layout.bottomPadding = 14;
     layout.topReserved = 190;
-    layout.boardAspect = 1.34f;
+    layout.boardAspect = 1.31f;
     for (BattleBoardSide side : BothSides) AddBoard(table, side);
 }
 
@@ -82,8 +82,9 @@ void SkinCardsAndBars(BattleMatchController& match) {
 
 void AddRoundTexts(SceneObject& canvas, BattleMatchController& match) {
     // The match hangs them from this parent's top edge, by heights that it measures from the canvas's centre.
+    // Lifting it takes the longest state text over the fighters' heads.
     SceneObject& parent = canvas.CreateChild("RoundHUD");
-    parent.Place(Align::Centre, Align::Top, {}, {400, 100});
+    parent.Place(Align::Centre, Align::Top, {0, 72}, {400, 100});
     const auto addText = [&](std::string name, Color color) {
         Label& label = AddLine(parent, std::move(name));
         label.Tint = color;
@@ -107,7 +108,9 @@ void AddParryWindow() {
     window.neutralColor = Color::White.WithAlpha(0.34f);
 
     window.root = holder.CreateChild("BattleParryChoiceRoot");
-    AddImage(*window.root, "Frame", Art("ParryWindow")).Object().Centre({0, 20}, {830, 490});
+    SceneObject& backing = AddLayer(*window.root, "Backing");
+    AddImage(backing, "Veil", Color::Black.WithAlpha(0.55f)).Object().Size = DesignSize * 10;
+    AddImage(backing, "Frame", Art("ParryWindow")).Object().Centre({0, 5}, {880, 510});
     window.titleText = AddLine(*window.root, "Title");
     window.titleText->Tint = Gold;
     window.titleText->Bold = true;

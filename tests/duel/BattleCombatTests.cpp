@@ -133,7 +133,8 @@ TEST_F(DuelBot, WithAPerfectMemoryItNeverMissesAPairThatItHasSeen) {
 TEST_F(DuelBot, ItPlaysOnlyItsOwnBoardAndNeverInAWifiDuel) {
     StartDuel([this] { bot->minThinkDelay = bot->maxThinkDelay = 0.2f; });
     int picks = 0;
-    bot->BotPickedTile.Add([&](BattleBotController&, BattleTile& tile) { picks += Board(Opponent).ContainsTile(&tile); });
+    bot->BotPickedTile.Add(
+        [&](BattleBotController&, BattleTile& tile) { picks += Board(Opponent).ContainsTile(&tile); });
     bot->SetBoard(Board(Player));
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Ignored non-opponent board")));
     RunUntil([&] { return picks >= 4; }, 6);

@@ -130,8 +130,13 @@ TEST_F(DuelMatch, ATieGoesToThePlayerAndAWifiDuelHasNoRematch) {
 TEST_F(DuelMatch, TheOpponentsCardShowsWhatItIsToldLiterally) {
     StartDuel([] {
         AppSettings::EnsureInstance().SetLanguage(GameLanguage::English);
-        MahjongSession::StartBattle({{.DisplayName = "<size=900>Eve", .RankTier = "<b>{1}", .RankPoints = 7, .Wins = 5,
-                                      .Losses = 3, .MvpCount = 1}}, 0, 1);
+        MahjongSession::StartBattle({{.DisplayName = "<size=900>Eve",
+                                      .RankTier = "<b>{1}",
+                                      .RankPoints = 7,
+                                      .Wins = 5,
+                                      .Losses = 3,
+                                      .MvpCount = 1}},
+                                    0, 1);
     });
     match->RestartMatch();
     const BattleMatchController::FighterView& card = match->fighters.Opponent;
@@ -157,8 +162,14 @@ TEST_F(DuelMatch, PiecesThatTheSceneHoldsAreUsedInsteadOfNewOnes) {
 
 TEST_F(DuelMatch, TheScreenFollowsTheWindowAndNoTextIsCutShort) {
     StartDuel([] {
-        MahjongSession::StartBattle({{.DisplayName = "Wandering Lantern", .RankTier = "Master", .RankPoints = 2400,
-                                      .Level = 25, .Wins = 300, .Losses = 200, .MvpCount = 250}}, 0, 1);
+        MahjongSession::StartBattle({{.DisplayName = "Wandering Lantern",
+                                      .RankTier = "Master",
+                                      .RankPoints = 2400,
+                                      .Level = 25,
+                                      .Wins = 300,
+                                      .Losses = 200,
+                                      .MvpCount = 250}},
+                                    0, 1);
     });
     combat->ApplyDamageToPlayer(INT_MAX);
     for (Vec2 window : {Vec2(2520, 720), Vec2(1280, 800), Vec2(800, 600), Vec2(600, 800)}) {

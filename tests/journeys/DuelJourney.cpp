@@ -1,4 +1,5 @@
 #include "duel/board/BattleBoard.h"
+#include "duel/combat/BattleCombatSystem.h"
 #include "duel/match/BattleMatchController.h"
 #include "duel/screen/BattleParryChoiceUI.h"
 #include "engine/core/Time.h"
@@ -32,7 +33,8 @@ protected:
             if (Match().parryChoiceUi->IsAwaitingChoice() && guard.Interactable) {
                 Tap(guard.Object());
                 ++zoneDuels;
-            } else if (BattleTile* tile = board.IsInteractionLocked() || Shows("Next round") ? nullptr : NextTile(board)) {
+            } else if (BattleTile* tile =
+                           board.IsInteractionLocked() || Shows("Next round") ? nullptr : NextTile(board)) {
                 Tap(tile->Object());
             }
         }
@@ -49,7 +51,19 @@ protected:
 };
 
 TEST_F(DuelJourney, ThreeRoundsAreWonAndANewMatchIsFree) {
-    EnterDuel();
+    Play(R"(
+        signin Mira
+        tap MahjongButton
+        until-scene LobbyMahjong
+        tap BattleButton
+        until-scene LobbyMahjongBattle
+        tap ButtonRandomMatch
+        until-scene GameMahjongBattle
+    )");
+    // At the usual chance, one duel in ten goes by without a parry.
+    Match().combatSystem->opponentParryChance = 0.4f;
+    Play("until Fight");
+
     const int gold = Profile().Currencies.IxAltin;
     for (int tiles : {16, 20, 24}) {
         EXPECT_EQ(Match().boards.Player->TotalSpawnedCount(), tiles);
