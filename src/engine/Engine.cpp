@@ -143,9 +143,14 @@ int Engine::Paint() {
     return static_cast<int>(state->Frame.Batches.size());
 }
 
-Bitmap Engine::Screenshot() {
+void Engine::Upload() {
     if (!state->Display) state->Open(Window::Kind::Offscreen, {16, 16});
     Paint();
+    state->Rasteriser->Upload(state->Frame, state->Pictures);
+}
+
+Bitmap Engine::Screenshot() {
+    Upload();
     return state->Rasteriser->Capture(state->Frame, state->Pictures, Screen::Size());
 }
 

@@ -48,6 +48,8 @@ public:
     void Step(float seconds);
     /// Turns the scene into batches without rasterising them, and returns how many draw calls they make.
     int Paint();
+    /// Paints, and loads the pictures that the frame shows onto the graphics card.
+    void Upload();
     Bitmap Screenshot();
 
     /// Ends the program after this frame.

@@ -1,7 +1,7 @@
+#include "drive/TempFolder.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
-#include "support/TempFolder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "drive/ChildProcess.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "profile/GameServer.h"
-#include "support/ChildProcess.h"
 #include "support/Journey.h"
 #include "support/ScriptedServer.h"
 

@@ -1,8 +1,8 @@
 // The real executable, from outside.
 
+#include "drive/ChildProcess.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
-#include "support/ChildProcess.h"
 #include "support/Journey.h"
 
 #include <csignal>

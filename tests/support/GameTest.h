@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drive/Player.h"
+#include "drive/TempFolder.h"
 #include "engine/core/Log.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 

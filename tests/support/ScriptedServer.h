@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drive/TempFolder.h"
 #include "engine/net/Http.h"
-#include "support/TempFolder.h"
 
 #include <memory>
 #include <string>

@@ -9,6 +9,8 @@ class Renderer {
 public:
     Renderer();
 
+    /// Drawing does this itself; it is the part that is slow only once.
+    void Upload(const DrawList& list, Atlas& atlas) { textures.Prepare(list, atlas); }
     /// Into the window.
     void Draw(const DrawList& list, Atlas& atlas, Vec2 size) { DrawInto(0, list, atlas, size); }
     Bitmap Capture(const DrawList& list, Atlas& atlas, Vec2 size);

@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "drive/TempFolder.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 namespace Tavelorin {
 
-/// An empty folder of the test's own, deleted with all it holds when the test ends.
+/// A new, empty folder, deleted with all it holds when this is.
 class TempFolder {
 public:
     TempFolder();

@@ -8,10 +8,10 @@
 
 namespace Tavelorin {
 
-/// Another program, with its input and output in the test's hands. It is killed if it outlives this.
+/// Another program, with its input and output in our hands. It is killed if it outlives this.
 class ChildProcess {
 public:
-    /// The path of one of our own programs, which lie beside the tests.
+    /// The path of one of our own programs, which all lie in one folder.
     static std::string Ours(std::string_view name);
 
     /// `command[0]` is looked for on the PATH. Standard output and standard error are read together.
@@ -19,6 +19,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    pid_t Id() const { return process; }
     void Write(std::string_view text) const;
     /// The next line without its end. Throws when the program has ended instead.
     std::string ReadLine();

@@ -1,4 +1,4 @@
-#include "support/ChildProcess.h"
+#include "drive/ChildProcess.h"
 
 #include "engine/resources/Resources.h"
 

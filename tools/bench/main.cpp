@@ -1,0 +1,29 @@
+#include "app/Options.h"
+#include "bench/Bench.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int count, char** arguments) {
+    using namespace Tavelorin;
+
+    void (*measure)() = Bench::MeasureFrames;
+    CLI::App parser("Measures Tavelorin. By default: what a frame costs in its six busiest scenes.", "tavelorin-bench");
+    const auto mode = [&](const char* flag, void (*chosen)(), const char* help) {
+        return parser.add_flag_callback(
+            flag, [&measure, chosen] { measure = chosen; }, help);
+    };
+    mode("--scene-changes", Bench::MeasureSceneChanges, "The work of each scene change, and memory over 200 of them");
+    mode("--window", Bench::MeasureWindow,
+         "Start-up time and a still board, against an empty window (needs a display)");
+    mode("--show-first-frame", Bench::ShowFirstFrame, "")->group("");
+    mode("--show-still-board", Bench::ShowStillBoard, "")->group("");
+    if (const std::optional<int> exitCode = DadaradAdid::ParseCommandLine(parser, count, arguments)) return *exitCode;
+
+    try {
+        measure();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "tavelorin-bench: " << error.what() << '\n';
+        return 1;
+    }
+}
