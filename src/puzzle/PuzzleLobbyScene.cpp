@@ -1,6 +1,5 @@
 #include "puzzle/PuzzleScenes.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "puzzle/PuzzleStyle.h"
 #include "puzzle/menu/MahjongMenuUI.h"
@@ -8,6 +7,7 @@
 #include "puzzle/story/StoryTable.h"
 #include "shell/SceneChange.h"
 
+#include "shell/SceneMusic.h"
 #include "shell/effects/FallingFX.h"
 #include "shell/effects/TextureScroll.h"
 #include <fmt/format.h>
@@ -137,10 +137,7 @@ void BuildPuzzleLobbyScene() {
     BuildMainPanel(screen, menu);
     BuildLevelSelect(screen, menu);
 
-    AudioSource& music = SceneObject::Create("MenuMusic").Add<AudioSource>();
-    music.Clip = Resources::LoadSound("Mahjong/Music/Lobby");
-    music.Volume = 0.6f;
-    music.Loop = music.PlayOnEnable = true;
+    AddSceneMusic("Mahjong/Music/Lobby", 0.6f);
 }
 
 } // namespace Tavelorin::DadaradAdid

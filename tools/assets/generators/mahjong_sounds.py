@@ -1,20 +1,7 @@
-"""The mahjong games' sounds, and the puzzle's music: slow zither tunes over a held bass, each a seamless loop."""
+"""The mahjong games' sounds, and the puzzle's music."""
 
-from typing import NamedTuple
-
-from kit.synth import (MAJOR_PENTATONIC, MINOR_PENTATONIC, bell, click, gong, melody, mix, normalise, pad, pentatonic,
-                       pluck, reverb)
-
-STEPS_PER_BAR = 8
-
-
-class Tune(NamedTuple):
-    root: float
-    scale: tuple
-    step: float  # seconds of one eighth note
-    bass: tuple  # one degree a bar
-    line: str  # a degree or a rest (.) for each eighth note; bar lines are for the reader
-
+from kit.synth import MAJOR_PENTATONIC, MINOR_PENTATONIC, bell, click, gong, melody, mix, normalise, pentatonic
+from kit.tunes import Tune, music
 
 TUNES = {
     "Lobby": Tune(293.66, MAJOR_PENTATONIC, 0.42, (0, -1, -2, 0, -1, -4, -2, 0),
@@ -30,26 +17,6 @@ TUNES = {
                   "5 . . 3 4 . 5 . | 7 . 6 . 4 . . . | 6 . . 5 4 . 3 4 | 3 . . . . . . . |"
                   "2 . 3 4 5 . 7 . | 6 . . 4 . . 2 . | 3 . 4 . 2 . 1 . | 0 . . . . . . ."),
 }
-
-
-def music(tune):
-    def pitch(degree):
-        return pentatonic(degree, tune.root, tune.scale)
-
-    bar = STEPS_PER_BAR * tune.step
-    events = []
-    for index, note in enumerate(tune.line.replace("|", " ").split()):
-        if note != ".":
-            events.append((index * tune.step, pluck(pitch(int(note)), 2.2), 0.7 if index % 2 else 0.95))
-    for index, degree in enumerate(tune.bass):
-        start = index * bar
-        events.append((start, pad(pitch(degree - 5), bar * 1.4), 0.2))
-        for offset, interval, level in ((0, -5, 0.55), (2, -2, 0.28), (5, 0, 0.22)):
-            events.append((start + offset * tune.step + 0.015, pluck(pitch(degree + interval), 2.2), level))
-        if index % 4 == 3:
-            events += [(start + (4 + i) * tune.step, bell(pitch(10 - i), 2.0), 0.16) for i in range(3)]
-    length = bar * len(tune.bass)
-    return normalise(reverb(mix(events, length), 0.4, length), 0.55)
 
 
 def generate(out):
