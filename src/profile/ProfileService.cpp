@@ -181,8 +181,14 @@ void ProfileService::ForgetSlot(const std::string& corvethId, int slotIndex) {
 
 void ProfileService::ApplyProfileResetIfNeeded() {
     if (!AccountIdentity::IsProfileResetDue()) return;
-    storage.Delete();
-    for (const LocalProfileStorage& kept : LocalProfileStorage::AllKept()) kept.Delete();
+    if (AccountIdentity::HasTraceOfAPlayer()) {
+        storage.Delete();
+        for (const LocalProfileStorage& kept : LocalProfileStorage::AllKept()) kept.Delete();
+    } else if (const auto survivor = storage.Exists() ? storage.Load() : nullptr) {
+        // The preferences were lost, which is no reason to lose the rest. The choice to be remembered went with them,
+        // so the next login may erase the profile file: the record waits for its owner among the kept ones.
+        if (const auto kept = LocalProfileStorage::KeptFor(survivor->OnlinePlayerId)) kept->Save(*survivor);
+    }
     AccountIdentity::ClearServerIdentityPrefs();
     DropProfile();
     if (AppSettings::I) AppSettings::I->ClearLanguagePreference();

@@ -140,6 +140,37 @@ TEST_F(ProfileServiceTest, ANewResetIdWipesTheDeviceOnce) {
     EXPECT_TRUE(Service().Current());
 }
 
+TEST_F(ProfileServiceTest, AnInstallationFromBeforeAnyResetIsWipedToo) {
+    SignInLocally();
+    Files::Write("preferences.json", R"({"tavelorin_server_device_id": "0123"})");
+    RestartGame();
+    EXPECT_FALSE(Service().HasProfile());
+}
+
+TEST_F(ProfileServiceTest, LostPreferencesCostNobodyTheirProgress) {
+    const std::function<void()> mishaps[] = {
+        [] { Files::Delete("preferences.json"); },
+        [] { Files::Write("preferences.json", R"({"tavelorin_applied_)"); },
+        // As when the start after the loss is cut short.
+        [] { Files::Write("preferences.json", R"({"mahjong_sound_enabled": 1})"); },
+    };
+    for (int gold = 0; const auto& mishap : mishaps) {
+        SignInLocally("Oren", 2);
+        Earn(10);
+        SignInLocally("Mira", 1);
+        Earn(10);
+        gold += 10;
+        mishap();
+        RestartGame();
+        EXPECT_EQ(Gold(), gold);
+
+        // Nobody counts as remembered now, so this erases the profile file.
+        Service().Logout();
+        EXPECT_EQ(SignInLocally("Mira", 1).Currencies.IxAltin, gold);
+        EXPECT_EQ(SignInLocally("Oren", 2).Currencies.IxAltin, gold);
+    }
+}
+
 TEST_F(ProfileServiceTest, CurrencyChangesReachTheViewAndRefusalsChangeNothing) {
     EXPECT_FALSE(CurrencyService::I->CanSpendIxAltin(0));
     SignInLocally();

@@ -89,6 +89,12 @@ void ClearServerIdentityPrefs() {
 
 bool IsProfileResetDue() { return Preferences::GetString(KeyAppliedProfileResetId) != ProfileResetId; }
 
+bool HasTraceOfAPlayer() {
+    const std::string_view traces[] = {KeyAppliedProfileResetId, KeyDeviceId, GameServer::KeySessionToken,
+                                       KeyRememberProfile, KeyRememberedAccountEmail};
+    return std::ranges::any_of(traces, Preferences::Has);
+}
+
 void MarkProfileResetApplied() { StoreText(KeyAppliedProfileResetId, ProfileResetId); }
 
 } // namespace Tavelorin::DadaradAdid::AccountIdentity

@@ -35,6 +35,9 @@ void ClearSessionToken();
 void ClearServerIdentityPrefs();
 
 bool IsProfileResetDue();
+/// Whether the preferences show that any build has known a player here. Every build stores one of these traces before
+/// it saves a profile, so a profile without them has outlived its preferences.
+bool HasTraceOfAPlayer();
 void MarkProfileResetApplied();
 
 } // namespace AccountIdentity
