@@ -70,9 +70,8 @@ TEST_F(Program, TakesRealClicksInARealWindow) {
     while (!ParseInt(number)) number = screen.ReadLine();
     const std::string display = "DISPLAY=:" + number;
 
-    // The system's graphics libraries leak a little when they are unloaded.
     ChildProcess game(
-        Command({"env", display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, {"--size", "800x360"}));
+        Command({"env", display, "SDL_AUDIODRIVER=dummy"}, {"--size", "800x360"}));
     EXPECT_TRUE(Await("preferences.json", "mahjong_language_selected", [&] {
         ChildProcess({"env", display, "xdotool", "mousemove", fmt::format("{:.0f}", spot.X),
                       fmt::format("{:.0f}", 360 - spot.Y), "click", "1"})

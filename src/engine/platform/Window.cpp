@@ -8,6 +8,12 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few allocations in its globals, which look leaked once it is unloaded. So under the
+// sanitizer no library is, and no report needs to be suppressed.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace Tavelorin {
 namespace {
 
