@@ -70,8 +70,7 @@ TEST_F(Program, TakesRealClicksInARealWindow) {
     while (!ParseInt(number)) number = screen.ReadLine();
     const std::string display = "DISPLAY=:" + number;
 
-    ChildProcess game(
-        Command({"env", display, "SDL_AUDIODRIVER=dummy"}, {"--size", "800x360"}));
+    ChildProcess game(Command({"env", display, "SDL_AUDIODRIVER=dummy"}, {"--size", "800x360"}));
     EXPECT_TRUE(Await("preferences.json", "mahjong_language_selected", [&] {
         ChildProcess({"env", display, "xdotool", "mousemove", fmt::format("{:.0f}", spot.X),
                       fmt::format("{:.0f}", 360 - spot.Y), "click", "1"})

@@ -23,6 +23,7 @@ protected:
     const std::filesystem::path& DataFolder() const { return folder.Path(); }
     /// Every warning, error and exception logged so far.
     const std::vector<std::string>& Warnings() const { return warnings; }
+    const std::vector<std::string>& Exceptions() const { return exceptions; }
     std::vector<std::string> TakeWarnings();
 
     virtual Player& GetPlayer() = 0;

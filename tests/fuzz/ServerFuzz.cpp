@@ -1,0 +1,186 @@
+// Both ends of the game's HTTP: what the stand-in server is asked, and what the game is answered.
+
+#include "duel/online/OnlineRankedBattleNetwork.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
+#include "fuzz/Fuzz.h"
+#include "profile/ProfileService.h"
+#include "server/StandInServer.h"
+#include "social/chat/GlobalChatService.h"
+#include "social/friends/FriendsService.h"
+#include "support/ScriptedServer.h"
+#include "updates/AppUpdateService.h"
+#include "updates/AppUpdateUI.h"
+#include "updates/GameChangelogUI.h"
+#include "updates/ServerCharacterCatalogService.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace Tavelorin::DadaradAdid {
+namespace {
+
+using Json = nlohmann::json;
+using Multiplayer::OnlineRankedBattleNetwork;
+
+constexpr float Timeout = 60;
+
+const std::pair<const char*, const char*> PublishedContent[] = {
+    {"update.json", R"({"latestVersion": "9.0", "latestVersionCode": 900000, "minimumVersionCode": 3,
+        "forceUpdate": false, "updateUrl": "https://example.org/new", "releaseNotes": "More tiles"})"},
+    {"changelog.json", R"({"entries": [{"version": "9.0", "versionCode": 900000, "date": "2027-03-01",
+        "title": "Spring", "summary": "More tiles", "changes": ["One", "Two"]}]})"},
+    {"characters.json", R"({"characters": [{"id": "Tiger_Male", "serverId": "tiger", "displayName": "Tiger",
+        "animalType": "Tiger", "gender": "Male", "isEnabled": true, "isStarterFree": false, "priceAmount": 100,
+        "sortOrder": 1, "lobbyModelAddressKey": "tiger", "stats": {"maxHp": 900, "attack": 14, "armor": 0.1,
+        "parryChance": 0.1, "critChance": 0.2, "critDamageMultiplier": 1.5}}]})"},
+};
+
+/// The body of a registration, and of a login too.
+std::string Account(std::string_view nickname) {
+    return fmt::format(R"({{"corvethName":"House","email":"{0}@example.org","password":"open sesame","nickname":"{0}",)"
+                       R"("slotIndex":1,"age":30,"gender":"male","avatarId":2}})",
+                       nickname);
+}
+
+void Start(Routine routine) { ProfileService::I->StartRoutine(std::move(routine)); }
+
+template <class Result>
+Routine Dropping(RoutineOf<Result> operation) {
+    co_await std::move(operation);
+}
+
+/// One route of the server.
+struct Exchange {
+    std::string Path;
+    /// A JSON body is posted, anything else is a query. "$Mira" and "$Lin" stand for those players' tokens.
+    std::string Request;
+    /// Makes the game ask this route. None where it does not read the reply.
+    std::function<void()> Ask;
+};
+
+/// In an order in which every request succeeds.
+std::vector<Exchange> Exchanges() {
+    const AccountCredentials login{"oren@example.org", "open sesame"};
+    constexpr GameLanguage English = GameLanguage::English;
+    return {
+        {"/profiles/register", Account("Oren"),
+         [=] { Start(Dropping(ProfileService::I->CompleteProfileOnServer({}, English, true))); }},
+        {"/login", Account("Oren"), [=] { Start(Dropping(ProfileService::I->LoginOnServer(login, 1, true))); }},
+        {"/account/slots", Account("Oren"),
+         [=] { Start(Dropping(ProfileService::I->LoadAccountSlotsOnServer(login))); }},
+        {"/account/delete-slot", Account("Oren"),
+         [=] { Start(Dropping(ProfileService::I->DeleteProfileSlotOnServer(login, 2))); }},
+        {"/profiles/bootstrap", R"({"token":"$Mira","deviceId":"device"})",
+         [=] { Start(ProfileService::I->LoadOrCreateServerProfile(English)); }},
+        {"/presence/heartbeat", R"({"token":"$Lin"})"},
+        {"/friends/request-by-nickname", R"({"token":"$Lin","nickname":"Mira"})",
+         [] { Start(FriendsService::EnsureInstance().SendRequestByNickname("Lin", nullptr)); }},
+        {"/friends/list", "token=$Mira", [] { Start(FriendsService::EnsureInstance().Refresh()); }},
+        {"/friends/search", "token=$Mira&nickname=li",
+         [] { Start(FriendsService::EnsureInstance().Search("li", [](auto&&...) {})); }},
+        {"/friends/decline", R"({"token":"$Mira","requestId":1})"},
+        {"/friends/request-by-nickname", R"({"token":"$Mira","nickname":"Lin"})"},
+        {"/friends/accept", R"({"token":"$Lin","requestId":2})"},
+        {"/friends/list", "token=$Lin", [] { Start(FriendsService::EnsureInstance().Refresh()); }},
+        {"/chat/global/send", R"({"token":"$Lin","channel":"global","text":"Selam"})",
+         [] { Start(GlobalChatService::EnsureInstance().Send("Hello", nullptr)); }},
+        {"/chat/global", "channel=global&sinceId=0&limit=5&token=$Mira",
+         [] { Start(GlobalChatService::EnsureInstance().Refresh(50)); }},
+        {"/content/characters", "", Content::ServerCharacterCatalogService::RefreshNow},
+        {"/updates/android", "", [] { Start(Scenes::Find<AppUpdateService>()->CheckForUpdates()); }},
+        {"/updates/changelog", "", [] { Scenes::Find<GameChangelogUI>()->Open(); }},
+        {"/battle/ranked/queue", R"({"token":"$Mira","rankTier":"Gold","rankPoints":300})",
+         [] { OnlineRankedBattleNetwork::EnsureInstance().StartRankedSearch(); }},
+        {"/battle/ranked/cancel", R"({"token":"$Mira"})"},
+    };
+}
+
+class ServerFuzz : public Fuzz {
+protected:
+    ServerFuzz() {
+        for (const auto& [file, content] : PublishedContent) std::ofstream(serverFolder.Path() / file) << content;
+        for (const std::string nickname : {"Mira", "Lin"}) {
+            const std::string token = Json::parse(Send({Account(nickname), "/profiles/register"}).Body())["token"];
+            for (Exchange& exchange : exchanges) exchange.Request = Replace(exchange.Request, "$" + nickname, token);
+        }
+    }
+    ~ServerFuzz() override { Http::Shutdown(); }
+
+    const Exchange& ExchangeOf(const std::string& path) const {
+        return *std::ranges::find(exchanges, path, &Exchange::Path);
+    }
+
+    HttpRequest Send(const Sample& request) const {
+        const std::string url = standIn.Url() + request.Route;
+        if (ExchangeOf(request.Route).Request.starts_with('{'))
+            return Completed(Http::Post(url, request.Text, Timeout));
+        const std::string query = Replace(Replace(Http::Escape(request.Text), "%3D", "="), "%26", "&");
+        return Completed(Http::Get(url + "?" + Replace(query, "%25", "%"), Timeout));
+    }
+
+    std::vector<Exchange> exchanges = Exchanges();
+    TempFolder serverFolder;
+    Server::StandInServer standIn{{.DataFolder = serverFolder.Path(),
+                                   .Passwords = Server::PasswordCost::Minimal,
+                                   .Now = [now = startTime] { return now; }}};
+};
+
+TEST_F(ServerFuzz, Requests) {
+    std::vector<Sample> requests;
+    for (const Exchange& exchange : exchanges)
+        if (!exchange.Request.empty()) requests.push_back({exchange.Request, exchange.Path});
+
+    Attack({requests, [&](const Sample& request) {
+                const HttpRequest reply = Send(request);
+                EXPECT_TRUE(reply.Status() == 200 || reply.Status() / 100 == 4) << reply.Error();
+                EXPECT_TRUE(Json::accept(reply.Body()));
+                return !reply.Failed();
+            }});
+}
+
+TEST_F(ServerFuzz, Replies) {
+    std::vector<Sample> replies;
+    for (const Exchange& exchange : exchanges) {
+        const HttpRequest reply = Send({exchange.Request, exchange.Path});
+        ASSERT_FALSE(reply.Failed()) << exchange.Path << ' ' << reply.Body();
+        if (exchange.Ask) replies.push_back({reply.Body(), exchange.Path});
+    }
+
+    ScriptedServer impostor;
+    options.Game.ServerUrl = impostor.Url();
+    const auto closeWindows = [] {
+        Scenes::Find<GameChangelogUI>()->Close();
+        if (auto* prompt = Scenes::Find<AppUpdateUI>()) prompt->Object().Destroy();
+    };
+    // What the replies have left behind (records, characters, messages) goes with each new start.
+    const auto startAfresh = [&] {
+        Quit();
+        std::filesystem::remove_all(DataFolder());
+        for (const Sample& reply : replies) impostor.Answer(reply.Route, reply.Text);
+        Play("scene Codex");
+        ExchangeOf("/login").Ask();
+        Step(2);
+    };
+    const auto answer = [&](const Sample& reply) {
+        impostor.Answer(reply.Route, reply.Text);
+        ExchangeOf(reply.Route).Ask();
+        Step();
+        closeWindows();
+        return Json::accept(reply.Text);
+    };
+    const auto showWhatCame = [&] {
+        for (const char* window : {"FriendsButton", "ChatButton"}) {
+            Play("scene Main");
+            if (SceneObject* button = Scenes::FindObject(window)) GetPlayer().TapAt(button->WorldBounds().Centre());
+            Play("wait 0.1");
+        }
+        VisitAScene();
+        startAfresh();
+    };
+    startAfresh();
+    Attack({replies, answer, showWhatCame});
+}
+
+} // namespace
+} // namespace Tavelorin::DadaradAdid
