@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/physics/CircleTrigger.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -33,9 +34,14 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 using FloatSeconds = std::chrono::duration<float>;
 
-/// After this many frames without input or a change on screen, the loop dozes between frames until input wakes it.
+/// Once nothing has moved for a while, the loop dozes between frames, ever more deeply. Input wakes it at once.
 constexpr int StillFramesBeforeDozing = 30;
-constexpr int DozeMilliseconds = 50;
+constexpr int StillFramesBeforeDeepDozing = 70;
+
+int DozeMilliseconds(std::int64_t stillFrames) {
+    if (stillFrames < StillFramesBeforeDozing || Http::InFlight() > 0) return 0;
+    return stillFrames < StillFramesBeforeDeepDozing ? 50 : 200;
+}
 
 std::atomic<bool> quitting = false;
 bool batch = false;
@@ -156,15 +162,18 @@ Bitmap Engine::Screenshot() {
 
 void Engine::Run() {
     Window* window = state->Display ? &*state->Display : nullptr;
-    auto lastFrame = WallClock::now();
-    auto nextFrame = lastFrame;
-    for (int stillFrames = 0; !quitting && !(window && window->IsClosed()); ++stillFrames) {
+    auto nextFrame = WallClock::now();
+    auto elapsed = [last = nextFrame]() mutable {
+        const auto now = WallClock::now();
+        return FloatSeconds(now - std::exchange(last, now)).count();
+    };
+
+    for (std::int64_t stillFrames = 0; !quitting && !(window && window->IsClosed()); ++stillFrames) {
         if (window && window->PollEvents()) {
             Screen::Resize(window->PixelSize());
             stillFrames = 0;
         }
-        const auto now = WallClock::now();
-        Simulate(FloatSeconds(now - std::exchange(lastFrame, now)).count());
+        Simulate(elapsed());
         if (window && window->IsVisible()) {
             window->SetTyping(Interaction::IsTyping());
             Paint();
@@ -172,13 +181,14 @@ void Engine::Run() {
         }
         FinishFrame();
 
+        // Decoding pictures leaves megabytes of free heap behind; a still moment is the time to return them.
+        if (stillFrames == StillFramesBeforeDeepDozing) Platform::ReleaseFreeMemory();
         const FloatSeconds period(window ? window->FramePeriod() : 1 / 60.f);
         nextFrame = std::max(nextFrame + std::chrono::duration_cast<WallClock::duration>(period), WallClock::now());
-        stillFrames = std::min(stillFrames, StillFramesBeforeDozing);
-        if (window && stillFrames == StillFramesBeforeDozing)
-            window->WaitForEvent(DozeMilliseconds);
-        else
+        if (const int doze = window ? DozeMilliseconds(stillFrames) : 0; doze == 0)
             std::this_thread::sleep_until(nextFrame);
+        else if (window->WaitForEvent(doze))
+            Step(elapsed()); // The time slept passes before the input, or what the input starts would skip ahead.
     }
 }
 

@@ -14,6 +14,7 @@ namespace Tavelorin {
 namespace {
 
 constexpr int DeviceRate = 44100;
+constexpr int BufferSamples = 2048;
 constexpr int Channels = 32;
 
 enum class Device { Off, Unopened, Open } device = Device::Off;
@@ -24,7 +25,7 @@ bool OpenDevice() {
     if (device == Device::Unopened) {
         // No changes allowed: the device always takes what `Convert` makes.
         const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                            Mix_OpenAudioDevice(DeviceRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+                            Mix_OpenAudioDevice(DeviceRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) == 0;
         if (opened) Mix_AllocateChannels(Channels);
         device = opened ? Device::Open : Device::Off;
     }

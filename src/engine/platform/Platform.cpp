@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -64,6 +65,8 @@ std::string Platform::ClipboardText() {
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }
+
+void Platform::ReleaseFreeMemory() { malloc_trim(0); }
 
 bool Platform::OpenAddress(const std::string& address) {
     if (!IsWebAddress(address)) return false;

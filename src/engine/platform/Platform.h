@@ -41,6 +41,9 @@ void HoldMulticastLock(bool held);
 
 std::string ClipboardText();
 
+/// Hands the heap's free pages back to the system.
+void ReleaseFreeMemory();
+
 /// Opens an http or https address in the browser. Anything else is refused.
 bool OpenAddress(const std::string& address);
 /// Hands accepted addresses to `opener` instead of the browser. An empty one restores the browser.

@@ -128,7 +128,7 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
-void Window::WaitForEvent(int milliseconds) const { SDL_WaitEventTimeout(nullptr, milliseconds); }
+bool Window::WaitForEvent(int milliseconds) const { return SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 void Window::SetTyping(bool typing) const {
     if (typing != bool(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();

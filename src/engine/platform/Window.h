@@ -27,7 +27,8 @@ public:
 
     /// Posts what the player has done to `Input`, and says whether there was anything.
     bool PollEvents();
-    void WaitForEvent(int milliseconds) const;
+    /// False when the time ran out.
+    bool WaitForEvent(int milliseconds) const;
     /// Turns text entry, and a touch screen's keyboard, on or off.
     void SetTyping(bool typing) const;
     void Present() const;

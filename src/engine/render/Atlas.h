@@ -31,6 +31,7 @@ public:
     /// Null for a picture that needs a texture of its own.
     const Slot* Place(const TexturePtr& picture);
     int PageCount() const { return static_cast<int>(pages.size()); }
+    int UsedHeight(int page) const { return pages[page].UsedHeight(); }
     /// The slots made since the last call.
     std::vector<Slot> TakeUploads() { return std::exchange(uploads, {}); }
     void Clear() { *this = {}; }

@@ -17,6 +17,8 @@ GLuint CreateTexture(GLenum format, int width, int height, int levels) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     return name;
 }
 
@@ -67,20 +69,26 @@ void Upload(Bitmap bitmap, int x, int y, int levels) {
 
 GpuTextures::GpuTextures() : glyphs(CreateTexture(GL_R8, GlyphAtlas::Width, GlyphAtlas::Height, 1)) {}
 
-void GpuTextures::Prepare(const DrawList& list, Atlas& atlas) {
+void GpuTextures::FreeUnneeded(const DrawList& list) {
+    const bool sweeps = std::exchange(sweeping, false);
+    for (; sweeps && !pages.empty(); pages.pop_back()) glDeleteTextures(1, &pages.back().Name);
+
     for (auto& [texture, resident] : residents) resident.Shown = false;
     for (const DrawList::Batch& batch : list.Batches)
         if (const auto found = residents.find(batch.Source.Own.get()); found != residents.end())
             found->second.Shown = true;
 
-    // Freeing comes first, so that two scenes' pictures are never held at once.
-    std::erase_if(residents, [sweeps = std::exchange(sweeping, false)](const auto& entry) {
+    std::erase_if(residents, [sweeps](const auto& entry) {
         const Resident& resident = entry.second;
         if (!resident.Source.expired() && (resident.Shown || !sweeps)) return false;
         if (resident.Owned) glDeleteTextures(1, &resident.Name);
         return true;
     });
+}
 
+void GpuTextures::Prepare(const DrawList& list, Atlas& atlas) {
+    // Freeing comes first, so that two scenes' pictures are never held at once.
+    FreeUnneeded(list);
     for (const DrawList::Batch& batch : list.Batches) {
         const TexturePtr& texture = batch.Source.Own;
         if (!texture) continue;
@@ -109,13 +117,28 @@ void GpuTextures::Refresh(Resident& resident, const Texture& texture) {
     Upload(std::move(bitmap), 0, 0, levels);
 }
 
+void GpuTextures::Grow(Page& page, int height) {
+    const Page old = std::exchange(page, {CreateTexture(GL_RGBA8, Atlas::PageSize, height, Atlas::MipLevels), height});
+    if (old.Height == 0) return;
+
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    for (int level = 0; level < Atlas::MipLevels; ++level) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old.Name, level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, Atlas::PageSize >> level, old.Height >> level);
+    }
+    glDeleteFramebuffers(1, &source);
+    glDeleteTextures(1, &old.Name);
+}
+
 void GpuTextures::UploadPages(Atlas& atlas) {
-    for (; std::ssize(pages) > atlas.PageCount(); pages.pop_back()) glDeleteTextures(1, &pages.back());
-    while (std::ssize(pages) < atlas.PageCount())
-        pages.push_back(CreateTexture(GL_RGBA8, Atlas::PageSize, Atlas::PageSize, Atlas::MipLevels));
+    pages.resize(atlas.PageCount());
+    for (int page = 0; page < atlas.PageCount(); ++page)
+        if (atlas.UsedHeight(page) > pages[page].Height) Grow(pages[page], atlas.UsedHeight(page));
 
     for (const Atlas::Slot& slot : atlas.TakeUploads()) {
-        glBindTexture(GL_TEXTURE_2D, pages[slot.Page]);
+        glBindTexture(GL_TEXTURE_2D, pages[slot.Page].Name);
         Upload(Padded(Premultiplied(slot.Picture->Read())), slot.Corner.X, slot.Corner.Y, Atlas::MipLevels);
     }
 }
@@ -134,11 +157,15 @@ void GpuTextures::BindGlyphs() const {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GpuTextures::Bind(const DrawList::Surface& surface) const {
-    if (!surface.Own) return glBindTexture(GL_TEXTURE_2D, surface.Page < 0 ? glyphs : pages[surface.Page]);
-    glBindTexture(GL_TEXTURE_2D, residents.at(surface.Own.get()).Name);
+float GpuTextures::Bind(const DrawList::Surface& surface) const {
+    if (surface.Page >= 0) {
+        glBindTexture(GL_TEXTURE_2D, pages[surface.Page].Name);
+        return float(Atlas::PageSize) / pages[surface.Page].Height;
+    }
+    glBindTexture(GL_TEXTURE_2D, surface.Own ? residents.at(surface.Own.get()).Name : glyphs);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, surface.Tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return 1;
 }
 
 } // namespace Tavelorin

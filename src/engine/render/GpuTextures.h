@@ -12,11 +12,12 @@ public:
 
     /// Uploads what `list` shows and the card lacks, and frees what is no longer needed.
     void Prepare(const DrawList& list, Atlas& atlas);
-    /// Binds the glyphs to texture unit 1, and a surface to unit 0.
+    /// To texture unit 1.
     void BindGlyphs() const;
-    void Bind(const DrawList::Surface& surface) const;
+    /// To unit 0. Gives the factor for vertical texture coordinates, since a page is only as high as it is filled.
+    float Bind(const DrawList::Surface& surface) const;
 
-    /// The next frame frees every picture that it does not show.
+    /// Goes with clearing the atlas: the next frame frees the pages, and every picture that it does not show.
     void ReleaseUnused() { sweeping = true; }
 
 private:
@@ -29,12 +30,19 @@ private:
         bool Shown = false;
     };
 
+    struct Page {
+        unsigned Name = 0;
+        int Height = 0;
+    };
+
+    void FreeUnneeded(const DrawList& list);
+    static void Grow(Page& page, int height);
     void UploadGlyphs() const;
     void UploadPages(Atlas& atlas);
     static void Refresh(Resident& resident, const Texture& texture);
 
     unsigned glyphs = 0;
-    std::vector<unsigned> pages;
+    std::vector<Page> pages;
     std::unordered_map<const Texture*, Resident> residents;
     bool sweeping = false;
 };

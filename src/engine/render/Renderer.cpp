@@ -13,12 +13,13 @@ layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
 layout(location = 3) in vec2 cornerEdge;
 uniform vec2 screen;
+uniform float pictureStretch;
 out vec2 uv;
 out vec4 tint;
 flat out vec2 edge;
 
 void main() {
-    uv = cornerUv;
+    uv = cornerUv * vec2(1.0, cornerEdge.y > 0.0 ? 1.0 : pictureStretch);
     tint = vec4(cornerTint.rgb * cornerTint.a, cornerTint.a);
     edge = cornerEdge;
     gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
@@ -101,6 +102,7 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
     textures.BindGlyphs();
     UploadGeometry(list);
 
+    const GLint pictureStretch = glGetUniformLocation(program, "pictureStretch");
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t index = 0; index < list.Batches.size(); ++index) {
         const DrawList::Batch& batch = list.Batches[index];
@@ -108,7 +110,7 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
             index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
         const int left = RoundToInt(batch.Clip.Min.X), bottom = RoundToInt(batch.Clip.Min.Y);
         glScissor(left, bottom, RoundToInt(batch.Clip.Max.X) - left, RoundToInt(batch.Clip.Max.Y) - bottom);
-        textures.Bind(batch.Source);
+        glUniform1f(pictureStretch, textures.Bind(batch.Source));
         glDrawElements(GL_TRIANGLES, (end - batch.FirstCorner) / 4 * 6, GL_UNSIGNED_INT,
                        Offset(batch.FirstCorner / 4 * 6 * sizeof(GLuint)));
     }

@@ -15,13 +15,15 @@ public:
 
     ShelfPacker(int width, int height) : pageWidth(width), pageHeight(height) {}
 
+    int UsedHeight() const { return shelves.empty() ? 0 : shelves.back().Y + shelves.back().Height; }
+
     std::optional<Spot> Allocate(int width, int height) {
         Shelf* best = nullptr;
         for (Shelf& shelf : shelves)
             if (shelf.Height >= height && shelf.Used + width <= pageWidth && (!best || shelf.Height < best->Height))
                 best = &shelf;
 
-        const int top = shelves.empty() ? 0 : shelves.back().Y + shelves.back().Height;
+        const int top = UsedHeight();
         const bool wasteful = !best || best->Height > height * 3 / 2;
         if (wasteful && top + height <= pageHeight && width <= pageWidth)
             best = &shelves.emplace_back(Shelf{top, height});
