@@ -14,16 +14,19 @@
 #include "updates/GameChangelogUI.h"
 #include "updates/RemoteContentService.h"
 #include "updates/ServerCharacterCatalogService.h"
+#include "world/ClusterMainMenuButton.h"
+#include "world/network/RealtimeNetworkBootstrap.h"
 
 namespace Tavelorin::DadaradAdid {
 
-void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& options) {
+void AddStartupHooks(EngineConfig& config, const Options& options) {
     ProfileService::ResetProfileScopedCharacterSelection = BattleCharacterRuntimeBootstrap::ResetCharacterSelection;
     SettingsMenuUI::ForfeitMatch = SurrenderCurrentBattle;
 
     config.BeforeFirstScene = {
         RuntimeFileLogger::Start,
         BattleCharacterRuntimeBootstrap::EnsureBattleCharacterServices,
+        [network = options.WorldNetwork] { Multiplayer::RealtimeNetworkBootstrap::Bootstrap(network); },
     };
     config.AfterFirstScene = {
         SettingsMenuUI::BootstrapRuntimeInstance,
@@ -37,6 +40,7 @@ void AddStartupHooks(EngineConfig& config, [[maybe_unused]] const Options& optio
         Content::ServerCharacterCatalogService::Bootstrap,
         GlobalChatBootstrap::Initialize,
         FriendsBootstrap::Initialize,
+        [enabled = options.WorldEntry] { Clusters::ClusterMainMenuBootstrap::Initialize(enabled); },
     };
 }
 

@@ -16,6 +16,26 @@ Vec2 ParseSize(const std::string& text) {
     return {side(0), side(1)};
 }
 
+void DeclareWorldOptions(CLI::App& parser, Multiplayer::NetworkOptions& network) {
+    using namespace Multiplayer;
+    const auto flag = [&](const char* name, bool& value, const char* help) {
+        parser.add_flag(name, value, help)->ignore_case();
+    };
+    // Lenient: a value that is missing or makes no sense leaves the default.
+    const auto text = [&](const char* name, std::string& value, const char* type, const char* help) {
+        parser.add_option(name, value, help)
+            ->ignore_case()
+            ->expected(0, 1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeFirst)
+            ->type_name(type);
+    };
+    flag(HeadlessArg, network.Server, "Run the shared world's server (--batch does so too)");
+    flag(HostArg, network.Host, "Run that server and connect to it");
+    flag(ClientArg, network.Client, "Stay connected to the shared world from the start");
+    text(AddressArg, network.Address, "HOST", "Of that server, unless the game server names one (default: 127.0.0.1)");
+    text(PortArg, network.Port, "PORT", "Its UDP port, likewise (default: 7770)");
+}
+
 } // namespace
 
 void DeclareOptions(CLI::App& parser, Options& options) {
@@ -29,7 +49,7 @@ void DeclareOptions(CLI::App& parser, Options& options) {
             "--size", [&](const std::string& text) { options.WindowSize = ParseSize(text); },
             "The window's size (default: 1600x720)")
         ->type_name("WxH");
-    parser.add_flag("--batch", options.Batch, "No window, drawing or sound");
+    parser.add_flag("--batch", options.Batch, "No window, drawing or sound: the shared world's dedicated server");
     parser.add_option("--server-url", options.ServerUrl, "The game server (default: a stand-in inside this program)")
         ->type_name("URL");
     parser.add_option("--ca-file", options.CaFile, "Trust the certificates in this file instead of the system's")
@@ -38,6 +58,8 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->type_name("NAME");
     parser.add_option("--content-url", options.ContentUrl, "Where to look for a newer asset catalogue")
         ->type_name("URL");
+    parser.add_flag("--world-entry", options.WorldEntry, "Offer the shared world in the hub");
+    DeclareWorldOptions(parser, options.WorldNetwork);
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int count, char** arguments) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "world/network/NetworkOptions.h"
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,9 @@ struct Options {
     std::optional<std::string> AdminName;
     /// Empty: the shipped assets are all there is.
     std::string ContentUrl;
+    /// Whether the hub offers the shared world.
+    bool WorldEntry = false;
+    Multiplayer::NetworkOptions WorldNetwork;
 };
 
 /// Declares the game's options on `parser`, which writes them into `options`.

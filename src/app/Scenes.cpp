@@ -10,6 +10,7 @@
 #include "okey/OkeyScenes.h"
 #include "puzzle/PuzzleScenes.h"
 #include "shooter/ShooterScene.h"
+#include "world/ClusterScenes.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -34,6 +35,8 @@ std::vector<SceneEntry> SceneList() {
         {"GameMahjong", BuildPuzzleScene},
         {"LobbyMahjongBattle", BuildBattleLobbyScene},
         {"GameMahjongBattle", BuildBattleScene},
+        {"ClusterElysium", Clusters::BuildElysiumScene},
+        {"ClusterSlums", Clusters::BuildSlumsScene},
     };
 }
 

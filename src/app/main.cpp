@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,12 @@ int main(int count, char** arguments) {
     CLI::App parser("Mahjong, Okey and arcade games around one account.", "tavelorin");
     DeclareOptions(parser, options);
     if (const std::optional<int> exitCode = DadaradAdid::ParseCommandLine(parser, count, arguments)) return *exitCode;
+
+    // A dedicated server has only its terminal to show what it does.
+    if (options.Batch)
+        Log::Written.Add([](LogLevel level, const std::string& message) {
+            std::cout << '[' << NameOf(level) << "] " << message << std::endl;
+        });
 
     try {
         DadaradAdid::Application(options, options.Batch ? DisplayMode::Batch : DisplayMode::Window, SystemSeed())

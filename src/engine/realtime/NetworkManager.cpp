@@ -1,0 +1,33 @@
+#include "engine/realtime/NetworkManager.h"
+
+namespace Tavelorin {
+
+void NetworkManager::OnUpdate() {
+    Server.Receive();
+    Client.Receive();
+}
+
+void NetworkManager::OnLateUpdate() {
+    Server.Flush();
+    Client.Flush();
+}
+
+void NetworkManager::OnDestroy() {
+    Client.Stop();
+    Server.Stop();
+}
+
+NetworkBehaviour* NetworkManager::Instantiate(const RealtimeMessage& spawn, NetworkBehaviour::Role role) {
+    if (spawn.Prefab >= SpawnablePrefabs.size()) return nullptr;
+
+    SceneObject& copy = SpawnablePrefabs[spawn.Prefab]->Object().Clone(&Object());
+    NetworkBehaviour* behaviour = copy.Get<NetworkBehaviour>();
+    behaviour->manager = this;
+    behaviour->objectId = spawn.Object;
+    behaviour->role = role;
+    copy.Position = spawn.Position;
+    copy.SetActive(true);
+    return behaviour;
+}
+
+} // namespace Tavelorin

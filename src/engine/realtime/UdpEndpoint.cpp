@@ -1,0 +1,123 @@
+#include "engine/realtime/UdpEndpoint.h"
+
+#include "engine/realtime/RealtimeMessage.h"
+
+#include <climits>
+#include <map>
+#include <utility>
+
+#include <enet/enet.h>
+
+namespace Tavelorin {
+namespace {
+
+constexpr int ChannelCount = 1;
+constexpr int MaxEventsPerPoll = 2048;
+constexpr std::size_t MaxWaitingBytes = 64 << 10;
+constexpr enet_uint32 SilenceMilliseconds = 30'000;
+/// Travels with a disconnection that is meant; a time-out carries 0.
+constexpr enet_uint32 GoingDown = 1;
+
+} // namespace
+
+struct UdpEndpoint::State {
+    struct Connection {
+        ENetPeer* Peer;
+        int QueuedPackets = 0;
+    };
+
+    ENetHost* Host;
+    std::map<ConnectionId, Connection> Connections;
+    ConnectionId NextId = 0;
+    std::vector<UdpEvent> Events;
+
+    State(const ENetAddress* listenOn, int connections) {
+        [[maybe_unused]] static const int once = enet_initialize();
+        Host = enet_host_create(listenOn, connections, ChannelCount, 0, 0);
+        if (!Host) return;
+        Host->maximumPacketSize = RealtimeMessage::MaxBytes;
+        Host->maximumWaitingData = MaxWaitingBytes;
+    }
+
+    ~State() {
+        if (!Host) return;
+        for (const auto& [id, connection] : Connections) enet_peer_disconnect_now(connection.Peer, GoingDown);
+        enet_host_destroy(Host);
+    }
+
+    void Open(ENetPeer* peer) {
+        if (NextId == INT_MAX) return enet_peer_disconnect_now(peer, 0);
+        enet_peer_timeout(peer, 0, SilenceMilliseconds, SilenceMilliseconds);
+        Connections[NextId] = {peer};
+        Events.push_back({UdpEvent::Kind::Opened, NextId++});
+    }
+
+    /// The peer's queues must be empty by now, since their packets count themselves in the connection.
+    void Forget(ConnectionId id, UdpEvent::Kind why) {
+        Connections.erase(id);
+        Events.push_back({why, id});
+    }
+
+    void Handle(const ENetEvent& event) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) return Open(event.peer);
+
+        const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
+        const auto found = std::ranges::find(Connections, event.peer, [](auto& entry) { return entry.second.Peer; });
+        if (found == Connections.end()) return;
+        if (packet)
+            Events.push_back({UdpEvent::Kind::Received, found->first, {packet->data, packet->data + packet->dataLength}});
+        else
+            Forget(found->first, event.data == GoingDown ? UdpEvent::Kind::Closed : UdpEvent::Kind::Lost);
+    }
+};
+
+UdpEndpoint::UdpEndpoint(std::unique_ptr<State> state) : state(std::move(state)) {}
+
+UdpEndpoint::~UdpEndpoint() = default;
+
+std::unique_ptr<UdpEndpoint> UdpEndpoint::Listen(std::uint16_t port) {
+    const ENetAddress local{ENET_HOST_ANY, port};
+    auto state = std::make_unique<State>(&local, MaxConnections);
+    return std::unique_ptr<UdpEndpoint>(state->Host ? new UdpEndpoint(std::move(state)) : nullptr);
+}
+
+std::unique_ptr<UdpEndpoint> UdpEndpoint::Connect(const std::string& address, std::uint16_t port) {
+    auto state = std::make_unique<State>(nullptr, 1);
+    ENetAddress remote{ENET_HOST_ANY, port};
+    const bool calling = state->Host && enet_address_set_host(&remote, address.c_str()) == 0 &&
+                         enet_host_connect(state->Host, &remote, ChannelCount, 0);
+    return std::unique_ptr<UdpEndpoint>(calling ? new UdpEndpoint(std::move(state)) : nullptr);
+}
+
+std::uint16_t UdpEndpoint::LocalPort() const { return state->Host->address.port; }
+
+std::vector<UdpEvent> UdpEndpoint::Poll() {
+    for (int round = 0; round < MaxEventsPerPoll; ++round) {
+        ENetEvent event;
+        const int result = enet_host_service(state->Host, &event, 0);
+        if (result == 0) break;
+        // An error is no reason to stop reading: any stranger can cause one with an oversized datagram.
+        if (result > 0) state->Handle(event);
+    }
+    return std::exchange(state->Events, {});
+}
+
+void UdpEndpoint::Send(ConnectionId connection, ByteView packet) {
+    const auto found = state->Connections.find(connection);
+    if (found == state->Connections.end()) return;
+    auto& [peer, queuedPackets] = found->second;
+    if (queuedPackets >= MaxQueuedPackets) {
+        enet_peer_disconnect_now(peer, 0);
+        return state->Forget(connection, UdpEvent::Kind::Lost);
+    }
+
+    ENetPacket* outgoing = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (!outgoing) return;
+    outgoing->userData = &++queuedPackets;
+    outgoing->freeCallback = [](ENetPacket* done) { --*static_cast<int*>(done->userData); };
+    if (enet_peer_send(peer, 0, outgoing) != 0) enet_packet_destroy(outgoing);
+}
+
+void UdpEndpoint::Flush() { enet_host_flush(state->Host); }
+
+} // namespace Tavelorin

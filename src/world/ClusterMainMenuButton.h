@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Tavelorin::DadaradAdid::Clusters {
+
+/// The hub's way into the shared world.
+class ClusterMainMenuButton final : public Component {
+public:
+    static ClusterMainMenuButton& CreateInScene();
+
+    void EnterElysium();
+
+private:
+    void OnCreate() override;
+};
+
+namespace ClusterMainMenuBootstrap {
+
+/// A start-up hook, for after the first scene. With the feature on, every load of the hub gets the button.
+void Initialize(bool featureEnabled);
+
+} // namespace ClusterMainMenuBootstrap
+} // namespace Tavelorin::DadaradAdid::Clusters

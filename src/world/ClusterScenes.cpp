@@ -1,0 +1,24 @@
+#include "world/ClusterScenes.h"
+
+#include "engine/ui/Widgets.h"
+#include "world/ClusterSceneController.h"
+
+namespace Tavelorin::DadaradAdid::Clusters {
+namespace {
+
+void BuildDistrictScene(std::string_view clusterId) {
+    // The overlay reaches almost to the top and bottom of its reference size, so the canvas is never lower than that.
+    CreateCanvas("Canvas", {1920, 1080}, 1).Expand = true;
+
+    auto& controller = SceneObject::Create("ClusterSceneController").Add<ClusterSceneController>();
+    controller.clusterId = clusterId;
+    controller.primaryConnectionId = ClusterService::TryGet(clusterId)->connectedClusterIds.front();
+}
+
+} // namespace
+
+void BuildElysiumScene() { BuildDistrictScene(ClusterService::ElysiumId); }
+
+void BuildSlumsScene() { BuildDistrictScene(ClusterService::SlumsId); }
+
+} // namespace Tavelorin::DadaradAdid::Clusters

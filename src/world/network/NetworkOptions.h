@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace Tavelorin::DadaradAdid::Multiplayer {
+
+inline constexpr const char* HeadlessArg = "--world-server";
+inline constexpr const char* HostArg = "--world-host";
+inline constexpr const char* ClientArg = "--world-client";
+inline constexpr const char* AddressArg = "--world-address";
+inline constexpr const char* PortArg = "--world-port";
+
+/// What the command line says about the shared world's network.
+struct NetworkOptions {
+    bool Server = false;
+    bool Host = false;
+    bool Client = false;
+    /// Both as typed. One that makes no sense is passed over.
+    std::string Address;
+    std::string Port;
+};
+
+} // namespace Tavelorin::DadaradAdid::Multiplayer
