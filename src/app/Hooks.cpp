@@ -2,6 +2,7 @@
 
 #include "characters/BattleCharacterRuntimeBootstrap.h"
 #include "duel/BattleScene.h"
+#include "hub/MainScene.h"
 #include "hub/economy/CorvethCentralEconomyBootstrap.h"
 #include "hub/settings/SettingsMenuUI.h"
 #include "hub/shop/MainShopBootstrap.h"
@@ -22,6 +23,7 @@ namespace Tavelorin::DadaradAdid {
 void AddStartupHooks(EngineConfig& config, const Options& options) {
     ProfileService::ResetProfileScopedCharacterSelection = BattleCharacterRuntimeBootstrap::ResetCharacterSelection;
     SettingsMenuUI::ForfeitMatch = SurrenderCurrentBattle;
+    Clusters::ClusterMainMenuButton::MakeRoom = MakeRoomForWorldEntry;
 
     config.BeforeFirstScene = {
         RuntimeFileLogger::Start,

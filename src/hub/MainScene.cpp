@@ -148,4 +148,11 @@ void BuildMainScene() {
     AddLayer(room, "ProfileMainView").Add<ProfileMainView>();
 }
 
+void MakeRoomForWorldEntry(SceneObject& button) {
+    const Ref<SceneObject> archive = button.Parent()->Find("Stage/CodexButton");
+    archive->Position = {-StageX, -314};
+    archive->Scale = Vec2::All(0.8f);
+    button.SetSiblingIndex(archive->Parent()->SiblingIndex() + 1);
+}
+
 } // namespace Tavelorin::DadaradAdid

@@ -26,6 +26,7 @@ ClusterMainMenuButton& ClusterMainMenuButton::CreateInScene() {
     Button& button = ClusterVisuals::AddPlateButton(canvas, "ElysiumClusterButton", "Label", "ELYSIUM", 24);
     button.Object().Place(Align::Bottom, {0, 112}, {260, 58});
     button.Colors = ButtonColors;
+    if (MakeRoom) MakeRoom(button.Object());
     return button.Object().Add<ClusterMainMenuButton>();
 }
 

@@ -7,6 +7,9 @@ namespace Tavelorin::DadaradAdid::Clusters {
 /// The hub's way into the shared world.
 class ClusterMainMenuButton final : public Component {
 public:
+    /// Lets the hub arrange itself around a new button.
+    static inline std::function<void(SceneObject& button)> MakeRoom;
+
     static ClusterMainMenuButton& CreateInScene();
 
     void EnterElysium();

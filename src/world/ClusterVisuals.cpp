@@ -41,6 +41,8 @@ Button& AddPlateButton(SceneObject& parent, std::string name, std::string labelN
     caption.Typeface = Fonts::Rounded();
     caption.Bold = true;
     caption.Wrap = false;
+    caption.Margin = Edges::Symmetric(18, 0);
+    caption.FitBetween(fontSize - 4, fontSize);
     return button;
 }
 

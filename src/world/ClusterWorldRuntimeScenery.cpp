@@ -79,7 +79,8 @@ void ClusterWorldRuntime::BuildWorld() const {
     AddShape(world, "MaleTriangle", "MaleTriangle", maleTriangle, InteractableZ);
     AddShape(world, "FemaleTriangle", "FemaleTriangle", femaleTriangle, InteractableZ);
 
-    SceneObject& portal = world.CreateChild(exitClusterId == ClusterService::SlumsId ? "PortaToSlums" : "PortaToElysium");
+    SceneObject& portal =
+        world.CreateChild(exitClusterId == ClusterService::SlumsId ? "PortaToSlums" : "PortaToElysium");
     portal.Position = portalPosition;
     portal.Add<CircleTrigger>().Radius = PortalRadius;
     AddShape(portal, "Glow", "PortalGlow", {}, InteractableZ);

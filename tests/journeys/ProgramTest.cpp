@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "support/Journey.h"
+#include "support/RawPeer.h"
 
 #include <csignal>
 #include <thread>
@@ -51,7 +52,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
 TEST_F(Program, ShutsDownCleanlyOnASignal) {
     for (const int signal : {SIGINT, SIGTERM}) {
         std::filesystem::remove(DataFolder() / "runtime.log");
-        ChildProcess game(Command({}, {"--batch"}));
+        ChildProcess game(Command({}, {"--batch", "--world-port", std::to_string(FreeUdpPort())}));
         ASSERT_TRUE(Await("runtime.log", "[SCENE]"));
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.Output();

@@ -29,10 +29,10 @@ void NetworkClient::Receive() {
     if (!endpoint) return;
     for (const UdpEvent& event : endpoint->Poll()) {
         switch (event.What) {
-        case UdpEvent::Kind::Opened: server = event.Connection; break;
-        case UdpEvent::Kind::Received: Guarded([&] { HandlePacket(event.Packet); }); break;
-        case UdpEvent::Kind::Closed: GiveUp("The server has shut down."); break;
-        case UdpEvent::Kind::Lost: GiveUp("The connection was lost."); break;
+            case UdpEvent::Kind::Opened: server = event.Connection; break;
+            case UdpEvent::Kind::Received: Guarded([&] { HandlePacket(event.Packet); }); break;
+            case UdpEvent::Kind::Closed: GiveUp("The server has shut down."); break;
+            case UdpEvent::Kind::Lost: GiveUp("The connection was lost."); break;
         }
         if (!endpoint) return;
     }

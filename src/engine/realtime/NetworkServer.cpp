@@ -27,8 +27,10 @@ NetworkBehaviour* NetworkServer::Spawn(NetworkBehaviour& prefab, Vec2 position, 
 
     const auto& prefabs = manager.SpawnablePrefabs;
     const auto index = std::ranges::find(prefabs, &prefab, &Ref<NetworkBehaviour>::Get) - prefabs.begin();
-    const RealtimeMessage spawn{
-        .What = Kind::Spawn, .Object = nextObjectId++, .Prefab = static_cast<std::uint32_t>(index), .Position = position};
+    const RealtimeMessage spawn{.What = Kind::Spawn,
+                                .Object = nextObjectId++,
+                                .Prefab = static_cast<std::uint32_t>(index),
+                                .Position = position};
     NetworkBehaviour* behaviour = manager.Instantiate(spawn, NetworkBehaviour::Role::Server);
     if (!behaviour) return nullptr;
 
@@ -45,10 +47,10 @@ void NetworkServer::Receive() {
     for (const UdpEvent& event : endpoint->Poll()) {
         if (!endpoint) return; // A handler has stopped the server.
         switch (event.What) {
-        case UdpEvent::Kind::Opened: Admit(event.Connection); break;
-        case UdpEvent::Kind::Received: HandlePacket(event.Connection, event.Packet); break;
-        case UdpEvent::Kind::Closed:
-        case UdpEvent::Kind::Lost: Dismiss(event.Connection); break;
+            case UdpEvent::Kind::Opened: Admit(event.Connection); break;
+            case UdpEvent::Kind::Received: HandlePacket(event.Connection, event.Packet); break;
+            case UdpEvent::Kind::Closed:
+            case UdpEvent::Kind::Lost: Dismiss(event.Connection); break;
         }
     }
 }

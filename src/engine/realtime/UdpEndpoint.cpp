@@ -65,7 +65,8 @@ struct UdpEndpoint::State {
         const auto found = std::ranges::find(Connections, event.peer, [](auto& entry) { return entry.second.Peer; });
         if (found == Connections.end()) return;
         if (packet)
-            Events.push_back({UdpEvent::Kind::Received, found->first, {packet->data, packet->data + packet->dataLength}});
+            Events.push_back(
+                {UdpEvent::Kind::Received, found->first, {packet->data, packet->data + packet->dataLength}});
         else
             Forget(found->first, event.data == GoingDown ? UdpEvent::Kind::Closed : UdpEvent::Kind::Lost);
     }

@@ -68,15 +68,17 @@ def mottle(rng, width, height, colours, count, radius, opacity):
 
 
 def horizon(sky, far, near, seed, town=False):
-    """Peaks in a sea of cloud. It fades into `sky`, the camera's own colour, on every side."""
+    """Peaks in a sea of cloud. Its corners fade into `sky`, the camera's own colour."""
     rng, haze, rows = random.Random(seed), lighten(sky, 0.3), []
-    for row, base in enumerate((215, 330, 470, 610, 760, 860)):
+    bank = svg.linear((0, haze, 0), (0.5, haze), (1, haze, 0))
+    for row, base in enumerate((215, 330, 470, 610, 760, 880)):
         colour = mix(far, near, row / 5)
         rows.append(scenery.mountains(1800, base, 150 + row * 16, colour, haze, seed + row, peaks=17))
-        for x in (rng.uniform(150, 1650) for _ in range(7 if town else 2)):
-            rows.append(scenery.pagoda(x, base - 14, rng.uniform(55, 95), darken(colour, 0.25), rng.randint(2, 5), town))
-        rows.append(scenery.mist(1800, base, 90, haze, 0.7, seed + row))
-    return svg.document(1800, 880, *rows, svg.rect(0, 0, 1800, 880, fill=svg.radial((0.8, sky, 0), (1, sky), radius=0.7)))
+        rows += (scenery.pagoda(x + rng.uniform(-70, 70), base - 4, rng.uniform(70, 105), darken(colour, 0.2),
+                                rng.randint(3, 5), town) for x in range(90 + row % 2 * 130, 1800, 230 if town else 620))
+        rows += svg.rect(0, base - 52, 1800, 96, fill=bank), scenery.mist(1800, base, 90, haze, 0.5, seed + row)
+    fade = svg.rect(0, 0, 1800, 880, fill=svg.radial((0.8, sky, 0), (1, sky), radius=0.7))
+    return svg.document(1800, 880, *rows, fade)
 
 
 def island(rng, top, rock, rail, *surface):
@@ -145,7 +147,8 @@ def koi(x, y, heading, colour):
 
 def stream(width, height, colour):
     """It wells up at the top, and at the bottom pours over the island's edge."""
-    rng, fall = random.Random(3), svg.linear((0, lighten(colour, 0.55)), (0.5, lighten(colour, 0.7), 0.8), (1, WHITE, 0))
+    rng = random.Random(3)
+    fall = svg.linear((0, lighten(colour, 0.55)), (0.5, lighten(colour, 0.7), 0.8), (1, WHITE, 0))
     brink = height / 2 - 36
     deep = svg.linear(lighten(colour, 0.25), colour, darken(colour, 0.14), colour, lighten(colour, 0.25), end=(1, 0))
     bed = f"M{-width / 2} {brink}V{60 - height / 2}q0-60 60-60h{width - 120}q60 0 60 60V{brink}Z"
@@ -159,7 +162,7 @@ def stream(width, height, colour):
                    *(svg.stroke(f"M{x - 16:.0f} {y:.0f}q8 6 16 0t16 0", WHITE, 1.8, opacity=0.45)
                      for x, y in scatter(rng, width - 60, height - 90, 34)),
                    koi(-20, -190, 60, "#f0702c"), koi(30, 120, -110, "#d4452f"), koi(-24, 190, 40, GOLD),
-                   *(lily(rng, x, y) for x, y in ((-52, -320), (-22, -296), (54, -240), (50, 40), (-56, 90), (48, 270))),
+                   *(lily(rng, *at) for at in ((-52, -320), (-22, -296), (54, -240), (50, 40), (-56, 90), (48, 270))),
                    *(pebble(rng, x + rng.uniform(-3, 3), y, rng.uniform(13, 19), "#aebbb0")
                      for x, y in sorted(banks, key=lambda spot: spot[1])))
 
@@ -205,7 +208,7 @@ def road(width, height, colour):
     setts = [svg.rect(x - 17 + row % 2 * 9 - 4, y - 11, 34, 22, 6, fill=lighten(colour, rng.uniform(0, 0.2)),
                       transform=f"rotate({rng.uniform(-4, 4):.1f} {x:.0f} {y:.0f})")
              for row, y in enumerate(steps(height, 24)) for x in steps(width - 12, 37) if rng.random() > 0.1]
-    puddles = [svg.ellipse(x, y, 44, 16, fill=svg.linear("#a9b0aa", "#5d6f74"), stroke=darken(colour, 0.4), stroke_width=3) +
+    puddles = [svg.ellipse(x, y, 44, 16, fill=svg.linear("#a9b0aa", "#5d6f74"), stroke="#373634", stroke_width=3) +
                svg.stroke(f"M{x - 22} {y - 4}h20m8 0h6", WHITE, 2, opacity=0.5)
                for x, y in ((-470, 16), (-60, -22), (410, 22))]
     return picture(width, height, 16, box(width + 6, height + 6, 12, fill=darken(colour, 0.25)), *setts, *puddles,
@@ -244,15 +247,17 @@ def container(width, height, colour):
 
 def wall(width, height, colour):
     rng = random.Random(8)
-    bricks = (svg.rect(x - 15 + row % 2 * 16, y, 30, 12, 2, fill=mix(colour, rng.choice((IVORY, BLACK)), rng.random() / 5),
-                       stroke=darken(colour, 0.4)) for row, y in enumerate(range(-20, 34, 14)) for x in steps(width + 64, 32))
+    bricks = (svg.rect(x - 15 + row % 2 * 16, y, 30, 12, 2, stroke=darken(colour, 0.4),
+                       fill=mix(colour, rng.choice((IVORY, BLACK)), rng.random() / 5))
+              for row, y in enumerate(range(-20, 34, 14)) for x in steps(width + 64, 32))
     poster = svg.place(-56, 8, box(28, 36, fill="#e4d8b8"), svg.stroke("M-6-11V11M5-11V0", LACQUER, 2.5), rotate=-6)
     return block(width, height, colour, *bricks, poster, crack(rng, 50, -14, darken(colour, 0.6), 4))
 
 
 def crate(width, height, colour):
     frame = "M-33-20H33V33H-33ZM-33-20L33 33M33-20L-33 33"
-    return block(width, height, colour, *(svg.stroke(f"M{x:.0f}-40V40", darken(colour, 0.4), 1.5) for x in steps(width, 16)),
+    seams = (svg.stroke(f"M{x:.0f}-40V40", darken(colour, 0.4), 1.5) for x in steps(width, 16))
+    return block(width, height, colour, *seams,
                  svg.stroke(frame, darken(colour, 0.45), 11), svg.stroke(frame, lighten(colour, 0.12), 8))
 
 
@@ -300,7 +305,8 @@ def portal(size, colour):
     rng, radius = random.Random(9), size / 2
     ring = [(1.42 * radius * math.cos(turn * math.tau / 12), 1.42 * radius * math.sin(turn * math.tau / 12))
             for turn in range(12)]
-    return picture(size, size, 84, svg.glow(0, 0, 120, colour, 0.85), *(pebble(rng, x, y, 11, "#b9c4ba", 0.9) for x, y in ring),
+    return picture(size, size, 84, svg.glow(0, 0, 120, colour, 0.85),
+                   *(pebble(rng, x, y, 11, "#b9c4ba", 0.9) for x, y in ring),
                    svg.circle(0, 0, radius, fill=svg.radial(WHITE, colour, darken(colour, 0.15)), stroke=frames.gold(),
                               stroke_width=5), scenery.fireflies(-70, -80, 140, 140, 9, IVORY))
 
@@ -327,7 +333,7 @@ def generate(out):
         "Elysium/TreeB": foliage(*units(0.75), rgb(0.08, 0.58, 0.22), BLOSSOMS[1]),
         "Elysium/StoneA": boulder(*units(0.38), rgb(0.72, 0.76, 0.73)),
         "Elysium/BushA": foliage(*units(0.45), rgb(0.09, 0.66, 0.25), BLOSSOMS[2], trunk=False),
-        "Slums/Horizon": horizon(rgb(0.72, 0.66, 0.58), "#9c8b7c", "#584a48", 30, town=True),
+        "Slums/Horizon": horizon(rgb(0.72, 0.66, 0.58), "#a08f80", "#75645c", 30, town=True),
         "Slums/Ground": yard(),
         "Slums/BrokenRoad": road(*units(16, 1.35), rgb(0.36, 0.35, 0.34)),
         "Slums/RustPatch": rusty_sheets(*units(3.4, 2), rgb(0.7, 0.34, 0.18)),

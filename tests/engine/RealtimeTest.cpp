@@ -1,0 +1,110 @@
+#include "support/RawPeer.h"
+
+#include <deque>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+namespace Tavelorin {
+namespace {
+
+using testing::ElementsAre;
+using Kind = RealtimeMessage::Kind;
+
+TEST(RealtimeWire, WholeNumbersAreZigZaggedAndPacked) {
+    const std::pair<int, Bytes> cases[] = {
+        {0, {0}}, {-1, {1}}, {2, {4}}, {64, {0x80, 1}}, {INT32_MIN, {0xff, 0xff, 0xff, 0xff, 0x0f}}};
+    for (const auto& [value, bytes] : cases) {
+        ByteWriter writer;
+        writer.Signed(value);
+        EXPECT_EQ(writer.Written, bytes);
+        ByteReader reader(bytes);
+        EXPECT_EQ(reader.Signed(), value);
+        EXPECT_TRUE(reader.IsComplete());
+    }
+}
+
+TEST(RealtimeWire, OnlyWholeMessagesAreRead) {
+    const RealtimeMessage spawn{Kind::Spawn, 70000, 3, true, {-1.5f, 2}};
+    for (const RealtimeMessage& message : {spawn, {Kind::Despawn, UINT32_MAX}, {.Object = 5, .Rpc = 1, .Payload = {7}}})
+        EXPECT_EQ(DecodeMessage(EncodeMessage(message)), message);
+
+    const Bytes whole = EncodeMessage(spawn);
+    for (std::size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(DecodeMessage({whole.data(), size})) << size;
+
+    const Bytes malformed[] = {
+        {3, 0},
+        {1, 0, 0},
+        {2, 0},
+        {1, 0xff, 0xff, 0xff, 0xff, 0x1f},
+        {1, 0x80, 0x80, 0x80, 0x80, 0x80, 0},
+        EncodeMessage({.What = Kind::Spawn, .Position = {NAN, 0}}),
+        EncodeMessage({.Payload = Bytes(RealtimeMessage::MaxBytes)}),
+    };
+    for (const Bytes& bytes : malformed) EXPECT_FALSE(DecodeMessage(bytes)) << testing::PrintToString(bytes);
+}
+
+class Udp : public testing::Test {
+protected:
+    RawPeer& Call() { return clients.emplace_back(RawPeer::Calling(server.Endpoint->LocalPort())); }
+
+    void PollUntil(const std::function<bool()>& condition) {
+        for (int round = 0; !condition(); ++round) {
+            if (round == 30'000) throw std::runtime_error("gave up waiting");
+            for (RawPeer& client : clients) client.Poll();
+            if (server.Endpoint) server.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    RawPeer server = RawPeer::Listening();
+    std::deque<RawPeer> clients;
+};
+
+TEST_F(Udp, AFullServerTakesTheNextCallerUnderANewId) {
+    constexpr int Full = UdpEndpoint::MaxConnections;
+    for (int caller = 0; caller < Full; ++caller) Call();
+    PollUntil([&] { return server.Opened.size() == Full; });
+
+    // The server has seen the extra call by the time it hears what was sent after it.
+    RawPeer& extra = Call();
+    extra.Poll();
+    clients.front().Send(RealtimeMessage{});
+    PollUntil([&] { return !server.Heard.empty(); });
+    extra.Poll();
+    EXPECT_TRUE(extra.Opened.empty());
+
+    clients.pop_front();
+    PollUntil([&] { return server.Opened.size() > Full; });
+    EXPECT_EQ(server.Closed.size(), 1u);
+    EXPECT_EQ(server.Opened.back(), Full);
+}
+
+TEST_F(Udp, OnlyAConnectionThatFallsTooFarBehindIsDropped) {
+    const RawPeer& client = Call();
+    PollUntil([&] { return !server.Opened.empty(); });
+
+    constexpr std::size_t Batch = 128;
+    for (std::size_t sent = Batch; sent <= UdpEndpoint::MaxQueuedPackets + Batch; sent += Batch) {
+        for (std::size_t packet = 0; packet < Batch; ++packet) server.Send(RealtimeMessage{});
+        PollUntil([&] { return client.Heard.size() == sent; });
+    }
+    EXPECT_TRUE(server.Lost.empty());
+
+    for (int packet = 0; packet <= UdpEndpoint::MaxQueuedPackets; ++packet) server.Send(RealtimeMessage{});
+    server.Poll();
+    EXPECT_THAT(server.Lost, ElementsAre(0));
+}
+
+TEST_F(Udp, AnEndpointGivesNoticeWhenItGoesDown) {
+    const RawPeer& client = Call();
+    PollUntil([&] { return !server.Opened.empty(); });
+    EXPECT_EQ(UdpEndpoint::Listen(server.Endpoint->LocalPort()), nullptr);
+
+    server.Endpoint.reset();
+    PollUntil([&] { return !client.Closed.empty() || !client.Lost.empty(); });
+    EXPECT_THAT(client.Closed, ElementsAre(0));
+}
+
+} // namespace
+} // namespace Tavelorin

@@ -1,0 +1,170 @@
+#include "drive/ChildProcess.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Json.h"
+#include "support/Journey.h"
+#include "support/RawPeer.h"
+#include "world/ClusterMainMenuButton.h"
+#include "world/ClusterWorldRuntime.h"
+#include "world/avatar/ClusterLocalAvatar.h"
+
+#include <csignal>
+#include <list>
+
+namespace Tavelorin::DadaradAdid::Clusters {
+namespace {
+
+TEST_F(Journey, TheHubLeadsToTheSharedWorldOnlyWhenAsked) {
+    Play("signin Mira");
+    EXPECT_FALSE(Shows("ELYSIUM"));
+    Quit();
+
+    const RawPeer silent = RawPeer::Listening();
+    options.Game.WorldEntry = true;
+    options.Game.WorldNetwork.Port = std::to_string(silent.Endpoint->LocalPort());
+    Play(R"(
+        signin Mira
+        tap ELYSIUM
+        until-scene ClusterElysium
+        wait 12.5
+        key Right 1
+    )");
+    EXPECT_NEAR(ClusterLocalAvatar::LocalAvatar->Object().Position.X, -7.4f + 4.5f, 0.01f);
+    Play(R"(
+        tap MAIN
+        until-scene Main
+    )");
+    EXPECT_EQ(Scenes::FindAll<ClusterMainMenuButton>().size(), 1u);
+    Play(R"(
+        tap CodexButton
+        until-scene Codex
+    )");
+}
+
+/// What a driver's `dump` says. It rounds to whole units of the world.
+struct Dump {
+    struct Object {
+        std::string path;
+        std::vector<int> rect;
+
+        void Fields(JsonFields& field) { field("path", path), field("rect", rect); }
+        Vec2 Centre() const { return {rect[0] + rect[2] / 2, Window.Y - rect[1] - rect[3] / 2}; }
+    };
+
+    static constexpr Vec2 Window{1600, 720};
+
+    std::string scene;
+    std::vector<Object> objects;
+
+    void Fields(JsonFields& field) { field("scene", scene), field("objects", objects); }
+};
+
+/// A real game in a process of its own.
+struct Visitor {
+    ChildProcess Process;
+    Dump Seen;
+
+    Visitor(const std::string& folder, const std::string& port)
+        : Process({ChildProcess::Ours("tavelorin-drive"), "--realtime", "--data-dir", folder, "--world-port", port}) {}
+
+    void ReadDump() {
+        std::string line = Process.ReadLine();
+        for (; !line.starts_with('{'); line = Process.ReadLine()) std::cout << line << '\n';
+        Seen = ParseJson<Dump>(line).Record.value();
+    }
+
+    /// Whether the avatars on show are at these places, and no others.
+    bool Sees(const std::vector<Vec2>& places) const {
+        std::vector<Vec2> avatars;
+        for (std::size_t index = 1; index < Seen.objects.size(); ++index)
+            if (Seen.objects[index].path.ends_with("RuntimePrefab/Body"))
+                avatars.push_back(Seen.objects[index - 1].Centre());
+        return avatars.size() == places.size() && std::ranges::all_of(places, [&](Vec2 place) {
+                   return std::ranges::any_of(avatars, [&](Vec2 avatar) { return Distance(avatar, place) < 1.6f; });
+               });
+    }
+
+    void TapGround(Vec2 place) const {
+        const Vec2 camera = std::ranges::find(Seen.objects, "Main Camera", &Dump::Object::path)->Centre();
+        const Vec2 point = Dump::Window / 2 + (place - camera) * Vec2(1, -1) * (Dump::Window.Y / 2 / CameraSize);
+        Process.Write(fmt::format("tap {},{}\n", RoundToInt(point.X), RoundToInt(point.Y)));
+    }
+};
+
+class DedicatedWorld : public Journey {
+protected:
+    void StartServer() {
+        // Something else may take the port before the server does.
+        for (std::string line; !Contains(line, "Server listening");) {
+            if (!server || Contains(line, "Cannot listen")) {
+                port = FreeUdpPort();
+                server.emplace(std::vector<std::string>{ChildProcess::Ours("tavelorin"), "--batch", "--data-dir",
+                                                        DataFolder() / "server", "--world-port", std::to_string(port)});
+            }
+            line = server->ReadLine();
+        }
+    }
+
+    Visitor& StartVisitor(const char* name) { return visitors.emplace_back(DataFolder() / name, std::to_string(port)); }
+
+    /// Plays every visitor a moment at a time, so that none falls silent while another is waited for.
+    void PlayUntil(const char* what, const std::function<bool()>& condition) {
+        for (int round = 0; round < 600; ++round) {
+            for (Visitor& visitor : visitors) visitor.Process.Write("wait 0.2\ndump\n");
+            for (Visitor& visitor : visitors) visitor.ReadDump();
+            if (condition()) return;
+        }
+        throw DriveError(fmt::format("gave up waiting until {}", what));
+    }
+
+    std::uint16_t port = 0;
+    std::optional<ChildProcess> server;
+    std::list<Visitor> visitors;
+};
+
+TEST_F(DedicatedWorld, VisitorsSeeEachOtherMoveJoinLateAndPart) {
+    StartServer();
+    Visitor &ada = StartVisitor("ada"), &bo = StartVisitor("bo"), &late = StartVisitor("late");
+    PlayUntil("all have started", [] { return true; });
+
+    const Vec2 gate = GetClusterSpawn("elysium"), adasPlace{6, -2}, bosPlace{3, 4};
+    for (Visitor* visitor : {&ada, &bo}) visitor->Process.Write("scene ClusterElysium\n");
+    PlayUntil("two have met", [&] { return ada.Sees({gate, gate}) && bo.Sees({gate, gate}); });
+
+    ada.TapGround(adasPlace);
+    bo.TapGround(bosPlace);
+    PlayUntil("both have walked", [&] { return ada.Sees({adasPlace, bosPlace}) && bo.Sees({adasPlace, bosPlace}); });
+
+    // A stranger claims every avatar for the Slums and sends rubbish, and then walks off in plain sight.
+    RawPeer stranger = RawPeer::Calling(port);
+    PlayUntil("the stranger is in", [&] { return stranger.Poll(), stranger.Owned().has_value(); });
+    const Vec2 strangersPlace{-8, -4};
+    stranger.Send({.Object = *stranger.Owned(), .Payload = EncodeAvatarState({"elysium", strangersPlace})});
+    stranger.Send({.Object = *stranger.Owned(), .Payload = EncodeAvatarState({"elysium", {NAN, NAN}})});
+    stranger.Send(Bytes(300, 0xff));
+    for (NetworkObjectId victim = 0; victim < *stranger.Owned(); ++victim) {
+        stranger.Send({.Object = victim, .Payload = EncodeAvatarState({"slums"})});
+        stranger.Send({.What = RealtimeMessage::Kind::Despawn, .Object = victim});
+    }
+    stranger.Poll();
+
+    late.Process.Write("scene ClusterElysium\n");
+    PlayUntil("the late one sees all", [&] {
+        return stranger.Poll(), late.Sees({adasPlace, bosPlace, strangersPlace, gate});
+    });
+    for (const RealtimeMessage& heard : stranger.Heard)
+        EXPECT_NE(DecodeAvatarState(heard.Payload).value_or(AvatarState()).clusterId, "slums");
+    stranger.Endpoint.reset();
+
+    ada.TapGround(ClusterWorldRuntime::portalPosition);
+    PlayUntil("one has crossed", [&] {
+        return ada.Seen.scene == "ClusterSlums" && ada.Sees({GetClusterSpawn("slums")}) && bo.Sees({bosPlace, gate});
+    });
+
+    server->Signal(SIGTERM);
+    PlayUntil("the server has gone", [&] { return ada.Sees({}) && bo.Sees({}) && late.Sees({}); });
+    EXPECT_EQ(server->Finish(), 0) << server->Output();
+    for (Visitor& visitor : visitors) EXPECT_EQ(visitor.Process.Finish(), 0) << visitor.Process.Output();
+}
+
+} // namespace
+} // namespace Tavelorin::DadaradAdid::Clusters
