@@ -8,18 +8,24 @@
 #include "duel/match/BattleMatchController.h"
 #include "duel/screen/BattleBoardsHeightFirstLayout.h"
 #include "duel/screen/BattleParryChoiceUI.h"
+#include "duel/screen/BoardsTable.h"
 #include "duel/screen/DuelWidgets.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "mahjong/BattleLayoutPresetService.h"
 #include "mahjong/LayoutBuilder.h"
 #include "mahjong/TileArt.h"
+#include "shell/SceneMusic.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-/// The cards, bars and windows have fixed sizes, which read well at this scale.
-constexpr Vec2 DesignSize{1600, 720};
+/// The canvas keeps this height, so a tall window makes it compact and then narrow.
+constexpr Vec2 DesignSize{2400, 1080};
+/// What the parry window needs of its own canvas, which fits it to any window.
+constexpr Vec2 ParryRoom{920, 720};
+/// The banners hang in the room above the boards.
+constexpr Edges TableInset{.Top = 290, .Bottom = 24};
 constexpr int ParrySortingOrder = 10;
 /// As many as the largest layout has pairs.
 constexpr std::size_t TileKinds = 12;
@@ -27,12 +33,6 @@ constexpr Color Gold = Color::FromHex(0xf6dc8c);
 constexpr Color Ivory = Color::FromHex(0xf7f0dc);
 
 Sprite Art(std::string_view name) { return Resources::LoadSprite(fmt::format("Mahjong/Duel/{}", name)); }
-
-SceneObject& CreateDuelCanvas(std::string name, int sortingOrder) {
-    Canvas& canvas = CreateCanvas(std::move(name), DesignSize, 0, sortingOrder);
-    canvas.Expand = true;
-    return canvas.Object();
-}
 
 void AddTileStore(SceneObject& services) {
     auto& store = services.Add<BattleTileStore>();
@@ -54,37 +54,43 @@ void AddBoard(SceneObject& table, BattleBoardSide side) {
     board.root = area.CreateChild("Tiles");
     board.layout = area.Add<LayoutBuilder>();
     board.layout->gapX = -4;
+    // The tiles fill their mat in every window.
+    board.minFitScale = 0.1f;
+    board.maxFitScale = 1.5f;
     area.Add<BattleBoardSolvability>();
 }
 
 void AddBoards(SceneObject& canvas) {
-    SceneObject& table = canvas.CreateChild("Boards");
-    table.Place({0.5f, 0.42f}, {}, DesignSize);
+    SceneObject& table = AddLayer(canvas, "Table", TableInset);
+    SceneObject& container = table.CreateChild("Boards");
+    table.Add<BoardsTable>().container = container;
 
-    auto& layout = table.Add<BattleBoardsHeightFirstLayout>();
+    auto& layout = container.Add<BattleBoardsHeightFirstLayout>();
     // The two fighters and the round texts share the gap.
-    layout.centerGap = 224;
-    layout.maxHorizontalPadding = 8;
-    layout.bottomPadding = 14;
-    layout.topReserved = 190;
+    layout.centerGapPercent = 0.14f;
+    layout.maxCenterGap = layout.centerGapPercent * DesignSize.X;
+    layout.topReserved = 0;
+    layout.minBoardHeight = 0;
     layout.boardAspect = 1.31f;
-    for (BattleBoardSide side : BothSides) AddBoard(table, side);
+    for (BattleBoardSide side : BothSides) AddBoard(container, side);
 }
 
 void SkinCardsAndBars(BattleMatchController& match) {
+    // A window 720 pixels high then shows each text at as many pixels as its font size says.
+    match.magnification = 1.5f;
     match.battleProfilePanelImageType = ImageFit::Sliced;
     match.hpBarSprite = Art("HpBar");
     match.hpBarFillSprite = Art("HpBarFill");
     match.playerHpBarBackgroundColor = Color::White;
-    match.verticalBoardHpBarWidth = 24;
-    match.boardHpBarInnerInset = 12;
+    // On the mat's edge, where even the smallest board's tiles do not reach.
+    match.verticalBoardHpBarWidth = 32;
+    match.boardHpBarInnerInset = 2;
 }
 
 void AddRoundTexts(SceneObject& canvas, BattleMatchController& match) {
     // The match hangs them from this parent's top edge, by heights that it measures from the canvas's centre.
-    // Lifting it takes the longest state text over the fighters' heads.
     SceneObject& parent = canvas.CreateChild("RoundHUD");
-    parent.Place(Align::Centre, Align::Top, {0, 72}, {400, 100});
+    parent.Place(Align::Centre, Align::Top, {}, {400, 100});
     const auto addText = [&](std::string name, Color color) {
         Label& label = AddLine(parent, std::move(name));
         label.Tint = color;
@@ -98,7 +104,9 @@ void AddRoundTexts(SceneObject& canvas, BattleMatchController& match) {
 }
 
 void AddParryWindow() {
-    SceneObject& holder = CreateDuelCanvas("ParryCanvas", ParrySortingOrder).CreateChild("BattleParryChoiceUI");
+    Canvas& canvas = CreateCanvas("ParryCanvas", ParryRoom, 0, ParrySortingOrder);
+    canvas.Expand = true;
+    SceneObject& holder = canvas.Object().CreateChild("BattleParryChoiceUI");
     auto& window = holder.Add<BattleParryChoiceUI>();
     window.parryPanelSprite = Art("ParryColumn");
     window.parryHeadSprite = Art("ParryHead");
@@ -109,7 +117,7 @@ void AddParryWindow() {
 
     window.root = holder.CreateChild("BattleParryChoiceRoot");
     SceneObject& backing = AddLayer(*window.root, "Backing");
-    AddImage(backing, "Veil", Color::Black.WithAlpha(0.55f)).Object().Size = DesignSize * 10;
+    AddImage(backing, "Veil", Color::Black.WithAlpha(0.55f)).Object().Size = ParryRoom * 10;
     AddImage(backing, "Frame", Art("ParryWindow")).Object().Centre({0, 5}, {880, 510});
     window.titleText = AddLine(*window.root, "Title");
     window.titleText->Tint = Gold;
@@ -123,10 +131,11 @@ void BuildBattleScene() {
     services.Add<BattleLayoutPresetService>();
     AddTileStore(services);
 
-    SceneObject& canvas = CreateDuelCanvas("Canvas", 0);
+    SceneObject& canvas = CreateCanvas("Canvas", DesignSize, 1).Object();
     AddBackground(canvas, "Background", Art("Backdrop"));
     AddBoards(canvas);
     AddParryWindow();
+    AddSceneMusic("Mahjong/Music/Duel", 0.45f);
 
     SceneObject& duel = SceneObject::Create("BattleMatch");
     auto& match = duel.Add<BattleMatchController>();

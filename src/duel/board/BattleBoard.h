@@ -36,6 +36,8 @@ public:
     Ref<BattleTrayUI> tray;
 
     bool buildOnStart = false;
+    /// For the scene's own use: a build deals by its seed whatever this says.
+    bool shuffleOnBuild = true;
     bool repeatPairsToFillSlots = true;
     int fallbackRoundIndex = 1;
     int fallbackSeed = 12345;
@@ -63,6 +65,20 @@ public:
 
     /// Ends every subscription of `listener` to this board.
     void RemoveHandlersOf(const Entity* listener);
+
+    BattleBoardSide Side() const { return side; }
+    Ref<BattleTileStore> BattleStore() const { return battleStore; }
+    Ref<SceneObject> BoardArea() const { return boardArea; }
+    Ref<SceneObject> Root() const { return root; }
+    Ref<LayoutBuilder> Layout() const { return layout; }
+    Ref<BattleTrayUI> Tray() const { return tray; }
+    int FallbackRoundIndex() const { return fallbackRoundIndex; }
+    bool ShuffleOnBuild() const { return shuffleOnBuild; }
+    bool RepeatPairsToFillSlots() const { return repeatPairsToFillSlots; }
+    float PaddingX() const { return paddingX; }
+    float PaddingY() const { return paddingY; }
+    float MinFitScale() const { return minFitScale; }
+    float MaxFitScale() const { return maxFitScale; }
 
     bool AllowPlayerInput() const { return allowPlayerInput; }
     bool IsInteractionLocked() const { return interactionLocked; }

@@ -40,6 +40,11 @@ public:
     /// Entry i goes onto slot i.
     const BattleTileList& BuildList() const { return buildList; }
     int BuildCount() const { return static_cast<int>(buildList.size()); }
+    Ref<BattleBoardSolvability> Solvability() const { return solvability; }
+    BattleBuildMode BuildMode() const { return buildMode; }
+    int ConstructiveAttempts() const { return constructiveAttempts; }
+    int SolvabilityAttempts() const { return solvabilityAttempts; }
+    bool RequireSolvableBuild() const { return requireSolvableBuild; }
 
     void SetBattleLayoutPresetService(Ref<BattleLayoutPresetService> service) {
         Set(battleLayoutPresetService, service);

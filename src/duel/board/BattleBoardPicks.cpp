@@ -11,6 +11,12 @@ namespace {
 
 bool IsSelectableClosed(const BattleTile* tile) { return tile && tile->IsLive() && !tile->IsRevealed(); }
 
+void HideTileToBack(BattleTile* tile) {
+    if (!tile) return;
+    tile->SetSelected(false);
+    tile->HideToBack();
+}
+
 Wait Delay(float seconds) { return Seconds(std::max(0.01f, seconds)); }
 
 } // namespace
@@ -92,11 +98,8 @@ Routine BattleBoard::ResolveRevealedPairRoutine() {
 }
 
 void BattleBoard::HidePairToBack() {
-    for (BattleTile* tile : {firstRevealed, secondRevealed}) {
-        if (!tile) continue;
-        tile->SetSelected(false);
-        tile->HideToBack();
-    }
+    HideTileToBack(firstRevealed);
+    HideTileToBack(secondRevealed);
 }
 
 void BattleBoard::ForgetPair() {

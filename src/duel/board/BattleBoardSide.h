@@ -17,6 +17,11 @@ constexpr std::string_view SideName(BattleBoardSide side) {
     return side == BattleBoardSide::Player ? "Player" : "Opponent";
 }
 
+template <class T>
+constexpr const T& BySide(BattleBoardSide side, const T& player, const T& opponent) {
+    return side == BattleBoardSide::Player ? player : opponent;
+}
+
 /// One value for each side of a duel.
 template <class T>
 struct PerSide {

@@ -20,6 +20,8 @@ public:
     void Bind(Ref<BattleBoard> owner);
     bool IsReady() const;
     Ref<BattleBoard> Owner() const { return board; }
+    int MaxBranchChecks() const { return maxBranchChecks; }
+    int MaxDepth() const { return maxDepth; }
     void SetMaxBranchChecks(int count);
     void SetMaxDepth(int depth);
     void NotifyStateChanged() { StateChanged.Raise(*this); }

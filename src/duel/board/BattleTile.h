@@ -51,6 +51,7 @@ public:
     Event<BattleTile&> BlockedClicked;
     Event<BattleTile&> StateChanged;
 
+    Vec2 Size() const { return size; }
     Ref<BattleBoard> Owner() const { return owner; }
     BattleTileRevealState RevealState() const { return revealState; }
     bool IsClosed() const { return revealState == BattleTileRevealState::Closed; }

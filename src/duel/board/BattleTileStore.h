@@ -21,6 +21,8 @@ public:
     std::vector<BattleRoundConfig> roundConfigs{{1, 30, 1}, {2, 30, 2}, {3, 30, 3}};
     int totalRounds = 3;
 
+    const BattleTileList& BattleTiles() const { return battleTiles; }
+    const std::vector<BattleRoundConfig>& RoundConfigs() const { return roundConfigs; }
     int TotalRounds() const { return std::max(1, totalRounds); }
     /// A round that the table lacks plays the layout of its own number.
     BattleRoundConfig GetRoundConfig(int roundIndex) const;

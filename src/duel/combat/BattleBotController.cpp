@@ -20,7 +20,9 @@ void BattleBotController::OnEnable() {
     if (!opponentBoard) opponentBoard = BattleBoard::Find(BattleBoardSide::Opponent);
     if (!playerBoard) playerBoard = BattleBoard::Find(BattleBoardSide::Player);
     if (!combatSystem) combatSystem = Scenes::Find<BattleCombatSystem>();
-    Bind();
+    BindBoard();
+    BindPlayerBoard();
+    BindCombatSystem();
 
     if (IsLocalWifiDuel()) {
         Trace("Local Wi-Fi battle active; bot auto-start disabled");
@@ -33,45 +35,60 @@ void BattleBotController::OnEnable() {
 
 void BattleBotController::OnStart() {
     Trace("OnStart");
-    if (IsLocalWifiDuel() || (autoStartOnEnable && !IsRunning())) TryStartBot();
+    if (IsLocalWifiDuel()) return StopBotInternal(false);
+    if (!autoStartOnEnable || IsRunning()) return;
+    Trace("Not running yet, trying to start bot");
+    TryStartBot();
 }
 
 void BattleBotController::OnDisable() {
     Trace("OnDisable");
-    Unbind();
+    UnbindCombatSystem();
+    UnbindPlayerBoard();
+    UnbindBoard();
     StopBot();
 }
 
-void BattleBotController::Bind() {
-    if (opponentBoard) {
-        Trace("BindBoard -> {}", opponentBoard->Name());
-        opponentBoard->Cleared.Add(this, &BattleBotController::HandleBoardFinished);
-        opponentBoard->Failed.Add(this, &BattleBotController::HandleBoardFinished);
-        opponentBoard->BuildStarted.Add(this, &BattleBotController::HandleBoardBuildStarted);
-        opponentBoard->BuildCompleted.Add(this, &BattleBotController::HandleBoardBuildCompleted);
-        opponentBoard->TileRevealed.Add(this, &BattleBotController::HandleTileRevealed);
-    }
-    if (playerBoard) {
-        Trace("BindPlayerBoard -> {}", playerBoard->Name());
-        playerBoard->BuildStarted.Add(this, &BattleBotController::ResetRoundStatistics);
-    }
-    for (BattleBoard* board : {opponentBoard, playerBoard}) {
-        if (!board) continue;
-        board->PairMatched.Add(this, &BattleBotController::HandlePairMatched);
-        board->PairMismatched.Add(this, &BattleBotController::HandlePairMismatched);
-    }
-    if (combatSystem) {
-        combatSystem->DamageApplied.Add(this, &BattleBotController::UpdateAdaptiveSkill);
-        combatSystem->CombatStarted.Add(this, &BattleBotController::HandleCombatStarted);
-    }
+void BattleBotController::BindBoard() {
+    if (!opponentBoard) return;
+    Trace("BindBoard -> {}", opponentBoard->Name());
+    opponentBoard->Cleared.Add(this, &BattleBotController::HandleBoardFinished);
+    opponentBoard->Failed.Add(this, &BattleBotController::HandleBoardFinished);
+    opponentBoard->BuildStarted.Add(this, &BattleBotController::HandleBoardBuildStarted);
+    opponentBoard->BuildCompleted.Add(this, &BattleBotController::HandleBoardBuildCompleted);
+    opponentBoard->TileRevealed.Add(this, &BattleBotController::HandleTileRevealed);
+    opponentBoard->PairMatched.Add(this, &BattleBotController::HandlePairMatched);
+    opponentBoard->PairMismatched.Add(this, &BattleBotController::HandlePairMismatched);
 }
 
-void BattleBotController::Unbind() {
+void BattleBotController::BindPlayerBoard() {
+    if (!playerBoard) return;
+    Trace("BindPlayerBoard -> {}", playerBoard->Name());
+    playerBoard->PairMatched.Add(this, &BattleBotController::HandlePlayerPairMatched);
+    playerBoard->PairMismatched.Add(this, &BattleBotController::HandlePlayerPairMismatched);
+    playerBoard->BuildStarted.Add(this, &BattleBotController::ResetRoundStatistics);
+}
+
+void BattleBotController::BindCombatSystem() {
+    if (!combatSystem) return;
+    combatSystem->DamageApplied.Add(this, &BattleBotController::UpdateAdaptiveSkill);
+    combatSystem->CombatStarted.Add(this, &BattleBotController::HandleCombatStarted);
+}
+
+void BattleBotController::UnbindBoard() {
+    if (!opponentBoard) return;
+    Trace("UnbindBoard -> {}", opponentBoard->Name());
+    opponentBoard->RemoveHandlersOf(this);
+}
+
+void BattleBotController::UnbindPlayerBoard() {
+    if (!playerBoard) return;
+    Trace("UnbindPlayerBoard -> {}", playerBoard->Name());
+    playerBoard->RemoveHandlersOf(this);
+}
+
+void BattleBotController::UnbindCombatSystem() {
     if (combatSystem) combatSystem->RemoveHandlersOf(this);
-    if (playerBoard) Trace("UnbindPlayerBoard -> {}", playerBoard->Name());
-    if (opponentBoard) Trace("UnbindBoard -> {}", opponentBoard->Name());
-    for (BattleBoard* board : {playerBoard, opponentBoard})
-        if (board) board->RemoveHandlersOf(this);
 }
 
 void BattleBotController::SetBoard(Ref<BattleBoard> board) {
@@ -79,17 +96,30 @@ void BattleBotController::SetBoard(Ref<BattleBoard> board) {
         return Log::Warning("[BattleBotController] Ignored non-opponent board '{}'.", board->Name());
     if (board.Get() == opponentBoard) return;
     Trace("SetBoard -> {}", board ? board->Name() : "null");
-    Relink(opponentBoard, board);
+    UnbindBoard();
+    opponentBoard = board;
+    BindBoard();
     ClearMemory();
+    NotifyStateChanged();
 }
 
 void BattleBotController::SetPlayerBoard(Ref<BattleBoard> board) {
     if (board && board->side != BattleBoardSide::Player)
         return Log::Warning("[BattleBotController] Ignored non-player board '{}'.", board->Name());
-    Relink(playerBoard, board);
+    if (board.Get() == playerBoard) return;
+    UnbindPlayerBoard();
+    playerBoard = board;
+    BindPlayerBoard();
+    NotifyStateChanged();
 }
 
-void BattleBotController::SetCombatSystem(Ref<BattleCombatSystem> combat) { Relink(combatSystem, combat); }
+void BattleBotController::SetCombatSystem(Ref<BattleCombatSystem> combat) {
+    if (combat.Get() == combatSystem) return;
+    UnbindCombatSystem();
+    combatSystem = combat;
+    BindCombatSystem();
+    NotifyStateChanged();
+}
 
 void BattleBotController::SetAutoStartOnEnable(bool value) {
     autoStartOnEnable = value;
@@ -111,7 +141,7 @@ void BattleBotController::TryStartBot() {
     }
     if (!EnsureOwnBoard()) return;
 
-    speedFactor = rankSpeeds.ForOpponent();
+    speedFactor = ResolveSpeedFactor();
     ResetRoundStatistics();
     Trace("Resolved speedFactor={0:.2f} | RankTier='{1}' | RankPoints={2}", speedFactor,
           MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());
@@ -125,17 +155,23 @@ void BattleBotController::TryStartBot() {
 
 bool BattleBotController::EnsureOwnBoard() {
     if (opponentBoard && opponentBoard->side == BattleBoardSide::Opponent) return true;
-    if (opponentBoard)
+    if (opponentBoard) {
         Log::Warning("[BattleBotController] Assigned board '{}' is not opponent side. Resolving again.",
                      opponentBoard->Name());
+        UnbindBoard();
+        // The wrong board may be the player's, whose handlers have just gone with the others.
+        if (opponentBoard.Get() == playerBoard) BindPlayerBoard();
+    }
 
     Trace("OpponentBoard is null, trying FindOpponentBoard()");
-    Relink(opponentBoard, {BattleBoard::Find(BattleBoardSide::Opponent)});
-    if (opponentBoard)
-        Trace("OpponentBoard found automatically: {}", opponentBoard->Name());
-    else
+    opponentBoard = BattleBoard::Find(BattleBoardSide::Opponent);
+    if (!opponentBoard) {
         Log::Warning("[BattleBotController] Opponent BattleBoard not found.");
-    return opponentBoard;
+        return false;
+    }
+    Trace("OpponentBoard found automatically: {}", opponentBoard->Name());
+    BindBoard();
+    return true;
 }
 
 void BattleBotController::StopBot() {
@@ -145,7 +181,8 @@ void BattleBotController::StopBot() {
 
 void BattleBotController::RestartBot() {
     Trace("RestartBot");
-    if (!IsLocalWifiDuel()) StopBot();
+    if (IsLocalWifiDuel()) return StopBotInternal(false);
+    StopBot();
     TryStartBot();
 }
 
@@ -185,27 +222,29 @@ void BattleBotController::HandleTileRevealed(BattleBoard&, BattleTile& tile) {
         Trace("Memory missed: {}", tile.Name());
 }
 
-void BattleBotController::HandlePairMatched(BattleBoard& board, BattleTile& first, BattleTile& second) {
-    if (&board == playerBoard) {
-        form.CountPlayerPair(Time::Now());
-    } else {
-        memory.Forget(first);
-        memory.Forget(second);
-        ++form.Bot.Matches;
-        Trace("PairMatched -> forget '{}' and '{}'", first.Name(), second.Name());
-    }
+void BattleBotController::HandlePairMatched(BattleBoard&, BattleTile& first, BattleTile& second) {
+    memory.Forget(first);
+    memory.Forget(second);
+    ++form.Bot.Matches;
+    UpdateAdaptiveSkill();
+    Trace("PairMatched -> forget '{}' and '{}'", first.Name(), second.Name());
+}
+
+void BattleBotController::HandlePairMismatched(BattleBoard&, BattleTile& first, BattleTile& second) {
+    RollMemory(first);
+    RollMemory(second);
+    ++form.Bot.Mismatches;
+    UpdateAdaptiveSkill();
+    Trace("PairMismatched -> keep memory '{}', '{}'", first.Name(), second.Name());
+}
+
+void BattleBotController::HandlePlayerPairMatched() {
+    form.CountPlayerPair(Time::Now());
     UpdateAdaptiveSkill();
 }
 
-void BattleBotController::HandlePairMismatched(BattleBoard& board, BattleTile& first, BattleTile& second) {
-    if (&board == playerBoard) {
-        ++form.Player.Mismatches;
-    } else {
-        RollMemory(first);
-        RollMemory(second);
-        ++form.Bot.Mismatches;
-        Trace("PairMismatched -> keep memory '{}', '{}'", first.Name(), second.Name());
-    }
+void BattleBotController::HandlePlayerPairMismatched() {
+    ++form.Player.Mismatches;
     UpdateAdaptiveSkill();
 }
 

@@ -11,12 +11,16 @@ class BattleCombatSystem;
 
 /// Plays the opponent's board like a person: it hesitates, remembers most of what it has seen, errs, and tries harder
 /// when the player does well. It only watches the player's board, and never runs in a local Wi-Fi duel.
-class BattleBotController : public Component, public BotSkillRules, public DebugLog {
+class BattleBotController : public Component, public BotSkillRules, public RankSpeeds, public DebugLog {
 public:
+    // Looked for in the scene when they are not set.
+    Ref<BattleBoard> opponentBoard;
+    Ref<BattleBoard> playerBoard;
+    Ref<BattleCombatSystem> combatSystem;
+
     float minThinkDelay = 0.45f, maxThinkDelay = 1.1f;
     float minPickDelay = 0.08f, maxPickDelay = 0.22f;
     float retryDelay = 0.25f;
-    RankFactors rankSpeeds{.Bronze = 0.95f, .Silver = 1, .Gold = 1.08f, .Jade = 1.16f, .Master = 1.24f};
     /// The chance that a tile seen face up is not remembered, or is forgotten.
     float memoryDropChance = 0.18f;
     /// Starts by itself when enabled and after each build of its board.
@@ -56,18 +60,13 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
-    void Bind();
-    void Unbind();
+    void BindBoard();
+    void BindPlayerBoard();
+    void BindCombatSystem();
+    void UnbindBoard();
+    void UnbindPlayerBoard();
+    void UnbindCombatSystem();
     bool EnsureOwnBoard();
-
-    template <class T>
-    void Relink(Ref<T>& link, Ref<T> target) {
-        if (link.Get() == target.Get()) return;
-        Unbind();
-        link = target;
-        Bind();
-        NotifyStateChanged();
-    }
 
     void StopBotInternal(bool invokeEvent);
     void NotifyStateChanged() { BotStateChanged.Raise(*this); }
@@ -78,6 +77,8 @@ private:
     void HandleTileRevealed(BattleBoard& board, BattleTile& tile);
     void HandlePairMatched(BattleBoard& board, BattleTile& first, BattleTile& second);
     void HandlePairMismatched(BattleBoard& board, BattleTile& first, BattleTile& second);
+    void HandlePlayerPairMatched();
+    void HandlePlayerPairMismatched();
     void HandleCombatStarted();
 
     // BattleBotControllerPlay.cpp
@@ -88,15 +89,14 @@ private:
     Wait WaitScaled(float seconds) const;
     BattleTile* ChooseFirstTile();
     BattleTile* ChooseSecondTile(const BattleTile& first) const;
+    /// A pick of the loop's move, and one of a move made at once. `which` names it in the log.
     bool Pick(BattleTile* tile, std::string_view which);
+    bool PickAtOnce(BattleTile* tile, std::string_view which);
     bool RollMemory(BattleTile& tile);
     void ClearMemory();
     void ResetRoundStatistics();
     void UpdateAdaptiveSkill();
 
-    Ref<BattleBoard> opponentBoard;
-    Ref<BattleBoard> playerBoard;
-    Ref<BattleCombatSystem> combatSystem;
     BotMemory memory;
     RoundForm form;
     RoutineHandle loop;

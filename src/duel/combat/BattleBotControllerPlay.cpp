@@ -17,8 +17,8 @@ float HpShare(const BattleCombatSystem& combat, BattleBoardSide side) {
 
 Routine BattleBotController::BotLoop() {
     const float firstThought = Random::Float(minThinkDelay, maxThinkDelay);
-    Trace("BotLoop started | initial delay={0:.2f}", firstThought);
     co_await WaitScaled(firstThought);
+    Trace("BotLoop started | initial delay={0:.2f}", firstThought);
 
     while (activeRound && opponentBoard && !opponentBoard->IsFinished()) {
         const bool moved = co_await PlayMove();
@@ -62,15 +62,24 @@ RoutineOf<bool> BattleBotController::PlayMove() {
 
 bool BattleBotController::TryPickSingleMove() {
     if (!opponentBoard || opponentBoard->IsFinished() || opponentBoard->IsResolvingPair()) return false;
-    const auto pickAtOnce = [this](BattleTile* tile, std::string_view which) {
-        if (tile)
-            Trace("TryPickSingleMove -> {} '{}'", which, tile->Name());
-        else
-            Trace("TryPickSingleMove failed: {} tile not found", which);
-        return Pick(tile, which);
-    };
     BattleTile* first = ChooseFirstTile();
-    return pickAtOnce(first, "first") && pickAtOnce(ChooseSecondTile(*first), "second");
+    if (!PickAtOnce(first, "first")) return false;
+    BattleTile* second = ChooseSecondTile(*first);
+    const bool accepted = PickAtOnce(second, "second");
+    if (second) NotifyStateChanged();
+    return accepted;
+}
+
+bool BattleBotController::PickAtOnce(BattleTile* tile, std::string_view which) {
+    if (!tile) {
+        Trace("TryPickSingleMove failed: {} tile not found", which);
+        return false;
+    }
+    Trace("TryPickSingleMove -> {} '{}'", which, tile->Name());
+    const bool accepted = opponentBoard->TrySelectTile(tile);
+    Trace("Select {0} tile result = {1}", which, BoolText(accepted));
+    if (accepted) BotPickedTile.Raise(*this, *tile);
+    return accepted;
 }
 
 Wait BattleBotController::WaitScaled(float seconds) const {

@@ -50,7 +50,8 @@ void BattleCombatSystem::SetMatchController(Ref<BattleMatchController> controlle
 }
 
 void BattleCombatSystem::SetHpTexts(Ref<Label> player, Ref<Label> opponent) {
-    hpTexts = {player, opponent};
+    playerHpText = player;
+    opponentHpText = opponent;
     RefreshUi();
     NotifyStateChanged();
 }
@@ -142,7 +143,7 @@ void BattleCombatSystem::FinishCombat(BattleBoardSide deadSide) {
 }
 
 void BattleCombatSystem::AnnounceHp(BattleBoardSide side) {
-    (side == BattleBoardSide::Player ? PlayerHpChanged : OpponentHpChanged).Raise(*this, Hp(side), MaxHp(side));
+    BySide(side, PlayerHpChanged, OpponentHpChanged).Raise(*this, Hp(side), MaxHp(side));
     RefreshUi();
 }
 
@@ -151,8 +152,8 @@ std::string BattleCombatSystem::GetHpText(BattleBoardSide side) const {
 }
 
 void BattleCombatSystem::RefreshUi() {
-    for (BattleBoardSide side : BothSides)
-        if (hpTexts[side]) hpTexts[side]->Text = GetHpText(side);
+    if (playerHpText) playerHpText->Text = GetPlayerHpText();
+    if (opponentHpText) opponentHpText->Text = GetOpponentHpText();
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -34,6 +34,8 @@ public:
     bool createParryChoiceUiIfMissing = true;
     float parryChoiceTimeout = 5;
 
+    /// Optional read-outs.
+    Ref<Label> playerHpText, opponentHpText;
     std::string hpPrefix = "HP: ";
     bool finishMatchDirectlyOnDeath = false;
 
@@ -47,13 +49,18 @@ public:
 
     BattleCombatSystem() : DebugLog("BattleCombatSystem") {}
 
+    Ref<BattleMatchController> MatchController() const { return matchController; }
     Ref<BattleBoard> PlayerBoard() const { return boards.Player; }
     Ref<BattleBoard> OpponentBoard() const { return boards.Opponent; }
     int Hp(BattleBoardSide side) const { return hp[side]; }
-    int MaxHp(BattleBoardSide side) const { return side == BattleBoardSide::Player ? maxPlayerHp : maxOpponentHp; }
+    int MaxHp(BattleBoardSide side) const { return BySide(side, maxPlayerHp, maxOpponentHp); }
     int PlayerHp() const { return hp.Player; }
     int OpponentHp() const { return hp.Opponent; }
-    std::string GetHpText(BattleBoardSide side) const;
+    int MaxPlayerHp() const { return maxPlayerHp; }
+    int MaxOpponentHp() const { return maxOpponentHp; }
+    int DamagePerPair() const { return damagePerPair; }
+    std::string GetPlayerHpText() const { return GetHpText(BattleBoardSide::Player); }
+    std::string GetOpponentHpText() const { return GetHpText(BattleBoardSide::Opponent); }
     /// Stays true once a side has died.
     bool IsCombatStarted() const { return combatStarted; }
     bool IsCombatFinished() const { return combatFinished; }
@@ -95,6 +102,7 @@ private:
     void FinishCombat(BattleBoardSide deadSide);
     bool IsRoundRunning() const { return combatStarted && !combatFinished; }
     void AnnounceHp(BattleBoardSide side);
+    std::string GetHpText(BattleBoardSide side) const;
     void RefreshUi();
     void NotifyStateChanged() { StateChanged.Raise(*this); }
 
@@ -111,7 +119,6 @@ private:
     void CloseZoneDuel();
 
     PerSide<Ref<BattleBoard>> boards;
-    PerSide<Ref<Label>> hpTexts;
     PerSide<BattleStatsSnapshot> stats;
     PerSide<int> hp;
     PerSide<bool> networkPairDamageSuppressed;

@@ -6,7 +6,11 @@
 
 namespace Tavelorin::DadaradAdid {
 
-void BattleHealthSystem::OnCreate() { ClaimInstance(Instance, this); }
+void BattleHealthSystem::OnCreate() {
+    if (!ClaimInstance(Instance, this)) return;
+    currentHp = std::max(0, currentHp);
+    SetMaxHp(maxHp, true, false);
+}
 
 void BattleHealthSystem::OnStart() { autoInitFromStatsHubOnStart ? InitializeFromStatsHub(true) : PushState(); }
 

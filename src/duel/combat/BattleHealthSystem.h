@@ -23,6 +23,9 @@ public:
     /// Never searched for.
     Ref<BattleStatsHub> statsHub;
     bool autoInitFromStatsHubOnStart = true;
+    /// A scene may set these two, which are repaired at creation. From then on, use the operations.
+    int currentHp = 0;
+    int maxHp = 1;
 
     Event<HealthSnapshot> HealthChanged;
     /// The hit points really lost or gained; a full heal reports the whole maximum.
@@ -51,8 +54,6 @@ private:
     /// Announces a death or revival that has not been announced yet.
     void SettleLife();
 
-    int currentHp = 0;
-    int maxHp = 1;
     bool isDead = true;
 };
 

@@ -14,7 +14,10 @@ void StatModifier::InitializeRuntime() {
 }
 
 void BattleStatModifierSystem::OnCreate() {
-    if (!ClaimInstance(Instance, this)) return;
+    if (ClaimInstance(Instance, this)) SanitizeAllModifiers();
+}
+
+void BattleStatModifierSystem::SanitizeAllModifiers() {
     for (StatModifier& modifier : activeModifiers) {
         modifier.InitializeRuntime();
         if (modifier.Operation == ModifierOperation::Multiply) modifier.Value = std::max(0.f, modifier.Value);
@@ -36,7 +39,7 @@ float BattleStatModifierSystem::Modified(StatType statType, float stored) const 
     float sum = 0;
     float product = 1;
     for (const StatModifier& modifier : activeModifiers) {
-        if (modifier.Stat != statType) continue;
+        if (modifier.StatType != statType) continue;
         switch (modifier.Operation) {
             case ModifierOperation::Add: sum += modifier.Value; break;
             case ModifierOperation::Multiply: product *= modifier.Value; break;
@@ -124,7 +127,7 @@ bool BattleStatModifierSystem::RemoveModifier(std::string_view modifierId, bool 
 }
 
 int BattleStatModifierSystem::RemoveModifiersByStat(StatType statType, bool notify) {
-    return RemoveWhere([statType](const StatModifier& modifier) { return modifier.Stat == statType; }, notify);
+    return RemoveWhere([statType](const StatModifier& modifier) { return modifier.StatType == statType; }, notify);
 }
 
 int BattleStatModifierSystem::RemoveWhere(const std::function<bool(const StatModifier&)>& doomed, bool notify) {

@@ -12,7 +12,7 @@ enum class ModifierOperation { Add, Multiply, Override };
 
 struct StatModifier {
     std::string Id;
-    StatType Stat = StatType::MaxHp;
+    DadaradAdid::StatType StatType = {};
     ModifierOperation Operation = ModifierOperation::Add;
     float Value = 0;
     float Duration = 0;
@@ -50,6 +50,8 @@ public:
     Event<StatModifier> ModifierAdded, ModifierRemoved;
     Event<> ModifiersCleared;
 
+    const std::vector<StatModifier>& ActiveModifiers() const { return activeModifiers; }
+    int ActiveModifierCount() const { return static_cast<int>(activeModifiers.size()); }
     EffectiveStats GetEffectiveStats() const;
     void PushEffectiveStats() const { EffectiveStatsChanged.Raise(GetEffectiveStats()); }
 
@@ -78,6 +80,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    void SanitizeAllModifiers();
     std::vector<StatModifier>::const_iterator Find(std::string_view modifierId) const;
     float Modified(StatType statType, float stored) const;
     int RemoveWhere(const std::function<bool(const StatModifier&)>& doomed, bool notify);

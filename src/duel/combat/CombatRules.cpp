@@ -10,7 +10,10 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 /// The opponent's least attack, as a share of the player's.
-constexpr RankFactors OpponentAttackFactors{0.9f, 0.96f, 1.02f, 1.07f, 1.12f};
+float ResolveOpponentAttackFactor(std::string_view rankTier, int rankPoints) {
+    return RankFactors{.Bronze = 0.9f, .Silver = 0.96f, .Gold = 1.02f, .Jade = 1.07f, .Master = 1.12f}.For(rankTier,
+                                                                                                           rankPoints);
+}
 
 /// Rank points come from a peer or the server and may be anything, so the sum saturates.
 int WithRankBonus(int base, int rankPoints, int pointsPerStep, int bonusPerStep) {
@@ -40,7 +43,7 @@ BattleStatsSnapshot CombatRules::BuildOpponentStats(const BattleStatsSnapshot& p
         attack = WithRankBonus(attack, rankPoints, opponentRankAttackStep, opponentAttackPerStep);
     }
     if (useCharacterDamageStats)
-        attack = std::max(attack, RoundToInt(Times(OpponentAttackFactors.For(rankTier, rankPoints), player.Attack)));
+        attack = std::max(attack, RoundToInt(Times(ResolveOpponentAttackFactor(rankTier, rankPoints), player.Attack)));
     if (clampOpponentStatsToPlayer) {
         hp = std::min(hp, CeilToInt(Times(maxOpponentHpPlayerFactor, player.MaxHp)));
         attack = std::min(attack, CeilToInt(Times(maxOpponentAttackPlayerFactor, player.Attack)));

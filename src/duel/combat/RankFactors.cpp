@@ -28,8 +28,9 @@ float RankFactors::For(std::string_view tier, int rankPoints) const {
     return Bronze;
 }
 
-float RankFactors::ForOpponent() const {
-    return For(MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());
+float RankSpeeds::ResolveSpeedFactor() const {
+    const RankFactors speeds{bronzeSpeed, silverSpeed, goldSpeed, jadeSpeed, masterSpeed};
+    return speeds.For(MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -10,8 +10,14 @@ struct RankFactors {
 
     /// Goes by the tier's name, whatever its case or surrounding blanks, and by the points when that is no tier.
     float For(std::string_view tier, int rankPoints) const;
-    /// The factor of the opponent in the launch record.
-    float ForOpponent() const;
+};
+
+/// How fast an artificial opponent of each tier plays.
+struct RankSpeeds {
+    float bronzeSpeed = 0.95f, silverSpeed = 1, goldSpeed = 1.08f, jadeSpeed = 1.16f, masterSpeed = 1.24f;
+
+    /// Of the opponent in the launch record.
+    float ResolveSpeedFactor() const;
 };
 
 } // namespace Tavelorin::DadaradAdid

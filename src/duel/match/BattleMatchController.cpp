@@ -31,11 +31,9 @@ void HideLobbyRuntimeUi() {
 void BattleMatchController::OnEnable() {
     AutoResolveLinks();
     EnsureBattleBoardsLayout();
-    Bind();
+    BindBoards();
     ProfileService::ProfileChanged.Add(this, &BattleMatchController::ApplyPlayerProfileUi);
-    // Every change of the selected character is followed by this event.
-    if (BattleCharacterSelectionService* selection = BattleCharacterSelectionService::Instance)
-        selection->SelectionStateChanged.Add(this, &BattleMatchController::ApplyBattleSpriteUi);
+    BindCharacterSelectionService();
 }
 
 void BattleMatchController::OnStart() {
@@ -45,15 +43,14 @@ void BattleMatchController::OnStart() {
 
 void BattleMatchController::OnUpdate() {
     RefitBoardsWhenAreaSizeChanges();
-    const HudFrame hud = MeasureHud();
-    if (Distance(hud.Size, lastHud.Size) >= 1 || hud.Boards != lastHud.Boards) ApplyBattleProfileLayout();
+    RefitBattleHudWhenCanvasSizeChanges();
 }
 
 void BattleMatchController::OnDisable() {
     ProfileService::ProfileChanged.RemoveAll(this);
-    if (BattleCharacterSelectionService* selection = BattleCharacterSelectionService::Instance)
-        selection->SelectionStateChanged.RemoveAll(this);
-    Unbind();
+    UnbindCharacterSelectionService();
+    UnbindBoards();
+    UnbindCombatSystem();
     StopAllRoutines();
 }
 
@@ -63,16 +60,30 @@ void BattleMatchController::AutoResolveLinks() {
     if (!combatSystem) combatSystem = Object().Get<BattleCombatSystem>();
     for (BattleBoardSide side : BothSides)
         if (!boards[side]) boards[side] = BattleBoard::Find(side);
+    BindCombatSystem();
+    ConfigureBoardInputOwnership();
 }
 
-void BattleMatchController::Bind() {
-    Unbind();
+void BattleMatchController::ConfigureBoardInputOwnership() {
+    for (BattleBoardSide side : BothSides)
+        if (boards[side]) boards[side]->SetAllowPlayerInput(side == BattleBoardSide::Player);
+}
+
+void BattleMatchController::BindBoards() {
+    UnbindBoards();
     for (BattleBoardSide side : BothSides) {
         if (!boards[side]) continue;
-        boards[side]->SetAllowPlayerInput(side == BattleBoardSide::Player);
-        boards[side]->Cleared.Add(this, [this, side] { HandleBoardFinished(side, true); });
-        boards[side]->Failed.Add(this, [this, side] { HandleBoardFinished(side, false); });
+        boards[side]->Cleared.Add(this, [this, side] { HandleBoardCleared(side); });
+        boards[side]->Failed.Add(this, [this, side] { HandleBoardFailed(side); });
     }
+}
+
+void BattleMatchController::UnbindBoards() {
+    for (BattleBoardSide side : BothSides)
+        if (boards[side]) boards[side]->RemoveHandlersOf(this);
+}
+
+void BattleMatchController::BindCombatSystem() {
     if (!combatSystem) return;
     combatSystem->SetMatchController(this);
     combatSystem->SetBoards(boards.Player, boards.Opponent);
@@ -82,23 +93,38 @@ void BattleMatchController::Bind() {
     combatSystem->DamageApplied.Add(this, &BattleMatchController::HandleDamageApplied);
 }
 
-void BattleMatchController::Unbind() {
-    for (BattleBoardSide side : BothSides)
-        if (boards[side]) boards[side]->RemoveHandlersOf(this);
+void BattleMatchController::UnbindCombatSystem() {
     if (combatSystem) combatSystem->RemoveHandlersOf(this);
 }
 
+void BattleMatchController::BindCharacterSelectionService() {
+    BattleCharacterSelectionService* selection = BattleCharacterSelectionService::Instance;
+    if (!selection) return;
+    selection->SelectedCharacterChanged.Add(this, &BattleMatchController::HandleSelectedCharacterChanged);
+    selection->SelectionStateChanged.Add(this, &BattleMatchController::ApplyPlayerBattleSpriteUi);
+}
+
+void BattleMatchController::UnbindCharacterSelectionService() {
+    BattleCharacterSelectionService* selection = BattleCharacterSelectionService::Instance;
+    if (!selection) return;
+    selection->SelectedCharacterChanged.RemoveAll(this);
+    selection->SelectionStateChanged.RemoveAll(this);
+}
+
 void BattleMatchController::SetBoards(Ref<BattleBoard> player, Ref<BattleBoard> opponent) {
-    Unbind();
+    UnbindBoards();
     boards = {player, opponent};
-    Bind();
+    ConfigureBoardInputOwnership();
+    if (combatSystem) combatSystem->SetBoards(player, opponent);
+    BindBoards();
     NotifyStateChanged();
 }
 
 void BattleMatchController::SetCombatSystem(Ref<BattleCombatSystem> combat) {
-    Unbind();
+    UnbindCombatSystem();
     combatSystem = combat;
-    Bind();
+    BindCombatSystem();
+    ConfigureBoardInputOwnership();
     NotifyStateChanged();
 }
 

@@ -18,6 +18,7 @@ class BattleCombatSystem;
 class BattleLayoutPresetService;
 class BattleParryChoiceUI;
 class BattleTileStore;
+struct BattleCharacterData;
 
 /// Runs one duel: the countdown, the hit-point rounds and the result, and the screen that shows them. A round lasts
 /// until one side is dead, so a board that is cleared before that is laid again.
@@ -59,11 +60,21 @@ public:
 
     BattleMatchController() : DebugLog("BattleMatchController") {}
 
+    Ref<BattleBoard> PlayerBoard() const { return boards.Player; }
+    Ref<BattleBoard> OpponentBoard() const { return boards.Opponent; }
+    Ref<BattleBotController> BotController() const { return botController; }
+    Ref<BattleCombatSystem> CombatSystem() const { return combatSystem; }
+    Ref<BattleTileStore> BattleStore() const { return battleStore; }
+
     int CurrentRoundIndex() const { return currentRoundIndex; }
     int CurrentRoundNumber() const { return currentRoundIndex + 1; }
-    /// The index of the round that the side's board was last laid for.
-    int LayoutIndex(BattleBoardSide side) const { return layoutIndex[side]; }
-    bool IsBoardRebuilding(BattleBoardSide side) const { return boardRebuilding[side]; }
+    /// The round that each board was last laid for.
+    int PlayerLayoutIndex() const { return layoutIndex.Player; }
+    int OpponentLayoutIndex() const { return layoutIndex.Opponent; }
+    int PlayerLayoutNumber() const { return layoutIndex.Player + 1; }
+    int OpponentLayoutNumber() const { return layoutIndex.Opponent + 1; }
+    bool IsPlayerBoardRebuilding() const { return boardRebuilding.Player; }
+    bool IsOpponentBoardRebuilding() const { return boardRebuilding.Opponent; }
     /// From the end of the countdown to the finish.
     bool IsMatchRunning() const { return matchRunning; }
     bool IsMatchFinished() const { return matchFinished; }
@@ -93,8 +104,13 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
     void AutoResolveLinks();
-    void Bind();
-    void Unbind();
+    void ConfigureBoardInputOwnership();
+    void BindBoards();
+    void UnbindBoards();
+    void BindCombatSystem();
+    void UnbindCombatSystem();
+    void BindCharacterSelectionService();
+    void UnbindCharacterSelectionService();
     void NotifyStateChanged() { MatchStateChanged.Raise(*this); }
 
     // BattleMatchControllerOpponent.cpp: who sits at the other board.
@@ -116,6 +132,7 @@ private:
     void HandleCombatFinished(BattleCombatSystem& combat, BattleBoardSide deadSide);
     void FinishRoundByDeadSide(BattleBoardSide deadSide);
     Routine StartNextHpRoundRoutine();
+    float ResolveRoundTransitionDelay() const;
     void ShowState(std::string_view text);
 
     // BattleMatchControllerBoards.cpp
@@ -128,7 +145,9 @@ private:
     /// The round whose tiles serve, and those tiles.
     std::pair<int, BattleTileList> ResolveBestTileSource(int requestedRound) const;
     int ResolveBattleBoardSeed(int roundNumber) const;
-    void HandleBoardFinished(BattleBoardSide side, bool cleared);
+    void HandleBoardCleared(BattleBoardSide side);
+    void HandleBoardFailed(BattleBoardSide side);
+    void ScheduleRebuild(BattleBoardSide side, std::string_view state, std::string_view cause);
     Routine RebuildBoardRoutine(BattleBoardSide side);
     void CancelRebuilds();
 
@@ -140,9 +159,14 @@ private:
     SceneObject* ResolveProfileRoot(BattleBoardSide side) const;
     void ApplyProfileUi(BattleBoardSide side);
     void ApplyPlayerProfileUi() { ApplyProfileUi(BattleBoardSide::Player); }
-    void ApplyBattleSpriteUi();
+    void ApplyBattleSpriteUi(BattleBoardSide side);
+    void ApplyPlayerBattleSpriteUi() { ApplyBattleSpriteUi(BattleBoardSide::Player); }
+    void HandleSelectedCharacterChanged();
+    void SyncParryChoiceCharacterSprites();
+    const BattleCharacterData* ResolveBattleCharacter(BattleBoardSide side) const;
     SceneObject* ResolveBattleHudCanvas() const;
     HudFrame MeasureHud() const;
+    void RefitBattleHudWhenCanvasSizeChanges();
     void ApplyBattleProfileLayout();
     void ApplyCardLayout(BattleBoardSide side, const CardsLayout& layout);
     void ApplyBattleProfilePanelBackground(SceneObject& card, bool flipX);
@@ -154,16 +178,22 @@ private:
     std::string GetScoreText() const;
     void CreateHpBar(BattleBoardSide side, SceneObject& card);
     void RefreshHpBar(BattleBoardSide side);
+    void ApplyBoardHpBarLayouts();
     void ApplyHpBarLayout(BattleBoardSide side, SceneObject& canvas, const Placement& placement);
     void ApplyRoundHudLayout(const RoundTextsLayout& layout);
     void HandleDamageApplied(BattleCombatSystem& combat, BattleBoardSide targetSide, int damage, int hpAfter);
     void PlayBattleCharacterAction(BattleBoardSide side, bool isAttack);
+    void PlaySpriteActionPulse(BattleBoardSide side, bool isAttack);
     Routine SpriteActionPulseRoutine(Ref<SceneObject> art, float distance);
 
     // BattleMatchControllerResult.cpp
 
     void AutoResolveResultPanelUi();
     void CreateResultPanelUi();
+    void BindResultPanelButton();
+    /// Keeps the panel on top, and its window as large as the canvas allows.
+    void RefitResultPanel();
+    void HideResultPanel();
     void ShowResultPanel(bool playerWon, const DuelReward& reward);
 
     int currentRoundIndex = 0;

@@ -17,6 +17,8 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 constexpr int SeedStepPerRound = 997;
+/// The range of a seed that no peer shares.
+constexpr int LeastOwnSeed = 100000, OwnSeedLimit = 999999;
 
 SceneObject* AreaOf(const BattleBoard* board) { return board ? board->boardArea.Get() : nullptr; }
 
@@ -104,14 +106,23 @@ int BattleMatchController::ResolveBattleBoardSeed(int roundNumber) const {
         mode == MahjongBattleLobbyMode::RankedMatch || mode == MahjongBattleLobbyMode::LocalWifiMatch || IsPeerLinked();
     const int matchSeed = MahjongSession::BattleMatchSeed();
     return shared && matchSeed > 0 ? AdvanceSeed(matchSeed, roundNumber, SeedStepPerRound)
-                                   : Random::Int(100000, 999999);
+                                   : Random::Int(LeastOwnSeed, OwnSeedLimit);
 }
 
-void BattleMatchController::HandleBoardFinished(BattleBoardSide side, bool cleared) {
+void BattleMatchController::HandleBoardCleared(BattleBoardSide side) {
+    ScheduleRebuild(side, BySide(side, statePlayerBoardCleared, stateOpponentBoardCleared),
+                    "Board cleared inside round");
+}
+
+void BattleMatchController::HandleBoardFailed(BattleBoardSide side) {
+    ScheduleRebuild(side, BySide(side, statePlayerBoardFailed, stateOpponentBoardFailed), "Board failed inside round");
+}
+
+void BattleMatchController::ScheduleRebuild(BattleBoardSide side, std::string_view state, std::string_view cause) {
     // The killing pair may be its board's last, and that board reports only after the round has ended.
     if (matchFinished || roundEnding) return;
-    ShowState((cleared ? stateBoardCleared : stateBoardFailed)[side]);
-    Trace("Board {0} inside round | Side={1}", cleared ? "cleared" : "failed", SideName(side));
+    ShowState(state);
+    Trace("{0} | Side={1}", cause, SideName(side));
     boardRoutine[side].Stop();
     boardRoutine[side] = StartRoutine(RebuildBoardRoutine(side));
 }

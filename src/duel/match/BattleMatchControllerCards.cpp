@@ -15,6 +15,8 @@ namespace {
 using enum BattleBoardSide;
 
 constexpr Color PlainCardColor{0, 0, 0, 0.42f};
+/// Of a line's width at each end. It keeps a line that fills its place off the banner's hems.
+constexpr float CardTextMargin = 0.035f;
 
 void HideLegacyHpText(const std::string& owner) {
     Ref<Label> text;
@@ -37,7 +39,23 @@ void FindPieces(BattleMatchController::FighterView& view, BattleBoardSide side) 
     }
 }
 
-std::optional<Box> BoardBoundsIn(const SceneObject& canvas, const BattleBoard* board) {
+Image& CreateProfileImage(SceneObject& card, std::string name, Vec2 corner, Vec2 position, Vec2 size) {
+    Image& image = AddIcon(card, std::move(name), {});
+    image.Object().Place(corner, position, size);
+    image.SetEnabled(false);
+    return image;
+}
+
+Label& CreateProfileText(SceneObject& card, const std::string& name, const Label* font) {
+    return AddLine(card, name, name, font);
+}
+
+void ApplyFlagProfileTextLayout(Label* text, const TextPlacement& placement) {
+    Apply(placement, text);
+    if (text) text->Margin.Left = text->Margin.Right = CardTextMargin * placement.Place.Size.X;
+}
+
+std::optional<Box> TryResolveBoardBoundsInCanvas(const BattleBoard* board, const SceneObject& canvas) {
     if (!board || !board->boardArea) return std::nullopt;
     return canvas.LocalToWorld().Inverse().Bounds(board->boardArea->WorldBounds());
 }
@@ -47,18 +65,22 @@ std::optional<Box> BoardBoundsIn(const SceneObject& canvas, const BattleBoard* b
 void BattleMatchController::SetUpScreen() {
     for (BattleBoardSide side : BothSides) AutoResolveProfileUi(side);
     AutoResolveResultPanelUi();
-    if (resultPanelRoot) resultPanelRoot->SetActive(false);
-    for (BattleBoardSide side : BothSides) ApplyProfileUi(side);
-    if (BattleHudUI* panel = Scenes::Find<BattleHudUI>(Search::WithInactive)) panel->Refresh();
+    HideResultPanel();
     ApplyBattleProfileLayout();
-    ApplyBattleSpriteUi();
+    for (BattleBoardSide side : BothSides) {
+        ApplyProfileUi(side);
+        ApplyBattleSpriteUi(side);
+    }
+    if (BattleHudUI* panel = Scenes::Find<BattleHudUI>(Search::WithInactive)) panel->Refresh();
 }
 
 void BattleMatchController::AutoResolveProfileUi(BattleBoardSide side) {
     if (hideLegacyPlayerHpText) HideLegacyHpText(std::string(SideName(side)));
     FighterView& view = fighters[side];
     FindPieces(view, side);
-    if (createProfileUiIfMissing[side] && !(view.Art && view.Name && view.Stats && view.Rank)) CreateProfileUi(side);
+    const bool complete = view.Art && view.Name && view.Stats && view.Rank;
+    if (!complete && BySide(side, createPlayerProfileUiIfMissing, createOpponentProfileUiIfMissing))
+        CreateProfileUi(side);
     if (SceneObject* card = ResolveProfileRoot(side)) CreateHpBar(side, *card);
 }
 
@@ -68,16 +90,24 @@ void BattleMatchController::CreateProfileUi(BattleBoardSide side) {
     FighterView& view = fighters[side];
     const std::string owner(SideName(side));
     SceneObject* card = side == Player ? FirstParentOf({view.Name}) : nullptr;
-    if (!card) card = &canvas->CreateChild(owner + "ProfileHUD");
+    const Vec2 innerCorner = BySide(side, Align::TopRight, Align::TopLeft);
+    if (!card) {
+        card = &canvas->CreateChild(owner + "ProfileHUD");
+        card->Place(Align::Top, innerCorner, BySide(side, playerProfileUiOffset, opponentProfileUiOffset),
+                    BySide(side, playerProfileUiSize, opponentProfileUiSize));
+    }
+    if (!view.Art)
+        view.Art = CreateProfileImage(*card, owner + "BattleSprite", innerCorner,
+                                      BySide(side, playerBattleSpriteOffset, opponentBattleSpriteOffset),
+                                      BySide(side, playerBattleSpriteSize, opponentBattleSpriteSize));
 
     const Label* font = fighters.Player.Name ? fighters.Player.Name : fighters.Opponent.Name;
-    if (!view.Art) view.Art = AddIcon(*card, owner + "BattleSprite", {});
     if (!view.Name) {
-        view.Name = AddLine(*card, owner + "Name", {}, font);
+        view.Name = CreateProfileText(*card, owner + "Name", font);
         view.Name->Bold = true;
     }
-    if (!view.Stats) view.Stats = AddLine(*card, side == Player ? "PlayerTitle" : "OpponentStats", {}, font);
-    if (!view.Rank) view.Rank = AddLine(*card, owner + "Rank", {}, font);
+    if (!view.Stats) view.Stats = CreateProfileText(*card, side == Player ? "PlayerTitle" : "OpponentStats", font);
+    if (!view.Rank) view.Rank = CreateProfileText(*card, owner + "Rank", font);
 }
 
 SceneObject* BattleMatchController::ResolveProfileRoot(BattleBoardSide side) const {
@@ -90,27 +120,40 @@ void BattleMatchController::ApplyProfileUi(BattleBoardSide side) {
     const FighterRecord record = side == Player ? FighterRecord::OfPlayer(ProfileService::CurrentProfile(),
                                                                           fallbackPlayerName, fallbackPlayerRankTier)
                                                 : FighterRecord::OfOpponent();
-    const std::string rankLine = record.RankLine(rankFormat[side]);
+    const std::string rankLine = record.RankLine(BySide(side, playerRankFormat, opponentRankFormat));
 
     // A card without a line for the rank carries it after the name.
     std::string name = record.Name;
     if (!view.Rank && side == Opponent) name += " [" + rankLine + "]";
-    if (!view.Rank && !view.Stats && side == Player) name += " [" + record.RankPart(rankFormat[side]) + "]";
+    if (!view.Rank && !view.Stats && side == Player) name += " [" + record.RankPart(playerRankFormat) + "]";
     SetText(view.Name, name);
-    SetText(view.Stats, record.StatsLine());
+    SetText(view.Stats, record.FormatBattleProfileStats());
     SetText(view.Rank, rankLine);
 }
 
-void BattleMatchController::ApplyBattleSpriteUi() {
+const BattleCharacterData* BattleMatchController::ResolveBattleCharacter(BattleBoardSide side) const {
+    if (side == Player) return BattleCharacterSelectionService::Selected();
     const BattleCharacterDatabase* catalogue = BattleCharacterDatabase::Instance;
-    const BattleCharacterData* player = BattleCharacterSelectionService::Selected();
-    const BattleCharacterData* opponent =
-        catalogue ? catalogue->GetCharacterOrNull(opponentBattleCharacterId) : nullptr;
-    if (Image* art = fighters.Player.Art) ShowFighter(*art, player, false, false);
-    if (Image* art = fighters.Opponent.Art) ShowFighter(*art, opponent, true, flipOpponentBattleSpriteX);
+    return catalogue ? catalogue->GetCharacterOrNull(opponentBattleCharacterId) : nullptr;
+}
 
+void BattleMatchController::ApplyBattleSpriteUi(BattleBoardSide side) {
+    const bool mirrored = side == Opponent;
+    if (Image* art = fighters[side].Art)
+        ShowFighter(*art, ResolveBattleCharacter(side), mirrored, mirrored && flipOpponentBattleSpriteX);
+    SyncParryChoiceCharacterSprites();
+}
+
+void BattleMatchController::HandleSelectedCharacterChanged() {
+    ApplyPlayerBattleSpriteUi();
+    ApplyBattleProfileLayout();
+}
+
+void BattleMatchController::SyncParryChoiceCharacterSprites() {
     if (!parryChoiceUi) parryChoiceUi = Scenes::Find<BattleParryChoiceUI>(Search::WithInactive);
-    if (parryChoiceUi) parryChoiceUi->SetCharacters(player, opponent, flipOpponentBattleSpriteX);
+    if (parryChoiceUi)
+        parryChoiceUi->SetCharacters(ResolveBattleCharacter(Player), ResolveBattleCharacter(Opponent),
+                                     flipOpponentBattleSpriteX);
 }
 
 SceneObject* BattleMatchController::ResolveBattleHudCanvas() const {
@@ -126,19 +169,24 @@ HudFrame BattleMatchController::MeasureHud() const {
     const Box bounds = canvas->Bounds();
     return {.Size = bounds.Width() > 1 && bounds.Height() > 1 ? bounds.Size() : Screen::Size(),
             .Canvas = bounds,
-            .Boards = {BoardBoundsIn(*canvas, boards.Player), BoardBoundsIn(*canvas, boards.Opponent)}};
+            .Boards = {TryResolveBoardBoundsInCanvas(boards.Player, *canvas),
+                       TryResolveBoardBoundsInCanvas(boards.Opponent, *canvas)},
+            .Magnification = magnification};
+}
+
+// The boards may follow a new canvas a frame late, and the cards hang over the boards.
+void BattleMatchController::RefitBattleHudWhenCanvasSizeChanges() {
+    const HudFrame hud = MeasureHud();
+    if (Distance(hud.Size, lastHud.Size) >= 1 || hud.Boards != lastHud.Boards) ApplyBattleProfileLayout();
 }
 
 void BattleMatchController::ApplyBattleProfileLayout() {
     lastHud = MeasureHud();
     const CardsLayout cards = LayOutCards(lastHud);
-    SceneObject* canvas = ResolveBattleHudCanvas();
-    for (BattleBoardSide side : BothSides) {
-        ApplyCardLayout(side, cards);
-        if (canvas) ApplyHpBarLayout(side, *canvas, LayOutHpBar(lastHud, side, *this));
-    }
+    for (BattleBoardSide side : BothSides) ApplyCardLayout(side, cards);
+    ApplyBoardHpBarLayouts();
     ApplyRoundHudLayout(LayOutRoundTexts(lastHud, cards));
-    if (resultPanelRoot) resultPanelRoot->BringToFront();
+    RefitResultPanel();
 }
 
 void BattleMatchController::ApplyCardLayout(BattleBoardSide side, const CardsLayout& layout) {
@@ -154,9 +202,9 @@ void BattleMatchController::ApplyCardLayout(BattleBoardSide side, const CardsLay
 
     Apply(layout.Card[side], *card);
     if (view.Art) Apply(layout.Art[side], view.Art->Object());
-    Apply(layout.Name, view.Name);
-    Apply(layout.Stats, view.Stats);
-    Apply(layout.Rank, view.Rank);
+    ApplyFlagProfileTextLayout(view.Name, layout.Name);
+    ApplyFlagProfileTextLayout(view.Stats, layout.Stats);
+    ApplyFlagProfileTextLayout(view.Rank, layout.Rank);
 }
 
 void BattleMatchController::ApplyBattleProfilePanelBackground(SceneObject& card, bool flipX) {

@@ -69,9 +69,15 @@ void BattleMatchController::RefreshHpBar(BattleBoardSide side) {
     const int hp = combatSystem && combatSystem->IsCombatStarted() ? combatSystem->Hp(side) : maxHp;
     const FighterView& view = fighters[side];
     if (view.HpBarFill)
-        ApplyHpBarFillValue(*view.HpBarFill, hpBarFillColor[side],
+        ApplyHpBarFillValue(*view.HpBarFill, BySide(side, playerHpBarFillColor, opponentHpBarFillColor),
                             InverseLerp(0, static_cast<float>(maxHp), static_cast<float>(hp)));
     SetText(view.HpBarText, maxHp > 0 ? fmt::format("{0}/{1}", hp, maxHp) : "HP");
+}
+
+void BattleMatchController::ApplyBoardHpBarLayouts() {
+    SceneObject* canvas = ResolveBattleHudCanvas();
+    if (!canvas) return;
+    for (BattleBoardSide side : BothSides) ApplyHpBarLayout(side, *canvas, LayOutHpBar(lastHud, side, *this));
 }
 
 void BattleMatchController::ApplyHpBarLayout(BattleBoardSide side, SceneObject& canvas, const Placement& placement) {
@@ -105,8 +111,12 @@ void BattleMatchController::HandleDamageApplied(BattleCombatSystem&, BattleBoard
 }
 
 void BattleMatchController::PlayBattleCharacterAction(BattleBoardSide side, bool isAttack) {
+    if (!PlayFighterAction(fighters[side].Art, isAttack)) PlaySpriteActionPulse(side, isAttack);
+}
+
+void BattleMatchController::PlaySpriteActionPulse(BattleBoardSide side, bool isAttack) {
     const Image* art = fighters[side].Art;
-    if (!art || PlayFighterAction(art, isAttack) || !art->Object().IsActiveInScene()) return;
+    if (!art || !art->Object().IsActiveInScene()) return;
 
     const float forwards = side == BattleBoardSide::Player ? 1 : -1;
     const float distance = forwards * (isAttack ? characterAttackPulseDistance : -characterHitPulseDistance);

@@ -11,6 +11,7 @@ constexpr Color OverlayColor{0, 0, 0, 0.9f};
 constexpr Color WindowColor{0.055f, 0.058f, 0.064f, 0.96f};
 constexpr Color ButtonColor{0.94f, 0.92f, 0.86f};
 constexpr Color ButtonLabelColor{0.06f, 0.06f, 0.07f};
+constexpr std::string_view WindowName = "BattleResultWindow";
 
 void Fill(SceneObject& object, Color color) {
     Image& image = object.GetOrAdd<Image>();
@@ -19,13 +20,13 @@ void Fill(SceneObject& object, Color color) {
     image.SetEnabled(true);
 }
 
-void MoveInto(SceneObject& parent, SceneObject& object) {
-    object.SetParent(&parent);
-    object.BringToFront();
+void ReparentResultElement(SceneObject& element, SceneObject& parent) {
+    element.SetParent(&parent);
+    element.BringToFront();
 }
 
 SceneObject& EnsureResultWindow(SceneObject& overlayRoot, Vec2 size) {
-    SceneObject& window = EnsureChild(overlayRoot, "BattleResultWindow");
+    SceneObject& window = EnsureChild(overlayRoot, std::string(WindowName));
     window.Centre({}, size);
     window.BringToFront();
     Fill(window, WindowColor);
@@ -35,16 +36,17 @@ SceneObject& EnsureResultWindow(SceneObject& overlayRoot, Vec2 size) {
     return window;
 }
 
-void EnsureResultButton(Ref<Button>& button, SceneObject& window, std::string name, float x, std::string_view text,
-                        const Label* font) {
-    if (!button) {
-        button = AddButton(window, std::move(name), Resources::LoadSprite("Mahjong/Duel/ResultButton"));
-        AddLine(button->Object(), "Label", {}, font).Margin.Bottom = 4;
-    }
-    MoveInto(window, button->Object());
-    button->Object().Centre({x, -126}, {252, 58});
-    Fill(button->TargetGraphic ? button->TargetGraphic->Object() : button->Object(), ButtonColor);
-    if (Label* label = button->Object().GetInChildren<Label>()) {
+Button& CreateResultButton(SceneObject& window, std::string name, std::string text, const Label* font) {
+    Button& button = AddButton(window, std::move(name), Resources::LoadSprite("Mahjong/Duel/ResultButton"));
+    AddLine(button.Object(), "Label", std::move(text), font).Margin.Bottom = 4;
+    return button;
+}
+
+void ApplyResultButtonLayout(Button& button, SceneObject& window, float x, std::string_view text) {
+    ReparentResultElement(button.Object(), window);
+    button.Object().Centre({x, -126}, {252, 58});
+    Fill(button.TargetGraphic ? button.TargetGraphic->Object() : button.Object(), ButtonColor);
+    if (Label* label = button.Object().GetInChildren<Label>()) {
         label->Text = text;
         label->FontSize = 22;
         label->Tint = ButtonLabelColor;
@@ -63,14 +65,24 @@ void BattleMatchController::AutoResolveResultPanelUi() {
     FindByObjectName(resultBattleLobbyButton,
                      {"BattleLobbyButton", "ReturnBattleLobbyButton", "BackToBattleLobbyButton"});
     FindByObjectName(resultNewMatchButton, {"BattleNewMatchButton", "NewMatchButton", "FindNewMatchButton"});
-    if (createResultPanelIfMissing) CreateResultPanelUi();
+
+    const bool complete = resultPanelRoot && resultTitleText && resultRewardText && resultExperienceText &&
+                          resultBattleLobbyButton && resultNewMatchButton;
+    if (createResultPanelIfMissing && !complete) CreateResultPanelUi();
+    BindResultPanelButton();
+}
+
+void BattleMatchController::BindResultPanelButton() {
+    if (resultBattleLobbyButton)
+        resultBattleLobbyButton->Clicked.Add(this, &BattleMatchController::OnClickReturnToBattleLobby);
+    if (resultNewMatchButton) resultNewMatchButton->Clicked.Add(this, &BattleMatchController::OnClickFindNewMatch);
 }
 
 void BattleMatchController::CreateResultPanelUi() {
     SceneObject* canvas = SceneCanvas();
     if (!canvas) return;
     if (!resultPanelRoot) resultPanelRoot = canvas->CreateChild("BattleResultPanel");
-    MoveInto(*canvas, *resultPanelRoot);
+    ReparentResultElement(*resultPanelRoot, *canvas);
     resultPanelRoot->Pivot = Align::Centre;
     resultPanelRoot->Stretch();
     Fill(*resultPanelRoot, OverlayColor);
@@ -79,29 +91,43 @@ void BattleMatchController::CreateResultPanelUi() {
     const Label* font = stateText ? stateText : fighters.Player.Name;
     const auto ensureLine = [&](Ref<Label>& label, const char* name, float y, float margins, float height, float size) {
         if (!label) label = AddLine(window, name, {}, font);
-        MoveInto(window, label->Object());
+        ReparentResultElement(label->Object(), window);
         Apply({{.Position = {0, y}, .Size = {resultPanelSize.X - margins, height}}, size}, label);
     };
     ensureLine(resultTitleText, "BattleResultTitle", 108, 88, 74, 56);
     resultTitleText->Bold = true;
     ensureLine(resultRewardText, "BattleResultReward", 34, 108, 40, 30);
     ensureLine(resultExperienceText, "BattleResultExperience", -8, 108, 34, 23);
-    EnsureResultButton(resultBattleLobbyButton, window, "BattleLobbyButton", -142, LocalizedBattleLobbyButtonText(),
-                       font);
-    EnsureResultButton(resultNewMatchButton, window, "BattleNewMatchButton", 142, LocalizedNewMatchButtonText(), font);
+
+    if (!resultBattleLobbyButton)
+        resultBattleLobbyButton = CreateResultButton(window, "BattleLobbyButton", returnToBattleLobbyText, font);
+    if (!resultNewMatchButton)
+        resultNewMatchButton = CreateResultButton(window, "BattleNewMatchButton", newMatchText, font);
+    ApplyResultButtonLayout(*resultBattleLobbyButton, window, -142, LocalizedBattleLobbyButtonText());
+    ApplyResultButtonLayout(*resultNewMatchButton, window, 142, LocalizedNewMatchButtonText());
+}
+
+void BattleMatchController::RefitResultPanel() {
+    if (!resultPanelRoot) return;
+    resultPanelRoot->BringToFront();
+    if (SceneObject* window = resultPanelRoot->Find(WindowName))
+        window->Scale = Vec2::All(lastHud.WindowZoom(resultPanelSize.X));
+}
+
+void BattleMatchController::HideResultPanel() {
+    if (resultPanelRoot) resultPanelRoot->SetActive(false);
 }
 
 void BattleMatchController::ShowResultPanel(bool playerWon, const DuelReward& reward) {
     AutoResolveResultPanelUi();
     CreateResultPanelUi();
+    BindResultPanelButton();
+    RefitResultPanel();
     if (resultPanelRoot) resultPanelRoot->SetActive(true);
     if (resultTitleText) resultTitleText->Tint = playerWon ? winResultColor : failedResultColor;
     SetText(resultTitleText, ResolveResultTitle(playerWon));
-    SetText(resultRewardText, ResolveResultGoldText(reward.Gold));
+    SetText(resultRewardText, reward.Gold > 0 ? ResolveResultGoldText(reward.Gold) : ResolveResultNoGoldText());
     SetText(resultExperienceText, ResolveResultExperienceText(reward.Experience, reward.Level));
-    if (resultBattleLobbyButton)
-        resultBattleLobbyButton->Clicked.Add(this, &BattleMatchController::OnClickReturnToBattleLobby);
-    if (resultNewMatchButton) resultNewMatchButton->Clicked.Add(this, &BattleMatchController::OnClickFindNewMatch);
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -80,7 +80,8 @@ void BattleMatchController::FinishRoundByDeadSide(BattleBoardSide deadSide) {
 }
 
 Routine BattleMatchController::StartNextHpRoundRoutine() {
-    co_await Pause(IsPeerLinked() ? std::max(nextRoundDelay, PeerRoundDelay) : nextRoundDelay);
+    StopBot();
+    co_await Pause(ResolveRoundTransitionDelay());
     roundEnding = false;
     if (!matchRunning) co_return NotifyStateChanged();
 
@@ -89,6 +90,10 @@ Routine BattleMatchController::StartNextHpRoundRoutine() {
     RefreshHud();
     BuildInitialBoards();
     Trace("Next HP round started | Round={0}/{1}", CurrentRoundNumber(), TotalCombatRounds());
+}
+
+float BattleMatchController::ResolveRoundTransitionDelay() const {
+    return IsPeerLinked() ? std::max(nextRoundDelay, PeerRoundDelay) : nextRoundDelay;
 }
 
 void BattleMatchController::ForceFinishMatch(bool playerWon) {

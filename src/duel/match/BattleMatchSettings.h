@@ -31,8 +31,10 @@ struct BattleFlowSettings {
     std::string roundPrefix = "Round ";
     std::string countdownStartText = "Start";
     std::string stateFight = "Fight";
-    PerSide<std::string> stateBoardCleared{"Player board cleared", "Opponent board cleared"};
-    PerSide<std::string> stateBoardFailed{"Player board failed", "Opponent board failed"};
+    std::string statePlayerBoardCleared = "Player board cleared";
+    std::string stateOpponentBoardCleared = "Opponent board cleared";
+    std::string statePlayerBoardFailed = "Player board failed";
+    std::string stateOpponentBoardFailed = "Opponent board failed";
     std::string stateRoundWin = "Round won";
     std::string stateRoundLose = "Round lost";
     std::string stateMatchWin = "You won the match";
@@ -41,9 +43,17 @@ struct BattleFlowSettings {
 
 /// The look of the duel's cards, bars and result panel.
 struct BattleScreenSettings : HpBarShape, ResultTexts {
-    PerSide<bool> createProfileUiIfMissing{true, true};
+    /// Enlarges the texts and the result window, as far as the canvas has room for them.
+    float magnification = 1;
+
+    bool createPlayerProfileUiIfMissing = true, createOpponentProfileUiIfMissing = true;
+    /// Where a new card and its art stand until the layout places them.
+    Vec2 playerProfileUiSize{420, 172}, playerProfileUiOffset{-120, -50};
+    Vec2 opponentProfileUiSize{420, 172}, opponentProfileUiOffset{120, -50};
+    Vec2 playerBattleSpriteSize{156, 156}, playerBattleSpriteOffset{-12, -8};
+    Vec2 opponentBattleSpriteSize{156, 156}, opponentBattleSpriteOffset{12, -8};
     /// They take the tier and the points.
-    PerSide<std::string> rankFormat{"{0} {1} RP", "{0} {1} RP"};
+    std::string playerRankFormat = "{0} {1} RP", opponentRankFormat = "{0} {1} RP";
     std::string fallbackPlayerName = "Player";
     std::string fallbackPlayerRankTier = "Unranked";
     /// The opponent's model is mirrored in any case.
@@ -62,7 +72,8 @@ struct BattleScreenSettings : HpBarShape, ResultTexts {
     /// Without them the bars are plain colour.
     Sprite hpBarSprite, hpBarFillSprite;
     Color playerHpBarBackgroundColor{0, 0, 0, 0.45f};
-    PerSide<Color> hpBarFillColor{{0.3f, 0.9f, 0.35f}, {1, 0.32f, 0.24f}};
+    Color playerHpBarFillColor{0.3f, 0.9f, 0.35f};
+    Color opponentHpBarFillColor{1, 0.32f, 0.24f};
     bool hideLegacyPlayerHpText = true;
 
     float characterActionPulseDuration = 0.18f;
@@ -71,6 +82,8 @@ struct BattleScreenSettings : HpBarShape, ResultTexts {
 
     bool createResultPanelIfMissing = true;
     Vec2 resultPanelSize{620, 380};
+    /// A new button's caption, until the layout gives it the one of the current language.
+    std::string returnToBattleLobbyText = "Menu", newMatchText = "New Match";
     Color winResultColor{0.3f, 1, 0.38f};
     Color failedResultColor{1, 0.25f, 0.2f};
 };

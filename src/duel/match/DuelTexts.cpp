@@ -14,6 +14,11 @@ std::string BattleUiText(std::string_view russian, std::string_view english, std
 }
 
 std::string LocalizedLevelLabel() { return BattleUiText("Уровень", "Level", "Seviye"); }
+std::string LocalizedWinsLabel() { return BattleUiText("Победы", "Wins", "Galibiyet"); }
+std::string LocalizedLossesLabel() { return BattleUiText("Поражения", "Losses", "Maglubiyet"); }
+std::string LocalizedVictoryText() { return BattleUiText("ПОБЕДА", "VICTORY", "ZAFER"); }
+std::string LocalizedDefeatText() { return BattleUiText("ПОРАЖЕНИЕ", "DEFEAT", "YENILGI"); }
+std::string LocalizedGoldLabel() { return BattleUiText("золото", "Gold", "Altin"); }
 
 bool FollowsLanguage(std::string_view text, std::string_view keyWord) {
     return IsBlank(text) || ContainsIgnoringCase(text, keyWord);
@@ -55,9 +60,9 @@ std::string FighterRecord::RankLine(std::string_view format) const {
     return fmt::format("{0} | {1} {2}", RankPart(format), LocalizedLevelLabel(), Level);
 }
 
-std::string FighterRecord::StatsLine() const {
-    return fmt::format("{0} {1}  {2} {3}  MVP {4}%", BattleUiText("Победы", "Wins", "Galibiyet"), Wins,
-                       BattleUiText("Поражения", "Losses", "Maglubiyet"), Losses, Clamp(MvpPercent, 0, 100));
+std::string FighterRecord::FormatBattleProfileStats() const {
+    return fmt::format("{0} {1}  {2} {3}  MVP {4}%", LocalizedWinsLabel(), Wins, LocalizedLossesLabel(), Losses,
+                       Clamp(MvpPercent, 0, 100));
 }
 
 std::string ResultTexts::ResolveResultTitle(bool playerWon) const {
@@ -65,14 +70,17 @@ std::string ResultTexts::ResolveResultTitle(bool playerWon) const {
     const auto isStock = [&](std::string_view one, std::string_view other) {
         return title.empty() || EqualsIgnoringCase(title, one) || EqualsIgnoringCase(title, other);
     };
-    if (playerWon) return isStock("WIN", "VICTORY") ? BattleUiText("ПОБЕДА", "VICTORY", "ZAFER") : title;
-    return isStock("FAILED", "DEFEAT") ? BattleUiText("ПОРАЖЕНИЕ", "DEFEAT", "YENILGI") : title;
+    if (playerWon) return isStock("WIN", "VICTORY") ? LocalizedVictoryText() : title;
+    return isStock("FAILED", "DEFEAT") ? LocalizedDefeatText() : title;
 }
 
 std::string ResultTexts::ResolveResultGoldText(int amount) const {
-    if (FollowsLanguage(amount > 0 ? resultGoldFormat : resultNoGoldText, "Gold"))
-        return fmt::format("+{0} {1}", amount, BattleUiText("золото", "Gold", "Altin"));
-    return amount > 0 ? Compose(resultGoldFormat, amount) : resultNoGoldText;
+    if (!FollowsLanguage(resultGoldFormat, "Gold")) return Compose(resultGoldFormat, amount);
+    return fmt::format("+{0} {1}", amount, LocalizedGoldLabel());
+}
+
+std::string ResultTexts::ResolveResultNoGoldText() const {
+    return FollowsLanguage(resultNoGoldText, "Gold") ? "+0 " + LocalizedGoldLabel() : resultNoGoldText;
 }
 
 std::string ResultTexts::ResolveResultExperienceText(int experience, int level) const {

@@ -25,7 +25,7 @@ struct FighterRecord {
     /// `format` takes the tier and the points.
     std::string RankPart(std::string_view format) const;
     std::string RankLine(std::string_view format) const;
-    std::string StatsLine() const;
+    std::string FormatBattleProfileStats() const;
 };
 
 /// A text that is blank or still has its English key word follows the language; any other is shown as it is set.
@@ -38,6 +38,7 @@ struct ResultTexts {
 
     std::string ResolveResultTitle(bool playerWon) const;
     std::string ResolveResultGoldText(int amount) const;
+    std::string ResolveResultNoGoldText() const;
     std::string ResolveResultExperienceText(int experience, int level) const;
 };
 

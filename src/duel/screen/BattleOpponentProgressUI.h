@@ -10,7 +10,7 @@ class Board;
 
 /// An imaginary opponent for a puzzle that was launched as a duel: a score that grows in random bursts until the
 /// player wins or loses. It is all show, and the scene supplies every piece.
-class BattleOpponentProgressUI : public Component {
+class BattleOpponentProgressUI : public Component, public RankSpeeds {
 public:
     Ref<SceneObject> battleRoot;
     Ref<Board> board;
@@ -37,7 +37,8 @@ public:
     float finishAnimTime = 0.4f;
     float tileMoveTime = 0.22f, tileFadeTime = 0.12f;
     float tileOffsetX = 70, gainRiseY = 36;
-    RankFactors rankSpeeds{.Bronze = 0.9f, .Silver = 1, .Gold = 1.08f, .Jade = 1.16f, .Master = 1.24f};
+
+    BattleOpponentProgressUI() : RankSpeeds{.bronzeSpeed = 0.9f} {}
 
 private:
     void OnCreate() override;

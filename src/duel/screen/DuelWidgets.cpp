@@ -35,6 +35,7 @@ void Apply(const TextPlacement& placement, Label* label) {
     if (!label) return;
     Apply(placement.Place, label->Object());
     label->FontSize = placement.FontSize;
+    if (placement.MinFontSize > 0) label->FitBetween(placement.MinFontSize, placement.FontSize);
     KeepToOneLine(*label);
 }
 

@@ -5,6 +5,10 @@ namespace {
 
 /// Wider than this, a card leaves the outer part of its board's width free.
 constexpr float WideAspect = 1.75f;
+/// Texts grow with the canvas from this width on, up to their magnification.
+constexpr float UnzoomedWidth = 960;
+constexpr float SmallestCardFont = 8;
+constexpr float WindowMargin = 24;
 
 /// Picks a measure for the class of screen.
 struct ByScreen {
@@ -13,12 +17,17 @@ struct ByScreen {
     float operator()(float compact, float regular) const { return Compact ? compact : regular; }
 };
 
-void PlaceCardTexts(CardsLayout& layout, ByScreen by, float anchorHeight, float width, float lineOffset) {
-    const Vec2 anchor(0.5f, anchorHeight);
-    layout.Name = {{anchor, Align::Centre, {0, lineOffset}, {width, by(26, 30)}}, by(18, 21)};
-    layout.Stats = {{anchor, Align::Centre, {0, 0}, {width, by(24, 28)}}, by(15, 18)};
-    layout.Rank = layout.Stats;
-    layout.Rank.Place.Position.Y = -lineOffset;
+void PlaceCardTexts(CardsLayout& layout, const HudFrame& frame, float anchorHeight, float width, float nameOffset) {
+    const ByScreen by{frame.IsCompact()};
+    const float zoom = frame.TextZoom();
+    const auto line = [&](float y, float height, float fontSize) {
+        return TextPlacement{{{0.5f, anchorHeight}, Align::Centre, {0, y * zoom}, {width, height * zoom}},
+                             fontSize * zoom,
+                             SmallestCardFont};
+    };
+    layout.Name = line(nameOffset, by(26, 30), by(18, 21));
+    layout.Stats = line(0, by(24, 28), by(15, 18));
+    layout.Rank = line(-nameOffset, by(24, 28), by(15, 18));
 }
 
 CardsLayout BoardAnchoredCards(const HudFrame& frame, float top, Box player, Box opponent) {
@@ -41,7 +50,7 @@ CardsLayout BoardAnchoredCards(const HudFrame& frame, float top, Box player, Box
         {Align::Centre, Align::TopLeft, {opponent.Min.X + 0.2f * width.Opponent, top}, {width.Opponent, band}}};
     layout.Art = {{Align::BottomRight, Align::Bottom, {0.42f * portrait, -artDrop}, Vec2::All(portrait)},
                   {Align::BottomLeft, Align::Bottom, {-0.42f * portrait, -artDrop}, Vec2::All(portrait)}};
-    PlaceCardTexts(layout, by, 0.66f, Clamp(0.72f * narrower, by(170, 220), narrower - 22),
+    PlaceCardTexts(layout, frame, 0.66f, Clamp(0.72f * narrower, by(170, 220), narrower - 22),
                    Clamp(band * 0.15f, by(20, 24), by(28, 34)));
     layout.FighterGap = std::abs(layout.Card.Opponent.Position.X - layout.Card.Player.Position.X);
     layout.RootTop = top;
@@ -52,7 +61,7 @@ CardsLayout BoardAnchoredCards(const HudFrame& frame, float top, Box player, Box
 CardsLayout TopCentredCards(const HudFrame& frame) {
     const ByScreen by{frame.IsCompact()};
     const bool narrow = frame.IsNarrow();
-    const float free = frame.FreeHeightAboveBoards();
+    const float free = ResolveFreeHeightAboveBoards(frame);
     const float artLimit = Clamp(frame.Size.X * (narrow ? 0.22f : 0.13f), by(112, 132), by(170, 210));
     const float portrait = Clamp(free * 0.58f, by(88, 110), artLimit);
     const float gap = Clamp(portrait * 0.95f, by(92, 112), by(150, 178));
@@ -65,7 +74,7 @@ CardsLayout TopCentredCards(const HudFrame& frame) {
                    {Align::Top, Align::TopLeft, {gap / 2, top}, size}};
     layout.Art = {{Align::TopRight, Align::Top, {0.22f * portrait, -by(8, 12)}, Vec2::All(portrait)},
                   {Align::TopLeft, Align::Top, {-0.22f * portrait, -by(8, 12)}, Vec2::All(portrait)}};
-    PlaceCardTexts(layout, by, 0.62f, std::max(width - 28, 120.f), by(22, 26));
+    PlaceCardTexts(layout, frame, 0.62f, std::max(width - 28, 120.f), by(22, 26));
     layout.FighterGap = gap;
     layout.RootTop = top;
     layout.PortraitSize = portrait;
@@ -74,11 +83,16 @@ CardsLayout TopCentredCards(const HudFrame& frame) {
 
 } // namespace
 
-float HudFrame::FreeHeightAboveBoards() const {
-    if (!Canvas || !(Boards.Player || Boards.Opponent)) return Clamp(Size.Y * 0.26f, 150, 260);
-    const Box first = Boards.Player ? *Boards.Player : *Boards.Opponent;
-    const float top = std::min(first.Max.Y, Boards.Opponent.value_or(first).Max.Y);
-    return Clamp(Canvas->Height() / 2 - top, 150, std::max(Size.Y * 0.34f, 170.f));
+float HudFrame::TextZoom() const { return IsCompact() ? 1 : Clamp(Size.X / UnzoomedWidth, 1, Magnification); }
+
+float HudFrame::WindowZoom(float width) const { return std::min(Magnification, Size.X / (width + 2 * WindowMargin)); }
+
+float ResolveFreeHeightAboveBoards(const HudFrame& frame) {
+    const auto& [player, opponent] = frame.Boards;
+    if (!frame.Canvas || !(player || opponent)) return Clamp(frame.Size.Y * 0.26f, 150, 260);
+    const Box first = player ? *player : *opponent;
+    const float top = std::min(first.Max.Y, opponent.value_or(first).Max.Y);
+    return Clamp(frame.Canvas->Height() / 2 - top, 150, std::max(frame.Size.Y * 0.34f, 170.f));
 }
 
 CardsLayout LayOutCards(const HudFrame& frame) {
@@ -91,8 +105,11 @@ RoundTextsLayout LayOutRoundTexts(const HudFrame& frame, const CardsLayout& card
     const ByScreen by{frame.IsCompact()};
     const float width = Clamp(cards.PortraitSize * 1.35f + cards.FighterGap, 174, by(250, 310));
     const float top = cards.RootTop - Clamp(cards.PortraitSize * 0.58f, by(62, 72), by(86, 104));
+    // Enlarged, the lines grow upwards, away from the fighters' heads.
+    const float zoom = frame.TextZoom();
+    const float rise = (zoom - 1) * (by(56, 66) + by(24, 28));
     const auto line = [&](float drop, Vec2 size, float fontSize) {
-        return TextPlacement{{Align::Top, Align::Top, {0, top - drop}, size}, fontSize};
+        return TextPlacement{{Align::Top, Align::Top, {0, top + rise - drop * zoom}, size * zoom}, fontSize * zoom};
     };
     return {.Round = line(0, {width, by(24, 28)}, by(18, 22)),
             .Score = line(by(24, 28), {width, by(28, 34)}, by(23, 28)),

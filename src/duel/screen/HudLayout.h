@@ -20,6 +20,8 @@ struct Placement {
 struct TextPlacement {
     Placement Place;
     float FontSize = 0;
+    /// Above zero, a text too long for its place shrinks as far as this before it is cut short.
+    float MinFontSize = 0;
 };
 
 /// What the layout knows of the screen, in the canvas's own space.
@@ -28,10 +30,15 @@ struct HudFrame {
     /// None without a canvas.
     std::optional<Box> Canvas;
     PerSide<std::optional<Box>> Boards;
+    /// The most that texts and windows may be enlarged by.
+    float Magnification = 1;
 
     bool IsNarrow() const { return Size.X < 640; }
     bool IsCompact() const { return Size.Y < 720 || Size.X < 900; }
-    float FreeHeightAboveBoards() const;
+    /// As much of the magnification as the width has room for; none on a compact canvas.
+    float TextZoom() const;
+    /// The magnification, or whatever keeps a window of this width on the canvas.
+    float WindowZoom(float width) const;
 };
 
 struct CardsLayout {
@@ -56,6 +63,7 @@ struct HpBarShape {
     float verticalBoardHpBarHeightFactor = 0.72f;
 };
 
+float ResolveFreeHeightAboveBoards(const HudFrame& frame);
 /// Each card hangs over the inner half of its board; unless both boards are known, they flank the top centre.
 CardsLayout LayOutCards(const HudFrame& frame);
 RoundTextsLayout LayOutRoundTexts(const HudFrame& frame, const CardsLayout& cards);

@@ -1,7 +1,13 @@
-"""The duel screen: its backdrop, the two mats, the fighters' banners and the parry window."""
+"""The duel screen: its backdrop, the two mats, the fighters' banners, the parry window and its music."""
 
 from kit import frames, palette, scenery, svg
 from kit.palette import GOLD, GOLD_DARK, GOLD_LIGHT, INK_DARK, IVORY, WHITE
+from kit.synth import MINOR_PENTATONIC, knock, mix, normalise
+from kit.tunes import STEPS_PER_BAR, Tune, music
+
+TUNE = Tune(220.0, MINOR_PENTATONIC, 0.3, (0, 0, -1, -2, 0, 1, -1, 0),
+            "5 . 5 4 5 . 7 . | 6 5 4 . 3 . . . | 4 . 4 3 4 . 6 . | 5 4 3 . 2 . 3 4 |"
+            "5 . 7 . 8 . 7 8 | 9 . 8 7 6 . . . | 7 6 4 . 6 4 3 4 | 5 . . . . . . .")
 
 
 def backdrop():
@@ -22,13 +28,16 @@ def backdrop():
 def mat(tone):
     """The table under a board, dark enough for the tiles' jade backs to stand out."""
     size = 256
-    return svg.document(size, size, frames.plate(0, 0, size, size, tone, 20, 3, opacity=0.9),
-                        frames.corners(12, 12, size - 24, size - 24, 22, GOLD_DARK), border=40)
+    return svg.document(size, size, frames.plate(0, 0, size, size, tone, 26, 4, opacity=0.9),
+                        frames.corners(14, 14, size - 28, size - 28, 28, GOLD_DARK), border=48)
 
 
 def banner():
-    """A swallow-tailed flag hanging from the top edge. Only its height is sliced, so the tails keep their shape."""
-    width, height, margin, hem, notch = 560, 260, 34, 210, 16
+    """A swallow-tailed flag hanging from the top edge. Only its height is sliced, so the tails keep their shape.
+
+    Unless the window is wide, a card overhangs its board's outer edge: the empty margins keep the flag on the screen.
+    """
+    width, height, margin, hem, notch = 700, 300, 84, 236, 20
 
     def cloth(inset):
         left, right, low = margin + inset, width - margin - inset, hem - inset
@@ -36,24 +45,25 @@ def banner():
 
     folds = svg.linear(*[(index / 8, WHITE if index % 2 else INK_DARK, 0.04 if index % 2 else 0.16)
                          for index in range(9)], end=(1, 0))
-    tassel = svg.place(margin + 1, hem + notch, svg.circle(0, 3, 6, fill=frames.gold()),
-                       svg.path("M-3 8H3L6 28H-6Z", fill=svg.linear(GOLD, GOLD_DARK)))
+    tassel = svg.place(margin + 1, hem + notch, svg.circle(0, 4, 8, fill=frames.gold()),
+                       svg.path("M-4 11H4L8 36H-8Z", fill=svg.linear(GOLD, GOLD_DARK)))
+    rod = svg.rect(margin - 14, -8, width - 2 * margin + 28, 20, 8, fill=frames.gold())
     return svg.document(
         width, height,
-        svg.path(cloth(0), fill=svg.linear("#4a0d10", "#851a19", "#5e1213"), filter=svg.shadow(5, dy=5)),
-        svg.path(cloth(0), fill=folds), svg.stroke(cloth(1), frames.gold(), 4),
-        svg.stroke(cloth(11), GOLD, 1.2, opacity=0.7), svg.mirrored(tassel, x=width / 2),
-        svg.rect(12, -6, width - 24, 15, 6, fill=frames.gold()), border=(0, 80, 0, 16))
+        svg.path(cloth(0), fill=svg.linear("#4a0d10", "#851a19", "#5e1213"), filter=svg.shadow(6, dy=6)),
+        svg.path(cloth(0), fill=folds), svg.stroke(cloth(1), frames.gold(), 5),
+        svg.stroke(cloth(13), GOLD, 1.6, opacity=0.7), frames.divider(width / 2, hem - 36, 300),
+        svg.mirrored(tassel, x=width / 2), rod, border=(0, 116, 0, 20))
 
 
 def hp_bar():
-    return svg.document(24, 48, frames.plate(0, 0, 24, 48, (INK_DARK, INK_DARK), 11, 2), border=11)
+    return svg.document(32, 64, frames.plate(0, 0, 32, 64, (INK_DARK, INK_DARK), 15, 3), border=15)
 
 
 def hp_bar_fill():
     """Grey, to be tinted for each side, and inset to lie within the bar's edge."""
     glass = svg.linear((0, "#9a9a9a"), (0.35, WHITE), (1, "#808080"), end=(1, 0))
-    return svg.document(24, 48, svg.rect(5, 5, 14, 38, 6, fill=glass), border=(0, 11, 0, 11))
+    return svg.document(32, 64, svg.rect(7, 7, 18, 50, 8, fill=glass), border=(0, 15, 0, 15))
 
 
 def zone(*emblem):
@@ -94,7 +104,16 @@ def result_frame():
                         frames.corners(22, 22, width - 44, height - 44, 52), frames.divider(width / 2, 370, 600))
 
 
+def war_music():
+    """The tune over a drum, which marks each bar and hurries into the next."""
+    steps = STEPS_PER_BAR * len(TUNE.bass)
+    beats = [((bar + step) * TUNE.step, knock(pitch, 0.35), level) for bar in range(0, steps, STEPS_PER_BAR)
+             for step, pitch, level in ((0, 82, 0.4), (3, 110, 0.2), (4, 82, 0.3), (6, 110, 0.16), (7, 110, 0.2))]
+    return normalise(mix([(0, music(TUNE), 1), *beats], steps * TUNE.step), 0.55)
+
+
 def generate(out):
+    out.sound("Mahjong/Music/Duel", war_music())
     out.svg("Mahjong/Sprites/FlagPanelBattleProfileCard", banner())
     pictures = {
         "Backdrop": backdrop(),

@@ -53,7 +53,7 @@ TEST_F(DuelCombat, ASideDiesOnceAndIsBeyondHealing) {
 
     EXPECT_FALSE(combat->HealPlayer(5) || combat->ApplyDamageToPlayer(0));
     EXPECT_TRUE(combat->ApplyDamageToPlayer(30) && combat->HealPlayer(INT_MAX));
-    EXPECT_EQ(combat->GetHpText(Player), "HP: 100/100");
+    EXPECT_EQ(combat->GetPlayerHpText(), "HP: 100/100");
     EXPECT_TRUE(combat->ApplyDamageToPlayer(500));
     EXPECT_FALSE(combat->ApplyDamageToOpponent(500) || combat->HealPlayer(5));
     EXPECT_THAT(damage, ElementsAre(30, 500));

@@ -1,5 +1,5 @@
-#include "duel/combat/BotSkill.h"
 #include "duel/combat/CombatRules.h"
+#include "duel/combat/BotSkill.h"
 #include "duel/combat/RankFactors.h"
 
 #include <gmock/gmock.h>

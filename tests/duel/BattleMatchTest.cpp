@@ -71,7 +71,7 @@ TEST_F(DuelMatch, AKillingPairThatEmptiesItsBoardLeavesTheNextRoundAlone) {
 
     MatchPair();
     EXPECT_TRUE(Shows("Round won. Next round..."));
-    EXPECT_FALSE(match->IsBoardRebuilding(Player) || match->IsBoardRebuilding(Opponent));
+    EXPECT_FALSE(match->IsPlayerBoardRebuilding() || match->IsOpponentBoardRebuilding());
     RunUntil([] { return Shows("Round 2/3"); });
     const Ref<BattleTile> tile = Board().SpawnedTiles().front();
     RunFor(2);
@@ -160,7 +160,7 @@ TEST_F(DuelMatch, PiecesThatTheSceneHoldsAreUsedInsteadOfNewOnes) {
     EXPECT_EQ(Scenes::FindObject("BattleResultWindow/ResultTitle")->Get<Label>()->Text, "Well done");
 }
 
-TEST_F(DuelMatch, TheScreenFollowsTheWindowAndNoTextIsCutShort) {
+TEST_F(DuelMatch, NarrowCompactAndWideWindowsGetTheirMeasuresAndCutNoTextShort) {
     StartDuel([] {
         MahjongSession::StartBattle({{.DisplayName = "Wandering Lantern",
                                       .RankTier = "Master",
@@ -172,9 +172,18 @@ TEST_F(DuelMatch, TheScreenFollowsTheWindowAndNoTextIsCutShort) {
                                     0, 1);
     });
     combat->ApplyDamageToPlayer(INT_MAX);
-    for (Vec2 window : {Vec2(2520, 720), Vec2(1280, 800), Vec2(800, 600), Vec2(600, 800)}) {
+    const struct {
+        Vec2 Window;
+        float CanvasWidth, ScoreFontSize;
+    } cases[] = {{{2520, 720}, 3780, 42}, {{1600, 720}, 2400, 42}, {{1260, 720}, 1890, 42}, {{800, 600}, 1440, 42},
+                 {{760, 900}, 912, 28},   {{600, 800}, 810, 23},   {{500, 900}, 600, 23}};
+    for (const auto& [window, canvasWidth, scoreFontSize] : cases) {
         Screen::Resize(window);
         Step(3);
+        EXPECT_NEAR(Canvas::OfScene()->Object().Width(), canvasWidth, 0.1f);
+        EXPECT_NEAR(match->scoreText->FontSize, scoreFontSize, 0.01f) << window.X;
+        for (const BattleTile* tile : Board().SpawnedTiles())
+            EXPECT_TRUE(Board().boardArea->ContainsWorldPoint(tile->Object().WorldBounds().Min)) << window.X;
         for (const Label* label : Scenes::FindAll<Label>()) {
             const Box bounds = label->Object().WorldBounds();
             EXPECT_FALSE(label->Overflows()) << label->Text << " at " << window.X;
@@ -183,6 +192,10 @@ TEST_F(DuelMatch, TheScreenFollowsTheWindowAndNoTextIsCutShort) {
         const Vec2 bar = match->fighters.Player.HpBarFill->Object().Parent()->WorldPosition();
         EXPECT_TRUE(Board().boardArea->ContainsWorldPoint(bar)) << window.X;
     }
+
+    match->ForceFinishMatch(true);
+    const Box result = Scenes::FindObject("BattleResultWindow")->WorldBounds();
+    EXPECT_EQ(result.Intersection(Screen::Bounds()), result);
 }
 
 using OpponentPanels = EngineTest;
