@@ -102,8 +102,12 @@ struct StandInServer::State final : Router {
         Listener->set_keep_alive_max_count(1).set_keep_alive_timeout(SilentPeerSeconds);
         Listener->set_read_timeout(SilentPeerSeconds).set_tcp_nodelay(true).set_payload_max_length(MaxBodyBytes);
         Listener->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            if (HasBoundedBody(request)) return Handled::Unhandled;
-            Refuse(response, 411, "The request must have a plain body of a declared length.");
+            if (!HasBoundedBody(request))
+                Refuse(response, 411, "The request must have a plain body of a declared length.");
+            else if (request.ranges.size() > 1) // The library would build a copy of the reply for each of them.
+                Refuse(response, 416, "The request may ask for one range at most.");
+            else
+                return Handled::Unhandled;
             return Handled::Handled;
         });
         Listener->set_error_handler([](const httplib::Request&, httplib::Response& response) {

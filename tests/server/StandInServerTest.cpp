@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "server/ServerFixture.h"
+#include <httplib.h>
 
 namespace Tavelorin::Server {
 namespace {
@@ -78,6 +79,12 @@ TEST_F(ServerTransport, EveryBadRequestGetsAJsonError) {
     EXPECT_THAT(PostText("/login", std::string(100'000, ' ')), IsRefusedWith("413"));
     EXPECT_THAT(Get("/nowhere"), IsRefusedWith("404"));
     EXPECT_THAT(Post("/account/recover-password", Registration("Lin")), IsRefusedWith("not configured"));
+}
+
+TEST_F(ServerTransport, ARequestCannotMultiplyItsReplyByRanges) {
+    const auto reply = httplib::Client(server->Url()).Get("/changelog", {{"Range", "bytes=0-,0-,0-"}});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 416);
 }
 
 TEST_F(ServerTransport, InsistsOnTlsBeyondLoopbackAndOnAPortOfItsOwn) {
