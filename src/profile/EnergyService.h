@@ -11,6 +11,7 @@ namespace Tavelorin::DadaradAdid::EnergyService {
 inline constexpr int MatchEnergyCost = 10;
 inline constexpr int RewardedAdEnergyAmount = 20;
 inline constexpr int MaxEnergy = PlayerEnergyData::DefaultMaxEnergy;
+inline constexpr int RefillIntervalSeconds = PlayerEnergyData::DefaultRefillIntervalSeconds;
 inline constexpr const char* DefaultAdminName = "Vovizovuz";
 
 /// A profile of this name, in any letter case, never spends energy. Blank means nobody.

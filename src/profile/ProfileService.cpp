@@ -122,11 +122,15 @@ void ProfileService::ApplyServerUser(const ServerUserDto& user) {
     profile.IsProfileCompleted = user.profileCompleted;
     profile.CreatedAtUtc = OrElse(user.createdAt, profile.CreatedAtUtc);
 
+    SaveIfRemembered();
+    NotifyProfileChanged();
+}
+
+void ProfileService::SaveIfRemembered() {
     if (RememberProfile())
         Save();
     else
         EraseProfileFile();
-    NotifyProfileChanged();
 }
 
 /// Nobody takes over another player's balances: only a record that has no owner yet is adopted.

@@ -95,6 +95,7 @@ private:
     void OnCreate() override;
 
     void ApplyProfileResetIfNeeded();
+    void SaveIfRemembered();
     void SelectRecordOf(const std::string& onlinePlayerId);
     void KeepRecord();
     void EraseProfileFile();

@@ -62,7 +62,7 @@ RoutineOf<ProfileService::Exchange> ProfileService::SendProfileRequest(std::stri
     Exchange exchange;
     AccountResult& result = exchange.Result;
     if (request.Failed()) {
-        result.Message = GameServer::ReadError(request, request.Body());
+        result.Message = ExtractError(request.Body(), request.Error());
         result.Unreachable = request.Result() == HttpResult::ConnectionError;
     } else if (auto reply = ParseJson<ServerProfileResponse>(request.Body())) {
         exchange.Reply = std::move(*reply);

@@ -22,13 +22,13 @@ void StoreText(std::string_view key, std::string_view value) {
     Preferences::Save();
 }
 
-std::optional<AccountCredentials> StoredCredentials() {
-    std::string email = Preferences::GetString(KeyRememberedAccountEmail);
-    // Asking the keyring may make it prompt the player, so it is asked only for a login that was stored.
-    if (IsBlank(email)) return std::nullopt;
-    std::string password = CredentialStore::Read(KeyRememberedAccountPassword);
-    if (IsBlank(password)) return std::nullopt;
-    return AccountCredentials{std::move(email), std::move(password)};
+std::string GetRememberedAccountEmail() { return Preferences::GetString(KeyRememberedAccountEmail); }
+
+std::string GetRememberedAccountPassword() { return CredentialStore::Read(KeyRememberedAccountPassword); }
+
+/// Asking the keyring may make it prompt the player, so it is asked only for a login that was stored.
+bool HasRememberedAccountCredentials() {
+    return !IsBlank(GetRememberedAccountEmail()) && !IsBlank(GetRememberedAccountPassword());
 }
 
 void ClearRememberedAccount() {
@@ -50,7 +50,7 @@ std::string GetOrCreateDeviceId() {
 
 bool ShouldRememberProfile() {
     if (Preferences::Has(KeyRememberProfile)) return Preferences::GetInt(KeyRememberProfile) == 1;
-    return !IsBlank(GameServer::GetSessionToken()) || StoredCredentials();
+    return !IsBlank(GameServer::GetSessionToken()) || HasRememberedAccountCredentials();
 }
 
 void StoreRememberChoice(bool remember) {
@@ -73,7 +73,8 @@ void StoreRememberedAccount(const AccountCredentials& credentials) {
 }
 
 std::optional<AccountCredentials> TryGetRememberedAccountCredentials() {
-    return ShouldRememberProfile() ? StoredCredentials() : std::nullopt;
+    if (!ShouldRememberProfile() || !HasRememberedAccountCredentials()) return std::nullopt;
+    return AccountCredentials{GetRememberedAccountEmail(), GetRememberedAccountPassword()};
 }
 
 void ClearSessionToken() {

@@ -1,6 +1,7 @@
 #include "profile/account/AccountProtocol.h"
 
 #include "engine/core/Strings.h"
+#include "engine/storage/Json.h"
 
 namespace Tavelorin::DadaradAdid::AccountProtocol {
 
@@ -47,6 +48,11 @@ AccountSlots ToAccountSlotInfo(const std::vector<std::optional<ServerProfileSlot
                             .LastActiveAt = record->lastActiveAt};
     }
     return slots;
+}
+
+std::string ExtractError(std::string_view responseText, std::string_view fallback) {
+    const auto reply = ParseJson<ServerProfileResponse>(responseText);
+    return OrElse(reply ? reply->error : "", OrElse(fallback, responseText));
 }
 
 bool IsProfileNotFoundError(std::string_view error) { return ContainsIgnoringCase(error, "profile not found"); }

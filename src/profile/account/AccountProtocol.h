@@ -17,6 +17,8 @@ std::string NormalizeEmail(std::string_view email);
 /// A record without a slot index stands for the slot at its position; of two for one slot the later counts.
 AccountSlots ToAccountSlotInfo(const std::vector<std::optional<ServerProfileSlotDto>>& profiles);
 
+/// The `error` of a failed reply, else the fallback, else the reply itself.
+std::string ExtractError(std::string_view responseText, std::string_view fallback);
 /// The server no longer knows the token.
 bool IsProfileNotFoundError(std::string_view error);
 /// The server does not have the route.

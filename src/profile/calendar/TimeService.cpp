@@ -1,18 +1,22 @@
 #include "profile/calendar/TimeService.h"
 
-#include "engine/core/Math.h"
-
 namespace Tavelorin::DadaradAdid::TimeService {
 
-int GetUtcDayNumber(Ticks utc) {
-    return static_cast<int>(Clamp(utc, 0, MaxTicks) / TicksPerDay - UnixEpochTicks / TicksPerDay);
+DateTime GetUtcNow() { return TicksToUtc(GetUtcNowTicks()); }
+
+Ticks GetUtcNowTicks() { return Clock::UtcNow(); }
+
+DateTime TicksToUtc(Ticks ticks) { return DateTime::FromTicks(ticks); }
+
+int GetUtcDayNumber(const DateTime& utcTime) {
+    return static_cast<int>(utcTime.ToTicks() / TicksPerDay - UnixEpochTicks / TicksPerDay);
 }
 
-int GetUtcDayNumberNow() { return GetUtcDayNumber(Clock::UtcNow()); }
+int GetUtcDayNumberNow() { return GetUtcDayNumber(GetUtcNow()); }
 
 bool ValidateAndUpdate(WeeklyRewardData& data) {
     data.EnsureValid();
-    const Ticks now = Clock::UtcNow();
+    const Ticks now = GetUtcNowTicks();
     if (data.LastSeenUtcTicks > 0) {
         const Ticks elapsed = now - data.LastSeenUtcTicks;
         if (elapsed < -BackwardTolerance || elapsed > ForwardSuspiciousJump) {
@@ -28,7 +32,7 @@ bool IsTimeCheatDetected(const WeeklyRewardData& data) { return data.TimeCheatDe
 
 void ClearTimeCheatFlag(WeeklyRewardData& data) {
     data.TimeCheatDetected = false;
-    data.LastSeenUtcTicks = Clock::UtcNow();
+    data.LastSeenUtcTicks = GetUtcNowTicks();
 }
 
 } // namespace Tavelorin::DadaradAdid::TimeService

@@ -8,8 +8,12 @@ namespace Tavelorin::DadaradAdid::TimeService {
 inline constexpr Ticks BackwardTolerance = 3 * TicksPerMinute;
 inline constexpr Ticks ForwardSuspiciousJump = 30 * TicksPerDay;
 
+DateTime GetUtcNow();
+Ticks GetUtcNowTicks();
+/// 0 or less, which means never, gives the earliest time there is.
+DateTime TicksToUtc(Ticks ticks);
 /// Whole days from 1970-01-01 to the UTC date of the moment.
-int GetUtcDayNumber(Ticks utc);
+int GetUtcDayNumber(const DateTime& utcTime);
 int GetUtcDayNumberNow();
 
 /// Accepts the present time as the last seen one, or, when it is too far from that, sets the block and answers false.

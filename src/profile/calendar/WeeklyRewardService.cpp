@@ -22,7 +22,7 @@ WeeklyRewardDayData DayAt(PlayerProfile* profile, int dayIndex) {
 }
 
 void FinalizeClaim(WeeklyRewardData& data) {
-    const Ticks now = Clock::UtcNow();
+    const Ticks now = TimeService::GetUtcNowTicks();
     if (data.CurrentDayIndex == DayCount - 1)
         data.ResetCycle(now);
     else
@@ -50,14 +50,14 @@ void EnsureInitialized(PlayerProfile* profile) {
     if (!profile) return;
     profile->EnsureData();
     WeeklyRewardData& data = profile->WeeklyReward;
-    if (data.CycleStartUtcTicks <= 0) data.ResetCycle(Clock::UtcNow());
+    if (data.CycleStartUtcTicks <= 0) data.ResetCycle(TimeService::GetUtcNowTicks());
     TimeService::ValidateAndUpdate(data);
 }
 
 void ForceResetCycle(PlayerProfile* profile) {
     if (!profile) return;
     profile->EnsureData();
-    profile->WeeklyReward.ResetCycle(Clock::UtcNow());
+    profile->WeeklyReward.ResetCycle(TimeService::GetUtcNowTicks());
 }
 
 bool IsTimeBlocked(PlayerProfile* profile) {
@@ -68,7 +68,8 @@ bool IsTimeBlocked(PlayerProfile* profile) {
 bool CanClaimToday(PlayerProfile* profile) {
     if (IsTimeBlocked(profile)) return false;
     const Ticks lastClaim = profile->WeeklyReward.LastClaimUtcTicks;
-    return lastClaim <= 0 || TimeService::GetUtcDayNumber(lastClaim) < TimeService::GetUtcDayNumberNow();
+    if (lastClaim <= 0) return true;
+    return TimeService::GetUtcDayNumber(TimeService::TicksToUtc(lastClaim)) < TimeService::GetUtcDayNumberNow();
 }
 
 bool ClaimFree(PlayerProfile* profile) { return Claim(profile, WeeklyRewardClaimType::Free, GetFreeAltin(profile), 0); }
