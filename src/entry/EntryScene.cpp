@@ -8,6 +8,7 @@
 #include "entry/setup/ProfileSetupUI.h"
 #include "mahjong/MahjongMatchService.h"
 #include "shell/DoorFx.h"
+#include "shell/SceneMusic.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -36,6 +37,8 @@ SceneObject& BuildLoadingPanel(SceneObject& canvas) {
 SceneObject& BuildSetupPanel(SceneObject& canvas, ProfileBootstrap& bootstrap) {
     SceneObject& panel = AddLayer(canvas, "ProfileSetupPanel");
     panel.SetActive(false);
+    // On the panel, so that it waits for the end of the cinematic.
+    AddSceneMusic("Entry/Music").SetParent(&panel);
     auto& screen = AddLayer(panel, "ProfileSetupUI").Add<ProfileSetupUI>();
     screen.bootstrap = bootstrap;
     // Room for a large avatar between its arrows, and for a picture and two lines on each slot.

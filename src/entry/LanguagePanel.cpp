@@ -30,9 +30,8 @@ Label& AddText(SceneObject& parent, std::string name, std::string text, float fo
     return label;
 }
 
-Button& AddLanguageButton(SceneObject& window, GameLanguage language, const std::string& code,
-                          const std::string& name) {
-    SceneObject& object = AddSolid(window, "ButtonLanguage" + code, ButtonColor);
+Button& AddLanguageButton(SceneObject& window, GameLanguage language, std::string name, std::string text) {
+    SceneObject& object = AddSolid(window, std::move(name), ButtonColor);
     object.Size = {RowWidth, ButtonHeight};
     LayoutHint& hint = object.Add<LayoutHint>();
     hint.Preferred.Y = ButtonHeight;
@@ -40,7 +39,7 @@ Button& AddLanguageButton(SceneObject& window, GameLanguage language, const std:
 
     EntryArt::AddTrim(object, "ButtonTrim");
     AddIcon(object, "Flag", LanguageFlag(language)).Object().Place(Align::Left, {22, 0}, {60, 44});
-    AddText(object, "Label", code + "  " + name, 28, ButtonHeight, Color::White).Bold = true;
+    AddText(object, "Label", std::move(text), 28, ButtonHeight, Color::White).Bold = true;
     return object.Add<Button>();
 }
 
@@ -64,9 +63,9 @@ LanguagePanel BuildLanguagePanel(SceneObject& parent) {
 
     AddText(window, "Title", GameLocalization::Text("language.title"), 42, 72, Color::White).Bold = true;
     AddText(window, "Subtitle", GameLocalization::Text("language.subtitle"), 22, 58, SubtitleColor);
-    return {root, AddLanguageButton(window, GameLanguage::Russian, "RU", "Русский"),
-            AddLanguageButton(window, GameLanguage::English, "EN", "English"),
-            AddLanguageButton(window, GameLanguage::Turkish, "TR", "Turkce")};
+    return {root, AddLanguageButton(window, GameLanguage::Russian, "ButtonLanguageRU", "RU  Русский"),
+            AddLanguageButton(window, GameLanguage::English, "ButtonLanguageEN", "EN  English"),
+            AddLanguageButton(window, GameLanguage::Turkish, "ButtonLanguageTR", "TR  Turkce")};
 }
 
 } // namespace Tavelorin::DadaradAdid

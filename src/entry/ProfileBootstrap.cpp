@@ -43,7 +43,7 @@ void ProfileBootstrap::LogRuntime(std::string_view message) {
     Files::Append("profile_flow.log", fmt::format("{} {}\n", FormatIso8601(Clock::UtcNow()), message));
 }
 
-void ProfileBootstrap::ReleaseInputFocus() {
+void ProfileBootstrap::ReleaseActiveInputs() {
     if (InputField* field = InputField::Focused()) field->ReleaseFocus();
     Interaction::Select(nullptr);
 }
@@ -188,10 +188,10 @@ Routine ProfileBootstrap::RestoreProfile() {
 Routine ProfileBootstrap::LoadLobbyRoutine() {
     loadingNextScene = true;
     LogRuntime("LoadLobbyRoutine begin. Target=" + lobbySceneName);
-    ReleaseInputFocus();
+    ReleaseActiveInputs();
     ShowOnly(loadingPanel);
     for (int frame = 0; frame < inputSettleFramesBeforeSceneLoad; ++frame) {
-        ReleaseInputFocus();
+        ReleaseActiveInputs();
         co_await NextFrame();
     }
 

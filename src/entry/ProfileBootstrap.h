@@ -39,7 +39,7 @@ public:
     /// Writes to the runtime log and to "profile_flow.log", by which a failed start on a player's device is traced.
     static void LogRuntime(std::string_view message);
     /// Ends all text editing, so that no on-screen keyboard outlives the screen that opened it.
-    static void ReleaseInputFocus();
+    static void ReleaseActiveInputs();
 
     void SelectLanguage(GameLanguage language);
     void SelectRussianLanguage() { SelectLanguage(GameLanguage::Russian); }

@@ -1,3 +1,5 @@
+#include "characters/BattleCharacterModelView.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/Files.h"
 #include "profile/CurrencyService.h"
@@ -107,6 +109,33 @@ TEST_F(AccountJourney, TwoProfilesOfOneAccountKeepTheirOwnGoldUntilOneIsDeleted)
     EXPECT_EQ(Gold(), 500);
     ExpectPasswordInNoFile();
     EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(AccountJourney, AnUnknownAddressIsSentToRegisterWhereAFighterStandsInForTheAvatar) {
+    Play(R"(
+        tap SkipButton
+        until English
+        tap ButtonLanguageEN
+        tap LoginTabButton
+        tap EmailInput
+        type nobody@example.org
+    )");
+    TypePassword();
+    Play(R"(
+        tap LoginButton
+        until "Account not found."
+        tap RegisterTabButton
+        tap CorvethInput
+        type Lanterns
+        tap ContinueButton
+    )");
+    EXPECT_THAT(Warnings(), ElementsAre("[ProfileService] Server profile request failed: Profile not found."));
+
+    const auto& figure = *Scenes::FindObject("AvatarPreview")->Get<BattleCharacterModelView>();
+    EXPECT_TRUE(figure.HasModel());
+    Tap("FemaleButton");
+    EXPECT_FALSE(figure.HasModel());
+    EXPECT_TRUE(Shows("1 / 8"));
 }
 
 TEST_F(AccountJourney, ARememberedPlayerReachesTheHubWithoutAServer) {

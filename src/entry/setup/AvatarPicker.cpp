@@ -2,9 +2,52 @@
 
 #include "characters/BattleCharacterDatabase.h"
 #include "characters/BattleCharacterModelView.h"
+#include "characters/BattleCharacterRuntimeBootstrap.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "profile/ProfileAvatarResources.h"
 
 namespace Tavelorin::DadaradAdid {
+namespace {
+
+/// The card's frame covers the edge of the picture, so a figure keeps well inside it.
+constexpr float FigurePadding = 1.36f;
+constexpr Color FigureGround = Color::FromHex(0x1b6b57);
+
+const BattleCharacterDatabase* ResolveCharacterDatabase() {
+    if (const auto* database = BattleCharacterDatabase::Find()) return database;
+    const SceneObject* original = Resources::LoadTemplate(BattleCharacterRuntimeBootstrap::DatabaseTemplatePath);
+    if (!original) return nullptr;
+    SceneObject& copy = original->Clone(nullptr);
+    copy.Name = "BattleCharasterDatabase";
+    return copy.Get<BattleCharacterDatabase>();
+}
+
+std::optional<CharacterGender> ToBattleCharacterGender(PlayerGender gender) {
+    switch (gender) {
+        case PlayerGender::Male: return CharacterGender::Male;
+        case PlayerGender::Female: return CharacterGender::Female;
+        default: return std::nullopt;
+    }
+}
+
+bool TryShowFigure(Image& preview, const BattleCharacterData* character) {
+    if (!character) return false;
+    auto& avatarModelView = preview.Object().GetOrAdd<BattleCharacterModelView>();
+    avatarModelView.profileRenderFitPadding = FigurePadding;
+    avatarModelView.renderBackgroundColor = FigureGround;
+    return avatarModelView.Show(character, ModelContext::Profile);
+}
+
+/// In place of any figure. False when there is no picture.
+bool ShowPicture(Image& preview, Sprite picture) {
+    if (auto* avatarModelView = preview.Object().Get<BattleCharacterModelView>()) avatarModelView->Hide();
+    preview.Picture = std::move(picture);
+    preview.SetEnabled(static_cast<bool>(preview.Picture));
+    return preview.IsEnabled();
+}
+
+} // namespace
 
 void AvatarPicker::Reset(PlayerGender newGender) {
     gender = newGender;
@@ -28,33 +71,28 @@ int AvatarPicker::GetSelectedAvatarId() const {
     if (!GetCurrentResourceAvatarSprites().empty()) return currentAvatarIndex;
     const BattleCharacterData* character = GetAvatarCharacterData();
     if (!character) return GetFilteredSpriteAvatarGlobalIndex();
-    const auto all = BattleCharacterDatabase::Find()->GetEnabledCharacters();
+    const auto all = ResolveCharacterDatabase()->GetEnabledCharacters();
     return static_cast<int>(std::ranges::find(all, character) - all.begin());
 }
 
 bool AvatarPicker::ApplyAvatarVisual(Image& preview) {
     currentAvatarIndex = Clamp(currentAvatarIndex, 0, std::max(GetAvatarCount() - 1, 0));
-    auto& modelView = preview.Object().GetOrAdd<BattleCharacterModelView>();
-    if (const std::vector<Sprite> pictures = GetCurrentResourceAvatarSprites(); !pictures.empty()) {
-        modelView.Hide();
-        preview.Picture = pictures[currentAvatarIndex];
-    } else if (modelView.Show(GetAvatarCharacterData(), ModelContext::Profile)) {
-        return true;
-    } else {
-        preview.Picture =
-            GetFilteredSpriteAvatarCount() > 0 ? avatarSprites[GetFilteredSpriteAvatarGlobalIndex()] : Sprite();
-    }
-    preview.SetEnabled(static_cast<bool>(preview.Picture));
-    return preview.IsEnabled();
+    if (TryApplyResourceAvatarVisual(preview) || TryShowFigure(preview, GetAvatarCharacterData())) return true;
+    const bool sceneHasOne = GetFilteredSpriteAvatarCount() > 0;
+    return ShowPicture(preview, sceneHasOne ? avatarSprites[GetFilteredSpriteAvatarGlobalIndex()] : Sprite());
+}
+
+bool AvatarPicker::TryApplyResourceAvatarVisual(Image& preview) const {
+    const std::vector<Sprite> pictures = GetCurrentResourceAvatarSprites();
+    return !pictures.empty() && ShowPicture(preview, pictures[currentAvatarIndex]);
 }
 
 std::vector<const BattleCharacterData*> AvatarPicker::GetFilteredAvatarCharacters() const {
-    const BattleCharacterDatabase* database = BattleCharacterDatabase::Find();
+    const BattleCharacterDatabase* database = ResolveCharacterDatabase();
     if (!database) return {};
     auto characters = database->GetEnabledCharacters();
-    std::erase_if(characters, [&](const BattleCharacterData* row) {
-        return gender == (row->Gender == CharacterGender::Male ? PlayerGender::Female : PlayerGender::Male);
-    });
+    if (const auto wanted = ToBattleCharacterGender(gender))
+        std::erase_if(characters, [&](const BattleCharacterData* row) { return row->Gender != *wanted; });
     return characters;
 }
 

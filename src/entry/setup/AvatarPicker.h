@@ -27,6 +27,7 @@ public:
     bool ApplyAvatarVisual(Image& preview);
 
 private:
+    bool TryApplyResourceAvatarVisual(Image& preview) const;
     std::vector<Sprite> GetCurrentResourceAvatarSprites() const;
     std::vector<const BattleCharacterData*> GetFilteredAvatarCharacters() const;
     const BattleCharacterData* GetAvatarCharacterData() const;

@@ -27,6 +27,18 @@ struct LayoutTuningSettings {
     float registerSlotButtonHeight = 76;
     float loginSlotButtonHeight = 92;
     float primaryButtonHeight = 62;
+
+    // A scene may state these too, but the layout works them out from the room that it has.
+    Vec2 windowMinSize{1180, 700};
+    Vec2 windowMaxSize{1700, 920};
+    float windowPadding = 56;
+    float titleTopOffset = 86;
+    float subtitleTopOffset = 132;
+    float languageButtonWidth = 64;
+    float languageButtonHeight = 46;
+    float avatarCenterYPercent = 0.56f;
+    float slotPreviewCenterYPercent = 0.62f;
+    float avatarFramePadding = 24;
 };
 
 } // namespace Tavelorin::DadaradAdid

@@ -21,12 +21,13 @@ void ProfileSetupUI::BindButtons() {
         });
     for (int slot = 1; slot <= ProfileSlotCount; ++slot)
         bind(window.slotButtons[slot - 1], [this, slot] { SelectSlot(slot); });
-    bind(window.previousAvatarButton, [this] { StepAvatar(-1); });
-    bind(window.nextAvatarButton, [this] { StepAvatar(1); });
-    bind(window.corvethTabButton, [this] { ShowTab(SetupView::Account); });
-    bind(window.profileTabButton, [this] { ShowTab(SetupView::Login); });
+    bind(window.previousAvatarButton, &ProfileSetupUI::OnClickLeft);
+    bind(window.nextAvatarButton, &ProfileSetupUI::OnClickRight);
+    bind(window.corvethTabButton, &ProfileSetupUI::ShowRegisterMode);
+    bind(window.profileTabButton, &ProfileSetupUI::ShowLoginMode);
     bind(window.maleButton, [this] { SelectGender(PlayerGender::Male); });
     bind(window.femaleButton, [this] { SelectGender(PlayerGender::Female); });
+    bind(window.otherButton, [this] { SelectGender(PlayerGender::Other); });
     bind(window.continueButton, &ProfileSetupUI::OnClickContinue);
     bind(window.loginButton, &ProfileSetupUI::OnClickLogin);
     bind(window.forgotPasswordButton, &ProfileSetupUI::OnClickForgotPassword);
@@ -53,7 +54,7 @@ void ProfileSetupUI::OnEnable() {
 }
 
 void ProfileSetupUI::OnDisable() {
-    ProfileBootstrap::ReleaseInputFocus();
+    ProfileBootstrap::ReleaseActiveInputs();
     AppSettings::OnLanguageChanged.Remove(this, &ProfileSetupUI::Refresh);
 }
 
@@ -124,7 +125,7 @@ void ProfileSetupUI::SanitizeNameInput(const std::string& value) {
 void ProfileSetupUI::SelectSlot(int slotIndex) {
     // The request under way is about the selected slot.
     if (continueInProgress) return;
-    if (state.creatingSlotForExistingAccount && state.loginSlots[slotIndex].Occupied)
+    if (state.creatingSlotForExistingAccount && state.GetSlotInfo(slotIndex).Occupied)
         return SetError(SlotOccupiedText());
 
     EndDeleteConfirmation();
@@ -164,20 +165,20 @@ void ProfileSetupUI::EndDeleteConfirmation() {
 
 void ProfileSetupUI::OnClickBack() {
     if (continueInProgress) return;
-    ProfileBootstrap::ReleaseInputFocus();
+    ProfileBootstrap::ReleaseActiveInputs();
     SetError({});
     switch (state.view) {
         case SetupView::ConfirmDelete: return EndDeleteConfirmation();
         case SetupView::SlotOverview:
             state.loginSlots = AccountSlots();
             state.selectedSlotIndex = 1;
-            return ShowTab(SetupView::Login);
+            return ShowLoginMode();
         case SetupView::Details: return ShowView(SetupView::Gender);
         case SetupView::Gender:
             return ShowTab(state.creatingSlotForExistingAccount ? SetupView::SlotOverview : SetupView::Account);
-        case SetupView::Account: return ShowTab(SetupView::Login);
+        case SetupView::Account: return ShowLoginMode();
         case SetupView::Login:
-        case SetupView::LoadingSlots: return ShowTab(SetupView::Account);
+        case SetupView::LoadingSlots: return ShowRegisterMode();
     }
 }
 

@@ -25,8 +25,8 @@ private:
     /// lifts the guard itself.
     struct Action {
         bool (ProfileSetupUI::*Run)();
-        std::string_view FlowLogName;
-        std::string_view ErrorLogName;
+        std::string_view FlowLogPrefix;
+        std::string_view ErrorLogPrefix;
         SetupTexts::ProfileUiText FailureText;
     };
 
@@ -49,9 +49,14 @@ private:
     void SetAccountButtonsInteractable(bool value);
     void ResetContinueState();
 
+    void ShowRegisterMode() { ShowTab(SetupView::Account); }
+    void ShowLoginMode() { ShowTab(SetupView::Login); }
+    /// Also ends the making of a profile in a free slot.
     void ShowTab(SetupView view);
     void SelectGender(PlayerGender gender);
     void SelectSlot(int slotIndex);
+    void OnClickLeft() { StepAvatar(-1); }
+    void OnClickRight() { StepAvatar(1); }
     void StepAvatar(int direction);
     void SanitizeNameInput(const std::string& value);
     void StartCreateProfileInSelectedLoginSlot();

@@ -20,33 +20,36 @@ void ProfileSetupUI::OnClickContinue() {
     if (continueInProgress) return;
     ProfileBootstrap::LogRuntime("ProfileSetup continue clicked");
     if (!ProfileService::I) ProfileBootstrap::LogRuntime("ProfileService missing on continue");
-    Perform({&ProfileSetupUI::ContinueRegistration, "continue", "Continue", ServerErrorText});
+    Perform({&ProfileSetupUI::ContinueRegistration, "ProfileSetup continue exception: ", "[ProfileSetupUI] Continue failed: ", ServerErrorText});
 }
 
 void ProfileSetupUI::OnClickLogin() {
     if (state.view == SetupView::ConfirmDelete)
-        Perform({&ProfileSetupUI::StartDeleteSelectedSlotFlow, "delete slot", "Delete slot", DeleteFailedText});
+        Perform({&ProfileSetupUI::StartDeleteSelectedSlotFlow, "ProfileSetup delete slot exception: ", "[ProfileSetupUI] Delete slot failed: ", DeleteFailedText});
     else
-        Perform({&ProfileSetupUI::StartLoginFlow, "login", "Login", LoginFailedText});
+        Perform({&ProfileSetupUI::StartLoginFlow, "ProfileSetup login exception: ", "[ProfileSetupUI] Login failed: ", LoginFailedText});
 }
 
 void ProfileSetupUI::OnClickForgotPassword() {
     Perform(
-        {&ProfileSetupUI::StartPasswordRecovery, "password recovery", "Password recovery", PasswordRecoveryFailedText});
+        {&ProfileSetupUI::StartPasswordRecovery, "ProfileSetup password recovery exception: ", "[ProfileSetupUI] Password recovery failed: ", PasswordRecoveryFailedText});
 }
 
 void ProfileSetupUI::Perform(const Action& action) {
     if (continueInProgress) return;
-    ProfileBootstrap::ReleaseInputFocus();
+    ProfileBootstrap::ReleaseActiveInputs();
     if (!ProfileService::I) return SetError(GameLocalization::Text("profile.error.service_missing"));
 
     continueInProgress = true;
-    SetAccountButtonsInteractable(false);
+    if (action.Run == &ProfileSetupUI::ContinueRegistration)
+        window.continueButton->Interactable = false;
+    else
+        SetAccountButtonsInteractable(false);
     try {
         if ((this->*action.Run)()) return;
     } catch (const std::exception& failure) {
-        ProfileBootstrap::LogRuntime(fmt::format("ProfileSetup {} exception: {}", action.FlowLogName, failure.what()));
-        Log::Error("[ProfileSetupUI] {} failed: {}", action.ErrorLogName, failure.what());
+        ProfileBootstrap::LogRuntime(fmt::format("{}{}", action.FlowLogPrefix, failure.what()));
+        Log::Error("{}{}", action.ErrorLogPrefix, failure.what());
         SetError(action.FailureText());
     }
     ResetContinueState();
@@ -209,10 +212,10 @@ Routine ProfileSetupUI::DeleteSelectedSlotAndRefresh(AccountCredentials credenti
 
 /// The screen stays busy from here until the scene changes.
 Routine ProfileSetupUI::ContinueAfterInputSettles() {
-    ProfileBootstrap::ReleaseInputFocus();
+    ProfileBootstrap::ReleaseActiveInputs();
     co_await NextFrame();
     co_await EndOfFrame();
-    ProfileBootstrap::ReleaseInputFocus();
+    ProfileBootstrap::ReleaseActiveInputs();
     ProfileBootstrap::LogRuntime("ProfileSetup input settled, continuing to lobby");
     bootstrap->ContinueAfterProfileSetup();
 }

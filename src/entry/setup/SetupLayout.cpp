@@ -6,9 +6,13 @@ namespace {
 using std::max;
 using std::min;
 
-constexpr Vec2 ProfileWindowSpriteSize{1513, 1024};
-/// The frame painted on the window's sprite, in its pixels.
-constexpr Edges ProfileWindowInner{.Left = 70, .Top = 88, .Right = 70, .Bottom = 74};
+constexpr float ProfileWindowSpriteWidth = 1513;
+constexpr float ProfileWindowSpriteHeight = 1024;
+// The frame painted on the window's sprite, as parts of the window.
+constexpr float ProfileWindowInnerLeft = 70 / ProfileWindowSpriteWidth;
+constexpr float ProfileWindowInnerRight = 70 / ProfileWindowSpriteWidth;
+constexpr float ProfileWindowInnerTop = 88 / ProfileWindowSpriteHeight;
+constexpr float ProfileWindowInnerBottom = 74 / ProfileWindowSpriteHeight;
 
 float Lower(Vec2 range) { return min(range.X, range.Y); }
 float Upper(Vec2 range) { return max(range.X, range.Y); }
@@ -24,9 +28,9 @@ Box Cell(Box row, int index, int count, float gap) {
 }
 
 Box GetProfileWindowContentRect(Vec2 window) {
-    const Vec2 scale = window / ProfileWindowSpriteSize;
-    const Vec2 corner = Vec2(ProfileWindowInner.Left, ProfileWindowInner.Bottom) * scale;
-    return {corner, corner + Max(window - ProfileWindowInner.Total() * scale, Vec2::All(100))};
+    const Vec2 bottomLeft = window * Vec2(ProfileWindowInnerLeft, ProfileWindowInnerBottom);
+    const Vec2 topRight = window * Vec2(1 - ProfileWindowInnerRight, 1 - ProfileWindowInnerTop);
+    return {bottomLeft, Max(topRight, bottomLeft + Vec2::All(100))};
 }
 
 /// The measures that differ between the card of a slot and the card of the avatar picker.
@@ -201,7 +205,7 @@ AvatarPane LayoutLeftPane(Vec2 pane, const SetupState& state, const LayoutTuning
     AvatarPane places{.Scroll = Centred(frame.Centre().X, 0, 1.2f * frame.Width(), pane.Y + 16)};
     if (!ofSlot && !state.ShowsAvatarPicker()) return places;
     places.Frame = frame;
-    places.Picture = Box::Around(card.Centre(), Vec2::All(Clamp(0.78f * size, form.MinPicture, cap)));
+    places.Picture = Box::Around(frame.Centre(), Vec2::All(Clamp(0.78f * size, form.MinPicture, cap)));
 
     const float textWidth = max(frame.Width(), 160.f), textTop = card.Min.Y - form.GapBelow;
     const float textLeft = max(side, frame.Centre().X - textWidth / 2);

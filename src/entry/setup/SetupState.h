@@ -23,7 +23,8 @@ struct SetupState {
     /// The slot buttons show the account's profiles rather than bare numbers.
     bool HasAccountSlotOverview() const { return ShowsSlotCard() || creatingSlotForExistingAccount; }
     bool HasGender() const { return selectedGender == PlayerGender::Male || selectedGender == PlayerGender::Female; }
-    const AccountSlotInfo& SelectedSlot() const { return loginSlots[selectedSlotIndex]; }
+    const AccountSlotInfo& GetSlotInfo(int slotIndex) const { return loginSlots[slotIndex]; }
+    const AccountSlotInfo& SelectedSlot() const { return GetSlotInfo(selectedSlotIndex); }
 };
 
 } // namespace Tavelorin::DadaradAdid

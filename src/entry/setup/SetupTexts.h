@@ -23,6 +23,7 @@ inline constexpr ProfileUiText ProfileTitleText{"Создать профиль",
 inline constexpr ProfileUiText ProfileSubtitleText{"Выберите аватар и заполните данные профиля.",
                                                    "Choose your avatar and fill in the profile details.",
                                                    "Avatarini sec ve profil bilgilerini doldur."};
+inline constexpr ProfileUiText AvatarText{"Аватар", "Avatar", "Avatar"};
 inline constexpr ProfileUiText GenderText{"Пол", "Gender", "Cinsiyet"};
 inline constexpr ProfileUiText ProfileSlotText{"Слот профиля", "Profile Slot", "Profil Yuvasi"};
 inline constexpr ProfileUiText AutoIdText{"ID будет назначен автоматически", "ID will be assigned automatically",
@@ -43,6 +44,7 @@ inline constexpr ProfileUiText RegisterText{"Регистрация", "Register"
 inline constexpr ProfileUiText LoginText{"Войти", "Login", "Giris"};
 inline constexpr ProfileUiText MaleText{"Мужчина", "Male", "Erkek"};
 inline constexpr ProfileUiText FemaleText{"Женщина", "Female", "Kadin"};
+inline constexpr ProfileUiText OtherText{"Другое", "Other", "Diger"};
 inline constexpr ProfileUiText ContinueText{"Далее", "Next", "Ileri"};
 inline constexpr ProfileUiText ForgotPasswordText{"Восстановить пароль", "Recover Password", "Sifreyi Kurtar"};
 inline constexpr ProfileUiText DeleteProfileText{"Удалить профиль", "Delete Profile", "Profili Sil"};

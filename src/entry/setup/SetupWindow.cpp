@@ -18,6 +18,8 @@ constexpr Color UnselectedColor{0.13f, 0.16f, 0.22f};
 
 void SetButtonLabel(const Button& button, std::string text) { LabelOf(button).Text = std::move(text); }
 
+void SetInputPlaceholder(const InputField& input, std::string text) { input.Placeholder->Text = std::move(text); }
+
 void SetSelected(const Button& button, bool selected) {
     ImageOf(button).Tint = selected ? SelectedColor : UnselectedColor;
 }
@@ -29,9 +31,15 @@ void SetRect(SceneObject& object, const SetupLayout::Place& place) {
 
 void SetRect(const Component& widget, const SetupLayout::Place& place) { SetRect(widget.Object(), place); }
 
-void ShowAvatarOf(const AccountSlotInfo& slot, Image& image) {
+void ApplySlotAvatarImage(const AccountSlotInfo& slot, Image& image) {
     image.Picture = slot.Occupied ? ProfileAvatarResources::GetSprite(slot.Gender, slot.AvatarId) : Sprite();
     image.SetEnabled(static_cast<bool>(image.Picture));
+}
+
+/// An occupied slot leaves room for its picture above the label.
+void ApplySlotTextLayout(Label& label, const AccountSlotInfo& slot) {
+    label.Alignment = slot.Occupied ? Align::Bottom : Align::Centre;
+    label.Margin = slot.Occupied ? Edges{12, 52, 12, 8} : Edges::Symmetric(12, 0);
 }
 
 std::string StepHeading(SetupView view) {
@@ -65,8 +73,8 @@ void SetupWindow::Show(const SetupState& state, AvatarPicker& picker) {
     RefreshSlotButtons(state);
     SetSelected(*corvethTabButton, !state.IsLoginMode());
     SetSelected(*profileTabButton, state.IsLoginMode());
-    SetSelected(*maleButton, state.selectedGender == PlayerGender::Male);
-    SetSelected(*femaleButton, state.selectedGender == PlayerGender::Female);
+    RefreshLanguageButtons();
+    RefreshGenderButtons(state.selectedGender);
 
     if (state.ShowsSlotCard())
         ApplySelectedSlotProfilePreview(state.SelectedSlot());
@@ -81,23 +89,27 @@ void SetupWindow::Show(const SetupState& state, AvatarPicker& picker) {
 void SetupWindow::RefreshLocalizedText() {
     titleText->Text = ProfileTitleText();
     subtitleText->Text = ProfileSubtitleText();
+    avatarTitleText->Text = AvatarText();
     genderLabelText->Text = GenderText();
     slotLabelText->Text = ProfileSlotText();
     idPreviewText->Text = AutoIdText();
-    corvethInput->Placeholder->Text = CorvethNameText();
-    nameInput->Placeholder->Text = NicknameText();
-    emailInput->Placeholder->Text = EmailText();
-    passwordInput->Placeholder->Text = PasswordText();
-    ageInput->Placeholder->Text = AgeInputText();
+    SetInputPlaceholder(*corvethInput, CorvethNameText());
+    SetInputPlaceholder(*nameInput, NicknameText());
+    SetInputPlaceholder(*emailInput, EmailText());
+    SetInputPlaceholder(*passwordInput, PasswordText());
+    SetInputPlaceholder(*ageInput, AgeInputText());
     LabelOf(*rememberToggle).Text = RememberProfileText();
     SetButtonLabel(*corvethTabButton, RegisterText());
     SetButtonLabel(*profileTabButton, LoginText());
     SetButtonLabel(*maleButton, MaleText());
     SetButtonLabel(*femaleButton, FemaleText());
+    SetButtonLabel(*otherButton, OtherText());
     SetButtonLabel(*deleteSlotButton, DeleteProfileText());
     SetButtonLabel(*forgotPasswordButton, ForgotPasswordText());
+}
 
-    // A flag is never tinted; a button that shows its code instead marks the current language.
+/// A flag is never tinted; a button that shows its code instead marks the current language.
+void SetupWindow::RefreshLanguageButtons() {
     const Button* current = languageButtons[static_cast<int>(AppSettings::LanguageOr(GameLanguage::Turkish))];
     for (const Button* button : languageButtons)
         if (LabelOf(*button).Object().IsActive()) SetSelected(*button, button == current);
@@ -110,27 +122,39 @@ void SetupWindow::RefreshViewLabels(const SetupState& state) {
     SetButtonLabel(*backButton, state.view == SetupView::ConfirmDelete ? CancelText() : BackText());
 }
 
-void SetupWindow::RefreshSlotButtons(const SetupState& state) {
-    const bool ofAccount = state.HasAccountSlotOverview();
-    for (int index = 0; index < ProfileSlotCount; ++index) {
-        const AccountSlotInfo slot = ofAccount ? state.loginSlots[index + 1] : AccountSlotInfo::Empty(index + 1);
-        SetSelected(*slotButtons[index], slot.SlotIndex == state.selectedSlotIndex);
-        ShowAvatarOf(slot, *slotAvatarImages[index]);
+void SetupWindow::RefreshGenderButtons(PlayerGender selectedGender) {
+    SetSelected(*maleButton, selectedGender == PlayerGender::Male);
+    SetSelected(*femaleButton, selectedGender == PlayerGender::Female);
+    SetSelected(*otherButton, selectedGender == PlayerGender::Other);
+}
 
-        Label& label = LabelOf(*slotButtons[index]);
-        label.Text = ofAccount ? GetSlotButtonLabel(slot) : std::to_string(slot.SlotIndex);
-        label.Alignment = slot.Occupied ? Align::Bottom : Align::Centre;
-        label.Margin = slot.Occupied ? Edges{12, 52, 12, 8} : Edges::Symmetric(12, 0);
-    }
+void SetupWindow::RefreshSlotButtons(const SetupState& state) {
+    for (int slotIndex = 1; slotIndex <= ProfileSlotCount; ++slotIndex) ApplySlotButton(slotIndex, state);
+}
+
+void SetupWindow::ApplySlotButton(int slotIndex, const SetupState& state) {
+    const bool ofAccount = state.HasAccountSlotOverview();
+    const AccountSlotInfo slot = ofAccount ? state.GetSlotInfo(slotIndex) : AccountSlotInfo::Empty(slotIndex);
+    const Button& button = *slotButtons[slotIndex - 1];
+    SetSelected(button, slotIndex == state.selectedSlotIndex);
+    SetButtonLabel(button, ofAccount ? GetSlotButtonLabel(slot) : std::to_string(slotIndex));
+    ApplySlotTextLayout(LabelOf(button), slot);
+    ApplySlotAvatarImage(slot, *slotAvatarImages[slotIndex - 1]);
 }
 
 void SetupWindow::ApplySelectedSlotProfilePreview(const AccountSlotInfo& slot) {
     if (auto* modelView = avatarPreview->Object().Get<BattleCharacterModelView>()) modelView->Hide();
-    ShowAvatarOf(slot, *avatarPreview);
-    slotProfileNameText->Text = slot.Occupied ? OrElse(Trim(slot.Nickname), ProfileLabelText()) : FreeSlotText();
+    ApplySlotAvatarImage(slot, *avatarPreview);
+    if (!slot.Occupied) return SetSlotProfileText(FreeSlotText(), "-", "-");
     // The server knows no levels.
-    slotProfileLevelText->Text = LevelText(slot.Occupied ? "1" : "-");
-    slotProfileAgeText->Text = AgeText(slot.Occupied && slot.Age > 0 ? std::to_string(slot.Age) : "-");
+    SetSlotProfileText(OrElse(Trim(slot.Nickname), ProfileLabelText()), "1",
+                       slot.Age > 0 ? std::to_string(slot.Age) : "-");
+}
+
+void SetupWindow::SetSlotProfileText(std::string profileName, std::string_view level, std::string_view age) {
+    slotProfileNameText->Text = std::move(profileName);
+    slotProfileLevelText->Text = LevelText(level);
+    slotProfileAgeText->Text = AgeText(age);
 }
 
 void SetupWindow::ApplyResponsiveLayout(Vec2 container, const SetupState& state, const LayoutTuningSettings& tuning) {

@@ -17,7 +17,7 @@ struct SetupWindow {
 
     Ref<Image> avatarPreview, avatarPreviewFrame;
     Ref<Button> previousAvatarButton, nextAvatarButton;
-    Ref<Label> avatarIndexText, slotProfileNameText, slotProfileLevelText, slotProfileAgeText;
+    Ref<Label> avatarTitleText, avatarIndexText, slotProfileNameText, slotProfileLevelText, slotProfileAgeText;
 
     Ref<Button> corvethTabButton, profileTabButton;
     Ref<Label> registerStepText, idPreviewText, slotLabelText, genderLabelText, errorText;
@@ -25,7 +25,7 @@ struct SetupWindow {
     Ref<Toggle> rememberToggle;
     std::array<Ref<Button>, ProfileSlotCount> slotButtons;
     std::array<Ref<Image>, ProfileSlotCount> slotAvatarImages;
-    Ref<Button> maleButton, femaleButton;
+    Ref<Button> maleButton, femaleButton, otherButton;
     Ref<Button> continueButton, loginButton, forgotPasswordButton, deleteSlotButton, backButton;
 
     void Build(SceneObject& parent, int maxNameLength);
@@ -41,8 +41,12 @@ private:
 
     void RefreshLocalizedText();
     void RefreshViewLabels(const SetupState& state);
+    void RefreshLanguageButtons();
+    void RefreshGenderButtons(PlayerGender selectedGender);
     void RefreshSlotButtons(const SetupState& state);
+    void ApplySlotButton(int slotIndex, const SetupState& state);
     void ApplySelectedSlotProfilePreview(const AccountSlotInfo& slot);
+    void SetSlotProfileText(std::string profileName, std::string_view level, std::string_view age);
 };
 
 } // namespace Tavelorin::DadaradAdid

@@ -91,6 +91,12 @@ InputField& CreateInputField(SceneObject& parent, std::string name, int limit,
     return field;
 }
 
+Image& CreateSlotAvatarImage(SceneObject& parent, std::string name) {
+    Image& image = AddIcon(parent, std::move(name), {});
+    image.Object().Place(Align::Top, {0, -10}, {40, 40});
+    return image;
+}
+
 Toggle& CreateToggle(SceneObject& parent, std::string name) {
     SceneObject& object = parent.CreateChild(std::move(name));
     Image& box = AddImage(object, "Box", BoxColor);
@@ -136,6 +142,8 @@ void SetupWindow::Build(SceneObject& parent, int maxNameLength) {
 
 void SetupWindow::BuildAvatarPane(SceneObject& pane) {
     scrollRect = AddImage(pane, "Scroll", EntryArt::Load("Scroll")).Object();
+    avatarTitleText = CreateText(pane, "AvatarTitle", 30, Weight::Bold);
+    avatarTitleText->Object().SetActive(false);
     avatarPreview = AddIcon(pane, "AvatarPreview", {});
     avatarPreviewFrame = AddIcon(pane, "AvatarFrame", {});
     MainLobbyButtonStyle::ApplyAvatarCard(*avatarPreviewFrame);
@@ -164,16 +172,18 @@ void SetupWindow::BuildDetailsPane(SceneObject& pane, int maxNameLength) {
     ageInput = CreateInputField(pane, "AgeInput", Rules::MaxAgeDigits, Content::WholeNumber);
 
     slotLabelText = CreateText(pane, "SlotLabel", 24, Weight::Bold);
-    const std::string slotNames[] = {"SlotOne", "SlotTwo", "SlotThree"};
-    for (int index = 0; index < ProfileSlotCount; ++index) {
-        slotButtons[index] = CreateChoice(pane, slotNames[index] + "Button", 24);
-        slotAvatarImages[index] = AddIcon(slotButtons[index]->Object(), slotNames[index] + "Avatar", {});
-        slotAvatarImages[index]->Object().Place(Align::Top, {0, -10}, {40, 40});
-    }
+    slotButtons = {CreateChoice(pane, "SlotOneButton", 24), CreateChoice(pane, "SlotTwoButton", 24),
+                   CreateChoice(pane, "SlotThreeButton", 24)};
+    slotAvatarImages = {CreateSlotAvatarImage(slotButtons[0]->Object(), "SlotOneAvatar"),
+                        CreateSlotAvatarImage(slotButtons[1]->Object(), "SlotTwoAvatar"),
+                        CreateSlotAvatarImage(slotButtons[2]->Object(), "SlotThreeAvatar")};
 
     genderLabelText = CreateText(pane, "GenderLabel", 24, Weight::Bold);
     maleButton = CreateChoice(pane, "MaleButton", 22);
     femaleButton = CreateChoice(pane, "FemaleButton", 22);
+    // There are avatars for two genders only, so no view offers the third.
+    otherButton = CreateChoice(pane, "OtherButton", 22);
+    otherButton->Object().SetActive(false);
 
     errorText = CreateText(pane, "ErrorText", 22, Weight::Bold, ErrorColor);
     continueButton = CreateButton(pane, "ContinueButton", 24);

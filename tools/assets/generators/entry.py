@@ -1,11 +1,15 @@
-"""The pictures of the language, loading and setup screens."""
+"""The pictures and the tune of the language, loading and setup screens."""
 
 import math
 
 from kit import frames, palette, scenery, svg
 from kit.palette import GOLD, GOLD_LIGHT, INK_DARK, WHITE
+from kit.synth import MINOR_PENTATONIC
+from kit.tunes import Tune, music
 
 PLATE_SIZE, PLATE_RADIUS = 64, 12
+TUNE = Tune(220.0, MINOR_PENTATONIC, 0.58, (0, -1, 1, 0),
+            "5 . . . 7 . 6 . | 4 . . . . . 3 4 | 6 . . 8 7 . 6 . | 5 . . . . . . .")
 
 
 def backdrop():
@@ -92,3 +96,4 @@ def generate(out):
     }
     for name, picture in pictures.items():
         out.svg(f"Entry/{name}", picture)
+    out.sound("Entry/Music", music(TUNE))
