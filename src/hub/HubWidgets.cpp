@@ -4,14 +4,18 @@
 
 namespace Tavelorin::DadaradAdid {
 
-Label& AddHubLabel(SceneObject& parent, std::string name, float fontSize, float minSize, Color color) {
-    Label& label = AddLabel(parent, std::move(name), "", fontSize, color);
+void StyleHubLabel(Label& label, float minSize) {
     MainLobbyButtonStyle::ApplyFont(label);
-    label.FitBetween(minSize, fontSize);
+    label.FitBetween(minSize, label.FontSize);
     label.Bold = true;
     label.Alignment = Align::Left;
     label.Wrap = false;
     label.Overflow = TextOverflow::Ellipsis;
+}
+
+Label& AddHubLabel(SceneObject& parent, std::string name, float fontSize, float minSize, Color color) {
+    Label& label = AddLabel(parent, std::move(name), "", fontSize, color);
+    StyleHubLabel(label, minSize);
     return label;
 }
 

@@ -8,6 +8,7 @@
 namespace Tavelorin::DadaradAdid {
 
 /// One bold line in the main font, left-aligned, that shrinks to `minSize` and is then cut with an ellipsis.
+void StyleHubLabel(Label& label, float minSize);
 Label& AddHubLabel(SceneObject& parent, std::string name, float fontSize, float minSize, Color color = Color::White);
 
 /// The same, centred at `position` from the centre of `parent`.

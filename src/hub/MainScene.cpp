@@ -2,13 +2,14 @@
 
 #include "characters/CharacterScenery.h"
 #include "hub/HubWidgets.h"
-#include "hub/calendar/WeeklyRewardButton.h"
+#include "hub/calendar/CalendarScenery.h"
 #include "hub/cards/ProfileMainView.h"
 #include "profile/CurrencyView.h"
 #include "shell/CentralPointLayout.h"
 #include "shell/CodexSceneButton.h"
 #include "shell/LocalizedText.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/SceneMusic.h"
 #include "shell/SceneNavigator.h"
 #include "shell/effects/FallingFX.h"
 #include "shell/effects/ProceduralFogUI.h"
@@ -17,11 +18,19 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
+constexpr Vec2 CanvasSize{1920, 1080};
 constexpr Color Ivory = Color::FromHex(0xf7f0dc);
 /// The middle of what the two side columns leave free.
 constexpr float StageX = -16;
 
 Sprite Picture(std::string_view name) { return Resources::LoadSprite(fmt::format("Hub/{}", name)); }
+
+/// On an object as wide as the canvas: lets it grow a little on a screen that is wider than the reference.
+class GrowWithWidth : public Component {
+    static constexpr float MaxScale = 1.14f;
+
+    void OnResize() override { Object().Scale = Vec2::All(Clamp(Object().Width() / CanvasSize.X, 1, MaxScale)); }
+};
 
 void BuildTerrace(SceneObject& canvas) {
     AddBackground(canvas, "Background", Picture("Background"));
@@ -55,9 +64,9 @@ Label& AddKeyedCaption(Button& button, std::string key, Vec2 position, Vec2 size
     return label;
 }
 
-Button& AddGate(SceneObject& stage, int place, const std::string& game, std::string captionKey) {
+Button& AddGate(SceneObject& gates, int place, const std::string& game, std::string captionKey) {
     constexpr float Pitch = 296;
-    Button& gate = AddPictureButton(stage, game + "Button", Picture("Gate" + game), {(place - 1.5f) * Pitch, -50});
+    Button& gate = AddPictureButton(gates, game + "Button", Picture("Gate" + game), {(place - 1.5f) * Pitch, -50});
     AddKeyedCaption(gate, std::move(captionKey), {0, -164}, {240, 60}, Ivory).Shadow =
         Label::Backing{Color::Black.WithAlpha(0.6f), 0.02f, 0.06f, {0, -0.05f}};
     UIButtonFX& glitter = gate.Object().Add<UIButtonFX>();
@@ -68,17 +77,19 @@ Button& AddGate(SceneObject& stage, int place, const std::string& game, std::str
 }
 
 void BuildStage(SceneObject& canvas) {
-    SceneObject& stage = canvas.CreateChild("Stage");
+    SceneObject& stage = AddLayer(canvas, "Stage");
     stage.Position.X = StageX;
     Image& wordmark = AddIcon(stage, "Wordmark", Picture("Wordmark"));
-    wordmark.Object().Centre({0, 300}, wordmark.Picture.Size());
+    wordmark.Object().Centre({0, 310}, wordmark.Picture.Size());
 
+    SceneObject& gates = AddLayer(stage, "Gates");
+    gates.Add<GrowWithWidth>();
     using DuveZuva::SceneNavigator;
     SceneNavigator& navigator = stage.Add<SceneNavigator>();
-    AddGate(stage, 0, "Mahjong", "hub.mahjong").Clicked.Add(&navigator, &SceneNavigator::LoadLobbyMahjong);
-    AddGate(stage, 1, "Okey", "hub.okey").Clicked.Add(&navigator, &SceneNavigator::LoadLobbyOkey);
-    AddGate(stage, 2, "Shooter", "hub.shooter").Object().Add<CodexSceneButton>().sceneName = "Qurnel";
-    AddGate(stage, 3, "Blocks", "hub.blocks").Object().Add<CodexSceneButton>().sceneName = "FallingBlocks";
+    AddGate(gates, 0, "Mahjong", "hub.mahjong").Clicked.Add(&navigator, &SceneNavigator::LoadLobbyMahjong);
+    AddGate(gates, 1, "Okey", "hub.okey").Clicked.Add(&navigator, &SceneNavigator::LoadLobbyOkey);
+    AddGate(gates, 2, "Shooter", "hub.shooter").Object().Add<CodexSceneButton>().sceneName = "Qurnel";
+    AddGate(gates, 3, "Blocks", "hub.blocks").Object().Add<CodexSceneButton>().sceneName = "FallingBlocks";
 
     Button& archive = AddPictureButton(stage, "CodexButton", Picture("ArchiveScroll"), {0, -420});
     AddKeyedCaption(archive, "hub.archive", {40, 3}, {220, 56}, Color::FromHex(0x4a2410));
@@ -87,7 +98,7 @@ void BuildStage(SceneObject& canvas) {
 
 void BuildCharacterCorner(SceneObject& canvas) {
     SceneObject& corner = canvas.CreateChild("CharacterCorner");
-    corner.Place(Align::Right, {-32, -50}, {330, 440});
+    corner.Place(Align::Right, {-36, -50}, {330, 440});
     BuildSelectedCharacterWidget(corner);
 }
 
@@ -104,39 +115,20 @@ void BuildPurses(SceneObject& canvas) {
     view.ametistText = AddPurse(view.Object(), "Ametist", MainLobbyButtonStyle::AmetistCurrencySprite(), -180);
 }
 
-WeeklyRewardWindow& BuildCalendarWindow(SceneObject& canvas) {
-    WeeklyRewardWindow& window = canvas.CreateChild("WeeklyRewardWindow").Add<WeeklyRewardWindow>();
-    WeeklyRewardWindowVisual& visual = window.visual;
-    visual.BackdropColor.A = 0.72f;
-    visual.Panel = {Color::White, Picture("Calendar/Panel")};
-    visual.FreeButtonSprite = Picture("Calendar/FreeButton");
-    visual.AdButtonSprite = Picture("Calendar/AdButton");
-    visual.CloseButton.Picture = Picture("Calendar/CloseButton");
-    visual.Slots.Locked = {Color::White.Shaded(0.7f), Picture("Calendar/SlotLocked")};
-    visual.Slots.Ready.Picture = Picture("Calendar/SlotReady");
-    visual.Slots.Current.Picture = Picture("Calendar/SlotCurrent");
-    visual.Slots.Claimed.Picture = Picture("Calendar/SlotClaimed");
-    return window;
-}
-
-void BuildCalendar(Canvas& canvas) {
-    using namespace CentralPointLayout;
-    const Sprite picture = Picture("Calendar/OpenButton");
-    SceneObject& object = AddButton(*ResolveLeftMenuRoot(&canvas), "WeeklyRewardButton", picture).Object();
-    SetTopLeft(object, MenuButtonPosition(2), picture.Size());
-
-    WeeklyRewardButton& button = object.Add<WeeklyRewardButton>();
-    button.labelText = AddHubCaption(object, "Label", {40, 2}, {170, 72}, 28, 18);
-    button.statusDot = AddIcon(object, "StatusDot", Picture("Calendar/Dot"));
-    button.statusDot->Object().Place(Align::TopRight, {6, 6}, {32, 32});
-    button.window = BuildCalendarWindow(canvas.Object());
-    button.window->externalRefreshTargets.Add(&button, &WeeklyRewardButton::Refresh);
+/// The card moves these parts into its own layout, and builds the rest.
+void BuildProfileCard(SceneObject& canvas) {
+    SceneObject& card = AddLayer(canvas, "ProfileMainView");
+    auto& view = card.Add<ProfileMainView>();
+    view.avatarImage = AddIcon(card, "Avatar", {});
+    view.nameText = AddLabel(card, "NameText", "", 52);
+    view.titleText = AddLabel(card, "TitleText", "", 28);
+    view.rankText = AddLabel(card, "RankText", "", 28);
 }
 
 } // namespace
 
 void BuildMainScene() {
-    Canvas& canvas = CreateCanvas("Canvas", {1920, 1080}, 1);
+    Canvas& canvas = CreateCanvas("Canvas", CanvasSize, 1);
     canvas.Expand = true;
     SceneObject& room = canvas.Object();
 
@@ -144,8 +136,9 @@ void BuildMainScene() {
     BuildStage(room);
     BuildCharacterCorner(room);
     BuildPurses(room);
-    BuildCalendar(canvas);
-    AddLayer(room, "ProfileMainView").Add<ProfileMainView>();
+    BuildRewardCalendar(canvas, CentralPointLayout::MenuButtonPosition(CentralPointLayout::CalendarRow));
+    BuildProfileCard(room);
+    AddSceneMusic("Hub/Music");
 }
 
 void MakeRoomForWorldEntry(SceneObject& button) {

@@ -13,9 +13,12 @@ inline constexpr float MenuButtonHeight = 84;
 inline constexpr float MenuGap = 12;
 inline constexpr std::string_view LeftMenuRootName = "CentralPointLeftMenu";
 
-/// The top-left corner of a button under the card; rows count from 0.
-constexpr Vec2 MenuButtonPosition(int row) {
-    return {LeftX, TopY - ProfileHeight - MenuGap - row * (MenuButtonHeight + MenuGap)};
+/// The buttons under the card, from the top.
+enum MenuRow { VaultRow, BankRow, ShopRow, CalendarRow };
+
+/// The top-left corner of a button.
+constexpr Vec2 MenuButtonPosition(MenuRow row) {
+    return {LeftX, TopY - ProfileHeight - MenuGap - static_cast<float>(row) * (MenuButtonHeight + MenuGap)};
 }
 
 /// The scene's canvas called "Canvas"; failing that another one, the door's last of all.

@@ -20,19 +20,22 @@ void ProfileSetupUI::OnClickContinue() {
     if (continueInProgress) return;
     ProfileBootstrap::LogRuntime("ProfileSetup continue clicked");
     if (!ProfileService::I) ProfileBootstrap::LogRuntime("ProfileService missing on continue");
-    Perform({&ProfileSetupUI::ContinueRegistration, "ProfileSetup continue exception: ", "[ProfileSetupUI] Continue failed: ", ServerErrorText});
+    Perform({&ProfileSetupUI::ContinueRegistration,
+             "ProfileSetup continue exception: ", "[ProfileSetupUI] Continue failed: ", ServerErrorText});
 }
 
 void ProfileSetupUI::OnClickLogin() {
     if (state.view == SetupView::ConfirmDelete)
-        Perform({&ProfileSetupUI::StartDeleteSelectedSlotFlow, "ProfileSetup delete slot exception: ", "[ProfileSetupUI] Delete slot failed: ", DeleteFailedText});
+        Perform({&ProfileSetupUI::StartDeleteSelectedSlotFlow,
+                 "ProfileSetup delete slot exception: ", "[ProfileSetupUI] Delete slot failed: ", DeleteFailedText});
     else
-        Perform({&ProfileSetupUI::StartLoginFlow, "ProfileSetup login exception: ", "[ProfileSetupUI] Login failed: ", LoginFailedText});
+        Perform({&ProfileSetupUI::StartLoginFlow,
+                 "ProfileSetup login exception: ", "[ProfileSetupUI] Login failed: ", LoginFailedText});
 }
 
 void ProfileSetupUI::OnClickForgotPassword() {
-    Perform(
-        {&ProfileSetupUI::StartPasswordRecovery, "ProfileSetup password recovery exception: ", "[ProfileSetupUI] Password recovery failed: ", PasswordRecoveryFailedText});
+    Perform({&ProfileSetupUI::StartPasswordRecovery, "ProfileSetup password recovery exception: ",
+             "[ProfileSetupUI] Password recovery failed: ", PasswordRecoveryFailedText});
 }
 
 void ProfileSetupUI::Perform(const Action& action) {

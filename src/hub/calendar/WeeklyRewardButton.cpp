@@ -1,15 +1,17 @@
 #include "hub/calendar/WeeklyRewardButton.h"
 
 #include "engine/core/Strings.h"
-#include "engine/ui/Widgets.h"
+#include "engine/scene/SceneObject.h"
+#include "hub/calendar/CalendarParts.h"
 #include "profile/ProfileService.h"
 #include "profile/calendar/WeeklyRewardService.h"
 
 namespace Tavelorin::DadaradAdid {
 
 void WeeklyRewardButton::OnCreate() {
-    button = Object().Get<Button>();
-    button->Clicked.Add(this, &WeeklyRewardButton::OpenWindow);
+    if (!button) button = Object().Get<Button>();
+    if (!buttonImage) buttonImage = Object().Get<Image>();
+    if (button) button->Clicked.Add(this, &WeeklyRewardButton::OpenWindow);
 }
 
 void WeeklyRewardButton::OnEnable() {
@@ -21,15 +23,16 @@ void WeeklyRewardButton::OnDisable() { ProfileService::ProfileChanged.RemoveAll(
 
 void WeeklyRewardButton::Refresh() {
     PlayerProfile* profile = ProfileService::CurrentProfile();
-    button->Interactable = profile != nullptr;
+    if (button) button->Interactable = profile != nullptr;
     if (!profile)
-        Show(blocked, "No Profile");
+        Show(blockedSprite, blockedColor, "No Profile");
     else if (WeeklyRewardService::IsTimeBlocked(profile))
-        Show(blocked, "Time Error");
+        Show(blockedSprite, blockedColor, "Time Error");
     else if (!WeeklyRewardService::CanClaimToday(profile))
-        Show(claimed, "Claimed");
+        Show(claimedSprite, claimedColor, "Claimed");
     else
-        Show(available, Compose("Reward\nDay {0}", WeeklyRewardService::GetCurrentDayNumber(profile)));
+        Show(availableSprite, availableColor,
+             Compose("Reward\nDay {0}", WeeklyRewardService::GetCurrentDayNumber(profile)));
 }
 
 void WeeklyRewardButton::OpenWindow() {
@@ -37,10 +40,10 @@ void WeeklyRewardButton::OpenWindow() {
     Refresh();
 }
 
-void WeeklyRewardButton::Show(const ImageLook& look, std::string text) {
-    look.ApplyTo(ImageOf(*button), preserveAspect);
-    if (labelText) labelText->Text = std::move(text);
-    if (statusDot) statusDot->Tint = look.Tint;
+void WeeklyRewardButton::Show(const Sprite& picture, Color tint, std::string_view text) {
+    CalendarParts::ApplyImage(buttonImage, picture, tint, preserveAspect);
+    CalendarParts::SetText(labelText, text);
+    if (statusDot) statusDot->Tint = tint;
 }
 
 } // namespace Tavelorin::DadaradAdid

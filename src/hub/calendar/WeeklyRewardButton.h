@@ -4,15 +4,19 @@
 
 namespace Tavelorin::DadaradAdid {
 
-/// On a button with an image: tells whether today's reward is waiting, and opens the calendar.
+/// Tells whether today's reward is waiting, and opens the calendar.
 class WeeklyRewardButton : public Component {
 public:
+    /// Those of its own object, unless set.
+    Ref<Button> button;
+    Ref<Image> buttonImage;
     Ref<WeeklyRewardWindow> window;
     Ref<Label> labelText;
     Ref<Graphic> statusDot;
-    ImageLook available;
-    ImageLook claimed{{0.5f, 0.5f, 0.5f}};
-    ImageLook blocked{{0.7f, 0.35f, 0.35f}};
+    Color availableColor = Color::White;
+    Color claimedColor{0.5f, 0.5f, 0.5f};
+    Color blockedColor{0.7f, 0.35f, 0.35f};
+    Sprite availableSprite, claimedSprite, blockedSprite;
     bool preserveAspect = true;
 
     void Refresh();
@@ -23,9 +27,7 @@ private:
     void OnDisable() override;
 
     void OpenWindow();
-    void Show(const ImageLook& look, std::string text);
-
-    Ref<Button> button;
+    void Show(const Sprite& picture, Color tint, std::string_view text);
 };
 
 } // namespace Tavelorin::DadaradAdid

@@ -1,10 +1,14 @@
 #include "hub/calendar/WeeklyRewardSlotView.h"
 
-#include "hub/HubWidgets.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/SceneObject.h"
+#include "hub/calendar/CalendarParts.h"
 #include "profile/calendar/WeeklyRewardService.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
+
+using namespace CalendarParts;
 
 std::string_view ClaimTypeWord(WeeklyRewardClaimType type) {
     return type == WeeklyRewardClaimType::Free ? "Free" : type == WeeklyRewardClaimType::Ad ? "Ad" : "";
@@ -12,35 +16,48 @@ std::string_view ClaimTypeWord(WeeklyRewardClaimType type) {
 
 } // namespace
 
-void WeeklyRewardSlotView::Setup(int index, const WeeklyRewardSlotLooks& slotLooks) {
+void WeeklyRewardSlotView::Setup(int index) {
     dayIndex = Clamp(index, 0, WeeklyRewardData::DayCount - 1);
-    looks = slotLooks;
-    background = AddIcon(Object(), "Background", {});
-    background->Object().Stretch();
-
-    AddHubCaption(Object(), "DayText", {0, 54}, {140, 34}, 28, 18).Text = Compose("Day {0}", dayIndex + 1);
-    stateText = AddHubCaption(Object(), "StateText", {0, -28}, {124, 34}, 26, 16);
-    claimTypeText = AddHubCaption(Object(), "ClaimTypeText", {0, -62}, {140, 30}, 22, 14);
+    SetText(dayText, Compose("Day {0}", dayIndex + 1));
 }
 
-void WeeklyRewardSlotView::Refresh(PlayerProfile& profile) {
+void WeeklyRewardSlotView::ConfigureVisuals(Sprite locked, Sprite ready, Sprite current, Sprite claimed,
+                                            Color lockedTint, Color readyTint, Color currentTint, Color claimedTint,
+                                            bool keepAspect) {
+    std::tie(lockedSprite, readySprite, currentSprite, claimedSprite) = std::tie(locked, ready, current, claimed);
+    std::tie(lockedColor, readyColor, currentColor, claimedColor) =
+        std::tie(lockedTint, readyTint, currentTint, claimedTint);
+    preserveAspect = keepAspect;
+    ApplyImage(background, readySprite, readyColor, preserveAspect);
+}
+
+void WeeklyRewardSlotView::ApplyDefaultLayout() {
+    Object().Scale = Vec2::All(1);
+    if (background && &background->Object() != &Object()) background->Object().Stretch();
+    PlaceText(dayText, {0, 54}, {140, 34}, 18, 28);
+    PlaceText(stateText, {0, -28}, {140, 34}, 16, 26);
+    PlaceText(claimTypeText, {0, -62}, {140, 30}, 14, 22);
+}
+
+void WeeklyRewardSlotView::Refresh(PlayerProfile* profile) {
     using namespace WeeklyRewardService;
-    if (IsDayClaimed(&profile, dayIndex))
-        Show(looks.Claimed, "Claimed", ClaimTypeWord(GetDayClaimType(&profile, dayIndex)));
-    else if (IsDayLocked(&profile, dayIndex))
-        Show(looks.Locked, "Locked");
-    else if (!IsDayCurrent(&profile, dayIndex))
-        Show(looks.Ready, "");
-    else if (CanClaimToday(&profile))
-        Show(looks.Current, "Ready");
+    if (!profile) return;
+    if (IsDayClaimed(profile, dayIndex))
+        Show(claimedSprite, claimedColor, "Claimed", ClaimTypeWord(GetDayClaimType(profile, dayIndex)));
+    else if (IsDayLocked(profile, dayIndex))
+        Show(lockedSprite, lockedColor, "Locked");
+    else if (!IsDayCurrent(profile, dayIndex))
+        Show(readySprite, readyColor, "");
+    else if (CanClaimToday(profile))
+        Show(currentSprite, currentColor, "Ready");
     else
-        Show(looks.Ready, "Waiting");
+        Show(readySprite, readyColor, "Waiting");
 }
 
-void WeeklyRewardSlotView::Show(const ImageLook& look, std::string_view state, std::string_view claimType) {
-    look.ApplyTo(*background, looks.PreserveAspect);
-    stateText->Text = state;
-    claimTypeText->Text = claimType;
+void WeeklyRewardSlotView::Show(const Sprite& picture, Color tint, std::string_view state, std::string_view claimType) {
+    ApplyImage(background, picture, tint, preserveAspect);
+    SetText(stateText, state);
+    SetText(claimTypeText, claimType);
 }
 
 } // namespace Tavelorin::DadaradAdid

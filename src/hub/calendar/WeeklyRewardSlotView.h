@@ -1,26 +1,35 @@
 #pragma once
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "hub/calendar/WeeklyRewardWindowVisual.h"
 
 namespace Tavelorin::DadaradAdid {
 
 class PlayerProfile;
 
-/// One day in the reward calendar's window.
+/// One day in the reward calendar's window. The scene supplies its parts, all optional.
 class WeeklyRewardSlotView : public Component {
 public:
-    /// Builds the slot's picture and labels, as the day `index` (from 0).
-    void Setup(int index, const WeeklyRewardSlotLooks& slotLooks);
-    void Refresh(PlayerProfile& profile);
+    Ref<Image> background;
+    Ref<Label> dayText, stateText, claimTypeText;
+    Color lockedColor{0.45f, 0.45f, 0.45f};
+    Color readyColor = Color::White;
+    Color claimedColor{0.7f, 1, 0.7f};
+    Color currentColor{1, 0.95f, 0.7f};
+    Sprite lockedSprite, readySprite, currentSprite, claimedSprite;
+    bool preserveAspect = true;
+
+    /// Makes this the day `index`, counted from 0.
+    void Setup(int index);
+    void ConfigureVisuals(Sprite locked, Sprite ready, Sprite current, Sprite claimed, Color lockedTint,
+                          Color readyTint, Color currentTint, Color claimedTint, bool keepAspect);
+    void ApplyDefaultLayout();
+    void Refresh(PlayerProfile* profile);
 
 private:
-    void Show(const ImageLook& look, std::string_view state, std::string_view claimType = {});
+    void Show(const Sprite& picture, Color tint, std::string_view state, std::string_view claimType = {});
 
     int dayIndex = 0;
-    WeeklyRewardSlotLooks looks;
-    Ref<Image> background;
-    Ref<Label> stateText, claimTypeText;
 };
 
 } // namespace Tavelorin::DadaradAdid

@@ -1,96 +1,122 @@
 #include "hub/calendar/WeeklyRewardWindow.h"
 
-#include "hub/HubWidgets.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Widgets.h"
+#include "hub/calendar/CalendarParts.h"
 #include "profile/ProfileService.h"
 #include "profile/calendar/WeeklyRewardService.h"
 
 namespace Tavelorin::DadaradAdid {
+namespace {
 
 namespace Rewards = WeeklyRewardService;
+using namespace CalendarParts;
+
+constexpr Color StatusColor{1, 0.92f, 0.68f};
+/// The part of a button that its label takes.
+constexpr float LabelShare = 0.86f;
+
+void PlaceButton(Button* button, Image* image, Vec2 position, Vec2 size) {
+    if (!button) return;
+    button->Object().Centre(position, size);
+    if (image && &image->Object() != &button->Object()) image->Object().Stretch();
+}
+
+} // namespace
 
 void WeeklyRewardWindow::OnCreate() {
-    Object().Centre({}, visual.WindowSize);
-    if (SceneObject* parent = Object().Parent()) {
-        backdropImage = AddImage(*parent, "WeeklyRewardBackdrop", visual.BackdropColor);
-        backdropImage->Object().Stretch();
-    }
-
-    Image& panel = AddImage(Object(), "Panel");
-    visual.Panel.ApplyTo(panel, visual.PanelPreserveAspect);
-    windowRoot = panel.Object();
-    windowRoot->Stretch();
-
-    todayRewardText = AddHubCaption(*windowRoot, "TodayRewardText", visual.TitlePosition, visual.TitleSize, 54, 30);
-    statusText = AddHubCaption(*windowRoot, "StatusText", visual.StatusPosition, visual.StatusSize, 32, 18);
-    statusText->Tint = {1, 0.92f, 0.68f};
-    BuildSlots();
-    BuildButtons();
+    ResolveReferences();
+    if (freeButton) freeButton->Clicked.Add(this, [this] { Claim(&Rewards::ClaimFree); });
+    if (adButton) adButton->Clicked.Add(this, [this] { Claim(&Rewards::ClaimAd); });
+    if (closeButton) closeButton->Clicked.Add(this, &WeeklyRewardWindow::Close);
+    for (int day = 0; day < std::ssize(slots); ++day)
+        if (slots[day]) slots[day]->Setup(day);
+    EnsureBackdrop();
     Close();
 }
 
-void WeeklyRewardWindow::BuildSlots() {
-    for (int day = 0; day < WeeklyRewardData::DayCount; ++day) {
-        SceneObject& slot = windowRoot->CreateChild(fmt::format("Day{}", day + 1));
-        slot.Centre(visual.SlotsStartPosition + Vec2(visual.SlotSpacing * day, 0), visual.SlotSize);
-        slots.emplace_back(slot.Add<WeeklyRewardSlotView>())->Setup(day, visual.Slots);
+void WeeklyRewardWindow::ResolveReferences() {
+    if (!windowRect) windowRect = Object();
+    if (!panelRect) panelRect = windowRoot;
+    if (!panelImage && windowRoot) panelImage = windowRoot->Get<Image>();
+    if (!freeButtonImage && freeButton) freeButtonImage = freeButton->Object().Get<Image>();
+    if (!adButtonImage && adButton) adButtonImage = adButton->Object().Get<Image>();
+    if (!closeButtonImage && closeButton) closeButtonImage = closeButton->Object().Get<Image>();
+}
+
+void WeeklyRewardWindow::EnsureBackdrop() {
+    if (backdropImage || !Object().Parent()) return;
+    backdropImage = AddImage(*Object().Parent(), "WeeklyRewardBackdrop");
+    backdropImage->Object().Stretch();
+}
+
+void WeeklyRewardWindow::ApplyLayout() {
+    windowRect->Centre({}, visual.WindowSize);
+    if (panelRect) panelRect->Stretch();
+    PlaceText(todayRewardText, visual.TitlePosition, visual.TitleSize, 30, 54);
+    PlaceText(statusText, visual.StatusPosition, visual.StatusSize, 18, 32, StatusColor);
+    PlaceButton(freeButton, freeButtonImage, visual.FreeButtonPosition, visual.FreeButtonSize);
+    PlaceButton(adButton, adButtonImage, visual.AdButtonPosition, visual.AdButtonSize);
+    PlaceButton(closeButton, closeButtonImage, visual.CloseButtonPosition, visual.CloseButtonSize);
+    PlaceText(freeButtonText, visual.FreeButtonPosition, visual.FreeButtonSize * LabelShare, 18, 34);
+    PlaceText(adButtonText, visual.AdButtonPosition, visual.AdButtonSize * LabelShare, 16, 32);
+    for (int day = 0; day < std::ssize(slots); ++day) {
+        if (!slots[day]) continue;
+        slots[day]->Object().Centre(visual.SlotsStartPosition + Vec2(visual.SlotSpacing * day, 0), visual.SlotSize);
+        slots[day]->ApplyDefaultLayout();
     }
 }
 
-void WeeklyRewardWindow::BuildButtons() {
-    constexpr float LabelShare = 0.86f;
-
-    freeButton = AddWindowButton("FreeButton", visual.FreeButtonPosition, visual.FreeButtonSize);
-    freeButton->Clicked.Add(this, [this] { Claim(&Rewards::ClaimFree); });
-    freeButtonText =
-        AddHubCaption(freeButton->Object(), "FreeButtonText", {}, visual.FreeButtonSize * LabelShare, 34, 18);
-
-    adButton = AddWindowButton("AdButton", visual.AdButtonPosition, visual.AdButtonSize);
-    adButton->Clicked.Add(this, [this] { Claim(&Rewards::ClaimAd); });
-    adButtonText = AddHubCaption(adButton->Object(), "AdButtonText", {}, visual.AdButtonSize * LabelShare, 32, 16);
-
-    Button& closeButton = AddWindowButton("CloseCalendarButton", visual.CloseButtonPosition, visual.CloseButtonSize);
-    closeButton.Clicked.Add(this, &WeeklyRewardWindow::Close);
-    visual.CloseButton.ApplyTo(ImageOf(closeButton), visual.CloseButtonPreserveAspect);
-}
-
-Button& WeeklyRewardWindow::AddWindowButton(std::string name, Vec2 position, Vec2 size) {
-    Button& button = AddButton(*windowRoot, std::move(name), {});
-    button.Object().Centre(position, size);
-    button.Colors.Disabled = Color::White;
-    return button;
+void WeeklyRewardWindow::ApplyLook() {
+    if (backdropImage) backdropImage->Tint = visual.BackdropColor;
+    ApplyImage(panelImage, visual.PanelSprite, visual.PanelColor, visual.PanelPreserveAspect);
+    ApplyImage(closeButtonImage, visual.CloseButtonSprite, visual.CloseButtonColor, visual.CloseButtonPreserveAspect);
+    for (WeeklyRewardSlotView* slot : slots) {
+        if (!slot) continue;
+        slot->ConfigureVisuals(visual.LockedSlotSprite, visual.ReadySlotSprite, visual.CurrentSlotSprite,
+                               visual.ClaimedSlotSprite, visual.LockedSlotColor, visual.ReadySlotColor,
+                               visual.CurrentSlotColor, visual.ClaimedSlotColor, visual.SlotPreserveAspect);
+    }
 }
 
 void WeeklyRewardWindow::Open(PlayerProfile* targetProfile) {
     profile = targetProfile;
     if (!profile) return;
-    if (backdropImage) backdropImage->Object().BringToFront();
+    if (windowRoot) windowRoot->SetActive(true);
+    if (backdropImage && visual.UseBackdrop) {
+        backdropImage->Object().SetActive(true);
+        backdropImage->Object().BringToFront();
+    }
     Object().BringToFront();
-    SetShown(true);
+    if (visual.ApplyLayout) ApplyLayout();
+    ApplyLook();
     RefreshUI();
 }
 
-void WeeklyRewardWindow::SetShown(bool shown) {
-    windowRoot->SetActive(shown);
-    if (backdropImage) backdropImage->Object().SetActive(shown && visual.UseBackdrop);
+void WeeklyRewardWindow::Close() {
+    if (windowRoot) windowRoot->SetActive(false);
+    if (backdropImage) backdropImage->Object().SetActive(false);
 }
 
 void WeeklyRewardWindow::RefreshUI() {
     if (!profile) return;
-    for (const auto& slot : slots) slot->Refresh(*profile);
-    todayRewardText->Text = Compose("Day {0} Reward", Rewards::GetCurrentDayNumber(profile));
-    freeButtonText->Text = Compose("{0} Altın", Rewards::GetFreeAltin(profile));
-    adButtonText->Text =
-        Compose("{0} Altın + {1} Ametist", Rewards::GetAdAltin(profile), Rewards::GetAdAmetist(profile));
+    for (WeeklyRewardSlotView* slot : slots)
+        if (slot) slot->Refresh(profile);
+    SetText(todayRewardText, Compose("Day {0} Reward", Rewards::GetCurrentDayNumber(profile)));
+    SetText(freeButtonText, Compose("{0} Altın", Rewards::GetFreeAltin(profile)));
+    SetText(adButtonText,
+            Compose("{0} Altın + {1} Ametist", Rewards::GetAdAltin(profile), Rewards::GetAdAmetist(profile)));
 
     const bool claimable = Rewards::CanClaimToday(profile);
+    for (Button* button : {freeButton, adButton})
+        if (button) button->Interactable = claimable;
     const Color tint = claimable ? visual.ActiveButtonColor : visual.DisabledButtonColor;
-    freeButton->Interactable = adButton->Interactable = claimable;
-    ImageLook{tint, visual.FreeButtonSprite}.ApplyTo(ImageOf(*freeButton), visual.ButtonPreserveAspect);
-    ImageLook{tint, visual.AdButtonSprite}.ApplyTo(ImageOf(*adButton), visual.ButtonPreserveAspect);
+    ApplyImage(freeButtonImage, visual.FreeButtonSprite, tint, visual.ButtonPreserveAspect);
+    ApplyImage(adButtonImage, visual.AdButtonSprite, tint, visual.ButtonPreserveAspect);
 
-    statusText->Text = Rewards::IsTimeBlocked(profile) ? "Time error detected"
-                       : claimable                     ? "Reward available"
-                                                       : "Reward already claimed today";
+    SetText(statusText, Rewards::IsTimeBlocked(profile) ? "Time error detected"
+                        : claimable                     ? "Reward available"
+                                                        : "Reward already claimed today");
 }
 
 void WeeklyRewardWindow::Claim(bool (*claim)(PlayerProfile*)) {

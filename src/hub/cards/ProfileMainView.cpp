@@ -62,11 +62,13 @@ void ProfileMainView::EnsureUi() {
 
     Canvas* canvas = CentralPointLayout::ResolveMainCanvas();
     SceneObject& column = canvas ? *CentralPointLayout::ResolveLeftMenuRoot(canvas) : Object();
-    avatarImage = AddIcon(column, "Avatar", {});
+    if (!avatarImage) avatarImage = AddIcon(column, "Avatar", {});
     compactAvatarFrameRect = AddAvatarCard(column, "CompactAvatarFrame");
     SetTopLeft(*compactAvatarFrameRect, {41, CentralPointLayout::TopY}, {243, 243});
 
     compactButton = AddHubButton(column, "ProfileOpenButton", 72, 30, 18);
+    openProfileText = LabelOf(*compactButton);
+    openProfileText->Object().Name = "OpenProfileText";
     SetTopLeft(compactButton->Object(), {47, -276}, {231, 72});
     compactButton->Clicked.Add(this, [this] { SetExpanded(true); });
     BuildWindow(canvas ? canvas->Object() : column);
@@ -76,29 +78,37 @@ void ProfileMainView::EnsureUi() {
 void ProfileMainView::BuildWindow(SceneObject& parent) {
     Button& overlay = AddModalOverlay(parent, "ProfileModalOverlay", 0.68f);
     modalOverlayRect = overlay.Object();
-    Image& background = AddModalWindow(*modalOverlayRect, "ProfileModalWindow");
-    MainLobbyButtonStyle::ApplyProfileWindow(background);
-    SceneObject& window = background.Object();
+    SceneObject& window = AddModalWindow(*modalOverlayRect, "ProfileModalWindow").Object();
     modalWindowRect = window;
+    Image& background = AddIcon(window, "ProfileModalBackground", {});
+    MainLobbyButtonStyle::ApplyProfileWindow(background);
+    background.Object().Stretch();
+    vistaRect = AddIcon(window, "Vista", Resources::LoadSprite("Hub/ProfileVista")).Object();
     modalAvatarFrameRect = AddAvatarCard(window, "ModalAvatarFrame");
-
-    constexpr Color Standing{0.78f, 0.86f, 0.98f}, Particulars{0.73f, 0.82f, 0.95f};
-    const auto addText = [&](std::string name, Color color, bool bold) -> Label& {
-        Label& label = AddHubLabel(window, std::move(name), 28, 18, color);
-        label.Bold = bold;
-        return label;
-    };
-    nameText = addText("NameText", Color::White, true);
-    slotText = addText("SlotText", {0.78f, 0.9f, 1}, true);
-    corvethText = addText("CorvethText", {0.86f, 0.93f, 1}, true);
-    titleText = addText("TitleText", Standing, false);
-    rankText = addText("RankText", Standing, false);
-    publicIdText = addText("PublicIdText", Particulars, false);
-    ageGenderText = addText("AgeGenderText", Particulars, false);
-    slotText->Alignment = Align::Centre;
+    EnsureTexts(window);
 
     closeButton = AddHubButton(window, "CloseProfileButton", 78, 24, 16);
     for (Button* closer : {&overlay, closeButton.Get()}) closer->Clicked.Add(this, [this] { SetExpanded(false); });
+}
+
+void ProfileMainView::EnsureTexts(SceneObject& window) {
+    constexpr Color Standing{0.78f, 0.86f, 0.98f}, Particulars{0.73f, 0.82f, 0.95f};
+    const auto ensure = [&](Ref<Label>& label, std::string name, Color color, bool bold) {
+        if (!label) label = AddLabel(window, std::move(name), "", 28);
+        label->Object().SetParent(&window);
+        StyleHubLabel(*label, 18);
+        label->Tint = color;
+        label->Bold = bold;
+    };
+    ensure(nameText, "NameText", Color::White, true);
+    ensure(slotText, "SlotText", {0.78f, 0.9f, 1}, true);
+    ensure(corvethText, "CorvethText", {0.86f, 0.93f, 1}, true);
+    ensure(titleText, "TitleText", Standing, false);
+    ensure(rankText, "RankText", Standing, false);
+    ensure(publicIdText, "PublicIdText", Particulars, false);
+    ensure(ageGenderText, "AgeGenderText", Particulars, false);
+    slotText->Alignment = Align::Centre;
+    nameText->Wrap = corvethText->Wrap = true;
 }
 
 void ProfileMainView::ShowDetails(PlayerProfile* profile) {
@@ -110,7 +120,7 @@ void ProfileMainView::ShowDetails(PlayerProfile* profile) {
     SetText(titleText, IsBlank(title) ? Text("common.title_empty") : Format("profile.title", title));
     SetText(rankText, profile ? Format("profile.rank", OrElse(Trim(profile->GlobalRankTier), Text("common.unranked")))
                               : Text("common.rank_unranked"));
-    LabelOf(*compactButton).Text = Text("menu.profile");
+    openProfileText->Text = Text("menu.profile");
     LabelOf(*closeButton).Text = Text("settings.close");
     Layout();
 }
@@ -172,6 +182,11 @@ void ProfileMainView::LayoutWindow() {
 
     const Vec2 closeSize{Clamp(width * pick(0.34f, 0.23f), 180, 248), Clamp(height * 0.11f, 60, 78)};
     closeButton->Object().Place(Align::Bottom, {0, Clamp(height * 0.035f, 14, 28)}, closeSize);
+
+    // The picture fills what is left between the particulars and the button.
+    constexpr float VistaGap = 24;
+    const float vistaTop = std::max(-y, avatarSize - top), vistaBottom = closeButton->Object().Position.Y + closeSize.Y;
+    vistaRect->Stretch({pad, vistaTop + VistaGap, pad, vistaBottom + VistaGap});
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -6,21 +6,25 @@
 namespace Tavelorin::DadaradAdid {
 
 /// The hub's profile card: the avatar over a "Profile" button in the left column, which opens a window with all that
-/// is known of the player. It builds every part itself.
+/// is known of the player. It moves the parts that the scene supplies into its layout, and builds the rest.
 class ProfileMainView final : public ProfileView {
+public:
+    Ref<Label> corvethText, slotText;
+
 private:
     void EnsureUi() override;
     void ShowDetails(PlayerProfile* profile) override;
     void OnResize() override { Layout(); }
 
     void BuildWindow(SceneObject& parent);
+    void EnsureTexts(SceneObject& window);
     void SetExpanded(bool value);
     void Layout();
     void LayoutWindow();
 
-    Ref<Label> corvethText, slotText;
+    Ref<Label> openProfileText;
     Ref<Button> compactButton, closeButton;
-    Ref<SceneObject> compactAvatarFrameRect, modalOverlayRect, modalWindowRect, modalAvatarFrameRect;
+    Ref<SceneObject> compactAvatarFrameRect, modalOverlayRect, modalWindowRect, modalAvatarFrameRect, vistaRect;
     bool expanded = false;
 };
 

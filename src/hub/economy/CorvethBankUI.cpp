@@ -16,8 +16,13 @@ constexpr float RowHeight = 58;
 } // namespace
 
 CorvethBankUI::CorvethBankUI()
-    : CorvethEconomyWindowBase({"CorvethBankButton", "CorvethBankOverlay", Loc::Bank, Loc::Bank,
-                                CentralPointLayout::MenuButtonPosition(1), "Hub/Treasure/Bank",
+    : CorvethEconomyWindowBase({"CorvethBankButton",
+                                "CorvethBankOverlay",
+                                Loc::Bank,
+                                Loc::Bank,
+                                CentralPointLayout::MenuButtonPosition(CentralPointLayout::BankRow),
+                                {0.18f, 0.16f, 0.08f, 0.96f},
+                                "Hub/Treasure/Bank",
                                 &CorvethBankService::BankChanged}) {}
 
 void CorvethBankUI::BuildContent(SceneObject& window) {

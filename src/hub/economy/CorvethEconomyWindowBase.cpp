@@ -84,6 +84,7 @@ void CorvethEconomyWindowBase::EnsureUi() {
     Canvas* canvas = ResolveMainCanvas();
     SceneObject& column = canvas ? *ResolveLeftMenuRoot(canvas) : Object();
     openButton = AddHubButton(column, identity.ButtonObjectName, MenuButtonHeight, 30, 18);
+    if (Image& image = ImageOf(*openButton); !image.Picture) image.Tint = identity.AccentColor;
     openButton->Clicked.Add(this, &CorvethEconomyWindowBase::Open);
     SetTopLeft(openButton->Object(), identity.ButtonPosition, {MenuWidth, MenuButtonHeight});
     BuildWindow(canvas ? canvas->Object() : Object());

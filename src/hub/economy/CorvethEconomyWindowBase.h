@@ -18,6 +18,8 @@ protected:
         Phrase ButtonText;
         Phrase TitleText;
         Vec2 ButtonPosition;
+        /// Of the button, where the theme has no picture for it.
+        Color AccentColor;
         const char* IllustrationPath;
         Event<>* ServiceChanged;
     };

@@ -16,8 +16,13 @@ constexpr float ControlGap = 16;
 } // namespace
 
 CorvethVaultUI::CorvethVaultUI()
-    : CorvethEconomyWindowBase({"CorvethVaultButton", "CorvethVaultOverlay", Loc::VaultButton, Loc::VaultTitle,
-                                CentralPointLayout::MenuButtonPosition(0), "Hub/Treasure/Vault",
+    : CorvethEconomyWindowBase({"CorvethVaultButton",
+                                "CorvethVaultOverlay",
+                                Loc::VaultButton,
+                                Loc::VaultTitle,
+                                CentralPointLayout::MenuButtonPosition(CentralPointLayout::VaultRow),
+                                {0.11f, 0.16f, 0.24f, 0.96f},
+                                "Hub/Treasure/Vault",
                                 &CorvethVaultService::VaultChanged}) {}
 
 void CorvethVaultUI::BuildContent(SceneObject& window) {

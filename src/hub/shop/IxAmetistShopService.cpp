@@ -12,6 +12,8 @@ constexpr const char* FreeClaimPrefix = "shop_ixametist_free_claimed_";
 constexpr const char* AdDatePrefix = "shop_ixametist_ad_date_";
 constexpr const char* AdCountPrefix = "shop_ixametist_ad_count_";
 
+} // namespace
+
 bool HasCurrencyProfile() { return CurrencyService::I && ProfileService::CurrentProfile(); }
 
 std::string GetProfileKey() {
@@ -24,8 +26,6 @@ std::string GetTodayKey() {
     const DateTime today = Clock::LocalNow();
     return fmt::format("{:04}{:02}{:02}", today.Year, today.Month, today.Day);
 }
-
-} // namespace
 
 bool HasClaimedFree() { return Preferences::GetInt(FreeClaimPrefix + GetProfileKey()) == 1; }
 

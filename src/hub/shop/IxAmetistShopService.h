@@ -9,6 +9,11 @@ inline constexpr int FreeAmetistAmount = 5;
 inline constexpr int RewardedAdAmetistAmount = 10;
 inline constexpr int DailyRewardedAdLimit = 5;
 
+bool HasCurrencyProfile();
+/// What the gifts are filed under: the profile's local id, and the local date.
+std::string GetProfileKey();
+std::string GetTodayKey();
+
 bool HasClaimedFree();
 bool CanClaimFree();
 bool TryClaimFree();

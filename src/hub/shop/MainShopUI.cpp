@@ -27,9 +27,6 @@ constexpr Color CloseColor{0.22f, 0.10f, 0.13f};
 constexpr Color TextColor{0.95f, 0.97f, 1};
 constexpr Color MutedTextColor{0.74f, 0.80f, 0.89f};
 
-/// Just clear of the changelog's button, which has the corner itself.
-constexpr Vec2 OpenButtonPosition{20, 104};
-
 /// The window reaches into the corners, so it goes over the buttons of friends and chat, and under an update notice.
 constexpr int OverlaySortingOrder = 10025;
 
@@ -81,18 +78,21 @@ Button& AddShopButton(SceneObject& parent, std::string name, Color color, Vec2 s
     return button;
 }
 
+/// At the button's left end; the label makes room for it.
+void AddAmetistIcon(Button& button, float size) {
+    Image& icon = AddIcon(button.Object(), "Icon", MainLobbyButtonStyle::AmetistCurrencySprite());
+    icon.Object().Place(Align::Left, {22, 3}, Vec2::All(size));
+    LabelOf(button).Margin = {size + 28, 4, 16, 6};
+}
+
 Button& AddOffer(GridLayout& grid, std::string name, std::string text, Color color, bool available = true) {
-    constexpr float IconSize = 60;
     Button& button =
         AddShopButton(grid.Object(), std::move(name), available ? color : DisabledColor, grid.CellSize, 26, 16);
     button.Interactable = available;
-    AddIcon(button.Object(), "Icon", MainLobbyButtonStyle::AmetistCurrencySprite())
-        .Object()
-        .Place(Align::Left, {22, 3}, Vec2::All(IconSize));
+    AddAmetistIcon(button, 60);
 
     Label& label = LabelOf(button);
     label.Text = std::move(text);
-    label.Margin = {IconSize + 28, 4, 16, 6};
     if (!available) label.Tint = MutedTextColor.WithAlpha(0.6f);
     return button;
 }
@@ -149,9 +149,12 @@ void MainShopUI::Open() {
 void MainShopUI::Close() { overlay->SetActive(false); }
 
 void MainShopUI::Build() {
-    constexpr Vec2 OpenButtonSize{450, 117};
-    openShopButton = AddShopButton(Object(), "ButtonOpenShop", AccentColor, OpenButtonSize, 42, 24);
-    openShopButton->Object().Place(Align::BottomLeft, OpenButtonPosition, OpenButtonSize);
+    // It stands in the left column, since the changelog's button has the bottom corner.
+    using namespace CentralPointLayout;
+    constexpr Vec2 OpenButtonSize{MenuWidth, MenuButtonHeight};
+    openShopButton = AddShopButton(Object(), "ButtonOpenShop", AccentColor, OpenButtonSize, 30, 18);
+    SetTopLeft(openShopButton->Object(), MenuButtonPosition(ShopRow), OpenButtonSize);
+    AddAmetistIcon(*openShopButton, 52);
     openShopButton->Clicked.Add(this, &MainShopUI::Open);
 
     overlay = AddImage(Object(), "ShopOverlay", BackdropColor).Object();

@@ -3,10 +3,16 @@
 from kit import frames, scenery, svg
 from kit.palette import (AMETHYST, GOLD, GOLD_DARK, GOLD_LIGHT, INK_DARK, IVORY, IVORY_DARK, JADE, JADE_DARK,
                          JADE_LIGHT, LACQUER, LACQUER_DARK, LACQUER_LIGHT, WHITE, darken, lighten, mix)
+from kit.synth import MAJOR_PENTATONIC
+from kit.tunes import Tune, music
 
 WIDTH, HEIGHT = 1920, 1080
 GATE_WIDTH, GATE_HEIGHT = 300, 460
 AZURE = "#3d8fd8"
+MOON_X = 1420
+TUNE = Tune(220.0, MAJOR_PENTATONIC, 0.46, (0, -2, -1, 0, 1, -2, -1, 0),
+            "5 . 7 . 8 . 7 6 | 5 . . 4 5 . . . | 6 . 8 . 9 . 8 6 | 7 . . . . . . . |"
+            "9 . 10 9 8 . 7 . | 8 . 6 . 5 . 4 . | 3 . 4 6 . . 7 6 | 5 . . . . . . .")
 
 
 def terrace(top):
@@ -37,9 +43,10 @@ def background():
     lanterns = [scenery.lantern(x, y, size, y) for x, y, size in ((440, 226, 74), (528, 168, 52))]
     return svg.document(
         WIDTH, HEIGHT, scenery.sky(WIDTH, shore, dusk.sky), scenery.stars(WIDTH, 380, 130),
-        scenery.moon(1352, 276, 74, dusk.light), scenery.cloud(1420, 320, 620, dusk.haze, 0.3),
+        scenery.moon(MOON_X, 298, 74, dusk.light), scenery.cloud(MOON_X + 68, 342, 620, dusk.haze, 0.3),
         scenery.cloud(560, 290, 760, dusk.haze, 0.22, 4), ranges, island,
-        scenery.water(WIDTH, shore, 900, mix(dusk.far, dusk.haze, 0.3), dusk.near, dusk.light, 1352, ranges + island),
+        scenery.water(WIDTH, shore, 900, mix(dusk.far, dusk.haze, 0.3), dusk.near, dusk.light, MOON_X,
+                      ranges + island),
         scenery.mist(WIDTH, shore, 50, dusk.haze, 0.3), scenery.bamboo_grove(0, 190, 900, 980, 6, seed=3),
         terrace(880), *lanterns,
         scenery.blossom_branch(1940, 130, 560, 176, seed=1), scenery.vignette(WIDTH, HEIGHT, 0.6))
@@ -146,6 +153,17 @@ def archive_scroll():
         svg.stroke("M46 28H374M46 96H374", GOLD_DARK, 1.5), svg.mirrored(roller, x=210), seal, filter=svg.shadow()))
 
 
+def profile_vista():
+    """A long painting for the lower half of the profile window."""
+    width, height = 1160, 270
+    edge = (3, 3, width - 6, height - 6, 16)
+    return svg.document(width, height, svg.group(
+        scenery.landscape(width, height, "dusk", 7, None, 0.8),
+        scenery.moon(880, 70, 32, scenery.MOODS["dusk"].light), scenery.pagoda(300, height - 3, 210, INK_DARK),
+        scenery.bamboo_grove(0, 110, height, height + 40, 4, seed=2), scenery.blossom_branch(width + 10, 40, 260, 176),
+        clip_path=svg.clip(svg.rect(*edge))), svg.rect(*edge, fill="none", stroke=frames.gold(), stroke_width=3))
+
+
 def well(colour, opacity, edge_opacity):
     """A sunken ground with a hairline of gold."""
     return svg.document(64, 64, svg.rect(1, 1, 62, 62, 12, fill=colour, fill_opacity=opacity, stroke=GOLD,
@@ -160,6 +178,8 @@ def button_face():
 
 def generate(out):
     out.svg("Hub/Background", background())
+    out.sound("Hub/Music", music(TUNE))
+    out.svg("Hub/ProfileVista", profile_vista())
     out.svg("Hub/Wordmark", wordmark())
     out.svg("Hub/ArchiveScroll", archive_scroll())
     out.svg("Hub/Purse", svg.document(120, 56, frames.plate(0, 0, 120, 56, "ink", 28, 2), border=(28, 0, 28, 0)))

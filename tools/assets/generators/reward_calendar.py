@@ -46,7 +46,8 @@ def generate(out):
     out.svg("Hub/Calendar/AdButton", frames.button(330, 92, "amethyst"))
     out.svg("Hub/Calendar/CloseButton", svg.document(120, 60, frames.button_face(20, 0, 80, 60),
                                                      svg.stroke("M50 18L70 38M70 18L50 38", IVORY, 5)))
-    out.svg("Hub/Calendar/OpenButton", svg.document(285, 96, frames.button_face(0, 0, 285, 96, "lacquer", 20),
-                                                    frames.disc(52, 46, 36, "ink", 3), svg.place(52, 47, gift())))
+    out.svg("Hub/Calendar/OpenButton", svg.document(285, 84, frames.button_face(0, 0, 285, 84, "lacquer", 17),
+                                                    frames.disc(48, 40, 30, "ink", 3),
+                                                    svg.place(48, 41, gift(), scale=0.82)))
     out.svg("Hub/Calendar/Dot", svg.document(32, 32, svg.circle(16, 16, 13, fill=svg.radial(IVORY, GOLD_LIGHT, GOLD),
                                                                 stroke=GOLD_DARK, stroke_width=2)))

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
@@ -126,6 +127,16 @@ TEST_F(HubJourney, AnOpenWindowStaysAboveTheColumnAndFollowsTheLanguage) {
         EXPECT_THROW(Player::Aim("CorvethBankButton"), DriveError) << opener;
         Tap(closer);
     }
+}
+
+TEST_F(HubJourney, TheMusicSwitchMutesTheHubAndTheWayIn) {
+    const auto music = [] { return Scenes::FindObject("SceneMusic")->Get<AudioSource>(); };
+    Play("signin Mira");
+    EXPECT_TRUE(music()->IsPlaying() && !music()->Mute);
+    Play("tap BtnOpenSettings\nwait 0.5\ntap BtnMusic");
+    EXPECT_TRUE(music()->Mute);
+    Play("tap BtnChangeProfile\nuntil-scene Entry\ntap SkipButton\nuntil \"Enter Slot\"");
+    EXPECT_TRUE(music()->IsPlaying() && music()->Mute);
 }
 
 TEST_F(HubJourney, BothProfileViewsShowANameLiterally) {
