@@ -11,10 +11,18 @@ constexpr float MoveRepeatDelay = 0.18f;
 constexpr float MoveRepeatInterval = 0.07f;
 constexpr float SoftDropRepeatInterval = 0.045f;
 
+bool WasPressed(Key arrow, Key letter) { return Input::WasPressed(arrow) || Input::WasPressed(letter); }
+
 /// A tap that begins and ends between two frames counts too.
 bool IsDown(Key arrow, Key letter) {
-    return Input::IsHeld(arrow) || Input::IsHeld(letter) || Input::WasPressed(arrow) || Input::WasPressed(letter);
+    return Input::IsHeld(arrow) || Input::IsHeld(letter) || WasPressed(arrow, letter);
 }
+
+bool IsLeftPressed() { return IsDown(Key::Left, Key::A); }
+bool IsRightPressed() { return IsDown(Key::Right, Key::D); }
+bool IsSoftDropPressed() { return IsDown(Key::Down, Key::S); }
+bool WasRotatePressed() { return WasPressed(Key::Up, Key::W); }
+bool WasHardDropPressed() { return Input::WasPressed(Key::Space); }
 
 /// Counts a held key's timer down, and winds it up again when it has run out.
 bool Repeats(float& timer, float interval) {
@@ -55,15 +63,15 @@ void FallingBlocksGame::OnUpdate() {
 }
 
 void FallingBlocksGame::HandleKeyboard() {
-    MoveSideways(IsDown(Key::Right, Key::D) - IsDown(Key::Left, Key::A));
-    if (Input::WasPressed(Key::Up) || Input::WasPressed(Key::W)) well->RotatePiece();
+    MoveSideways(IsRightPressed() - IsLeftPressed());
+    if (WasRotatePressed()) well->RotatePiece();
 
-    if (!IsDown(Key::Down, Key::S))
+    if (!IsSoftDropPressed())
         softDropRepeatTimer = 0;
     else if (Repeats(softDropRepeatTimer, SoftDropRepeatInterval))
         well->StepDown();
 
-    if (Input::WasPressed(Key::Space)) well->HardDrop();
+    if (WasHardDropPressed()) well->HardDrop();
 }
 
 void FallingBlocksGame::MoveSideways(int direction) {

@@ -19,6 +19,8 @@ constexpr std::array<Color, Shapes.size() + 1> CellColors{{
 }};
 constexpr Color BoardColor{0.12f, 0.14f, 0.18f};
 constexpr Color ButtonColor{0.19f, 0.6f, 0.36f};
+constexpr Color LitButtonColor{ButtonColor.R + 0.08f, ButtonColor.G + 0.08f, ButtonColor.B + 0.08f};
+constexpr Color PressedButtonColor{ButtonColor.R * 0.85f, ButtonColor.G * 0.85f, ButtonColor.B * 0.85f, 0.85f};
 
 /// A text of the upright screen.
 struct TextPlace {
@@ -63,7 +65,11 @@ Button& EnsureStartButton(SceneObject& screen) {
     Button& button = AddButton(screen, "Start Button", {}, "", 38);
     button.Object().Place(Align::Bottom, Align::Centre, {0, 105}, {360, 82});
     ImageOf(button).Tint = ButtonColor;
+    button.Colors.Normal = ButtonColor;
+    button.Colors.Hovered = button.Colors.Selected = LitButtonColor;
+    button.Colors.Pressed = PressedButtonColor;
     LabelOf(button).Bold = true;
+    LabelOf(button).Object().Name = "Text";
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include "blocks/FallingBlocksGame.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
+#include "shell/SceneMusic.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -50,6 +51,8 @@ void BuildFallingBlocksScene() {
     game.canvas = canvas;
     game.cellPrefab = SceneObject::CreateTemplate("Cell");
     game.cellPrefab->Add<Image>().Picture = Resources::LoadSprite("Blocks/Cell");
+
+    AddSceneMusic("Blocks/Music");
 }
 
 } // namespace Tavelorin::DadaradAdid

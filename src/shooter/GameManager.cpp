@@ -23,7 +23,7 @@ constexpr Jolt HitJolt{0.09f, 0.08f};
 
 } // namespace
 
-void GameManager::Bind(PlayerHealth& health, LevelManager& levels, VoidGameUi& gameUi, ScreenShake2D& shake) {
+void GameManager::Bind(PlayerHealth* health, LevelManager* levels, VoidGameUi* gameUi, ScreenShake2D* shake) {
     playerHealth = health;
     levelManager = levels;
     ui = gameUi;
@@ -31,21 +31,26 @@ void GameManager::Bind(PlayerHealth& health, LevelManager& levels, VoidGameUi& g
 }
 
 void GameManager::OnStart() {
-    playerHealth->HealthChanged.Add(this, &GameManager::OnHealthChanged);
-    playerHealth->Died.Add(this, &GameManager::LoseGame);
+    if (playerHealth) {
+        playerHealth->HealthChanged.Add(this, &GameManager::OnHealthChanged);
+        playerHealth->Died.Add(this, &GameManager::LoseGame);
+    }
     ShowMainMenu();
 }
 
 void GameManager::ShowMainMenu() {
     EndPlay();
     ClearField();
+    if (!ui) return;
+    ui->SetScore(score);
+    ui->SetLevel(currentLevel);
     ui->ShowMainMenu();
 }
 
 void GameManager::ShowLevelSelect() {
     EndPlay();
     ClearField();
-    ui->ShowLevelSelect();
+    if (ui) ui->ShowLevelSelect();
 }
 
 void GameManager::StartLevel(int levelIndex) {
@@ -53,65 +58,73 @@ void GameManager::StartLevel(int levelIndex) {
     score = 0;
     currentLevelIndex = std::max(0, levelIndex);
     ClearField();
-
-    playerHealth->Object().Position = {};
-    if (auto* trail = playerHealth->Object().Get<TrailRenderer>()) trail->Clear();
-    playerHealth->ResetHealth();
+    ResetShip();
     SetShipControls(true);
-
-    ui->ShowGameplay();
-    ui->SetScore(score);
-    levelManager->StartLevel(currentLevelIndex, [self = Ref<GameManager>(this)] { self->CompleteLevel(); });
+    if (ui) {
+        ui->ShowGameplay();
+        ui->SetScore(score);
+    }
+    if (levelManager)
+        levelManager->StartLevel(currentLevelIndex, [self = Ref<GameManager>(this)] { self->CompleteLevel(); });
 }
 
-void GameManager::StartNextLevel() { StartLevel(std::min(currentLevelIndex + 1, levelManager->LevelCount() - 1)); }
+void GameManager::StartNextLevel() {
+    if (levelManager) StartLevel(std::min(currentLevelIndex + 1, levelManager->LevelCount() - 1));
+}
 
 void GameManager::SetLevel(int level) {
     currentLevel = level;
-    ui->SetLevel(level);
+    if (ui) ui->SetLevel(level);
 }
 
 void GameManager::AddScore(int amount) {
     if (ended) return;
     score += std::max(0, amount);
-    ui->SetScore(score);
-    screenShake->Shake(KillJolt.Duration, KillJolt.Strength);
+    if (ui) ui->SetScore(score);
+    if (screenShake) screenShake->Shake(KillJolt.Duration, KillJolt.Strength);
 }
 
 void GameManager::CompleteLevel() {
     if (ended) return;
     EndPlay();
     ClearField();
-    ui->ShowLevelComplete(currentLevelIndex + 1 < levelManager->LevelCount());
+    if (ui) ui->ShowLevelComplete(levelManager && currentLevelIndex + 1 < levelManager->LevelCount());
 }
 
 void GameManager::WinGame() {
     if (ended) return;
     EndPlay();
-    ui->ShowVictory();
+    if (ui) ui->ShowVictory();
 }
 
 void GameManager::LoseGame() {
     if (ended) return;
     EndPlay();
-    ui->ShowDefeat();
+    if (ui) ui->ShowDefeat();
 }
 
 void GameManager::OnHealthChanged(float current, float max) {
-    ui->SetHealth(current, max);
-    screenShake->Shake(HitJolt.Duration, HitJolt.Strength);
+    if (ui) ui->SetHealth(current, max);
+    if (screenShake) screenShake->Shake(HitJolt.Duration, HitJolt.Strength);
+}
+
+void GameManager::ResetShip() {
+    if (!playerHealth) return;
+    playerHealth->Object().Position = {};
+    if (auto* trail = playerHealth->Object().Get<TrailRenderer>()) trail->Clear();
+    playerHealth->ResetHealth();
 }
 
 void GameManager::EndPlay() {
     ended = true;
-    levelManager->Stop();
+    if (levelManager) levelManager->Stop();
     SetShipControls(false);
 }
 
 void GameManager::SetShipControls(bool enabled) {
-    SceneObject& ship = playerHealth->Object();
-    ship.Get<PlayerController>()->SetEnabled(enabled);
-    ship.Get<PlayerShooter>()->SetEnabled(enabled);
+    if (!playerHealth) return;
+    if (auto* steering = playerHealth->Object().Get<PlayerController>()) steering->SetEnabled(enabled);
+    if (auto* gun = playerHealth->Object().Get<PlayerShooter>()) gun->SetEnabled(enabled);
 }
 
 void GameManager::ClearField() {

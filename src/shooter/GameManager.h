@@ -14,7 +14,8 @@ class GameManager : public Component {
 public:
     static inline Ref<GameManager> I;
 
-    void Bind(PlayerHealth& health, LevelManager& levels, VoidGameUi& gameUi, ScreenShake2D& shake);
+    /// The flow runs without whichever of these is missing.
+    void Bind(PlayerHealth* health, LevelManager* levels, VoidGameUi* gameUi, ScreenShake2D* shake);
 
     int Score() const { return score; }
     int CurrentLevel() const { return currentLevel; }
@@ -36,6 +37,7 @@ private:
     void OnCreate() override { I = this; }
     void OnStart() override;
     void OnHealthChanged(float current, float max);
+    void ResetShip();
     void EndPlay();
     void SetShipControls(bool enabled);
     static void ClearField();

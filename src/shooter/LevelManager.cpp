@@ -5,6 +5,11 @@
 
 namespace Tavelorin::ZadoVadadadi {
 
+void LevelManager::Bind(std::vector<VoidLevelConfig> levelConfigs, WaveManager* waves) {
+    levels = std::move(levelConfigs);
+    waveManager = waves;
+}
+
 int LevelManager::GetLevelNumber(int levelIndex) const {
     return levelIndex >= 0 && levelIndex < LevelCount() ? levels[levelIndex].LevelNumber : levelIndex + 1;
 }

@@ -13,10 +13,12 @@ public:
     std::vector<VoidLevelConfig> levels;
     Ref<WaveManager> waveManager;
 
+    void Bind(std::vector<VoidLevelConfig> levelConfigs, WaveManager* waves);
+
     int LevelCount() const { return static_cast<int>(levels.size()); }
     /// -1 before the first level.
     int CurrentIndex() const { return currentIndex; }
-    int CurrentLevelNumber() const { return GetLevelNumber(currentIndex); }
+    int CurrentLevelNumber() const { return currentIndex < LevelCount() ? GetLevelNumber(currentIndex) : 0; }
     bool HasMoreLevels() const { return currentIndex + 1 < LevelCount(); }
     /// The number shown for a level; outside the list, the index plus one.
     int GetLevelNumber(int levelIndex) const;

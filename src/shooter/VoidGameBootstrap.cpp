@@ -7,7 +7,6 @@
 #include "shooter/LevelManager.h"
 #include "shooter/ObjectPool.h"
 #include "shooter/ScreenShake2D.h"
-#include "shooter/VoidGameUi.h"
 #include "shooter/WaveManager.h"
 #include "shooter/data/Campaign.h"
 #include "shooter/enemies/EnemyBase.h"
@@ -52,42 +51,45 @@ void VoidGameBootstrap::OnCreate() {
 }
 
 void VoidGameBootstrap::Build() {
-    Camera& camera = GetOrCreate<Camera>("Main Camera");
-    camera.Object().Position = {};
-    camera.OrthographicSize = std::max(2.f, cameraOrthographicSize);
-    camera.Background = cameraBackgroundColor;
-
+    Camera& camera = BuildCamera();
     auto& pool = GetOrCreate<ObjectPoolManager>("Object Pool");
-    SceneObject& player = BuildPlayer(pool);
+    SceneObject& player = BuildPlayer(camera, pool, BuildBulletPrefab());
+
     auto& spawner = GetOrCreate<EnemySpawner>("Enemy Spawner");
     spawner.Bind(&camera, &player, &pool, &BuildEnemyPrefab());
-
     auto& waves = GetOrCreate<WaveManager>("Wave Manager");
-    waves.spawner = spawner;
+    waves.Bind(&spawner);
     auto& levels = GetOrCreate<LevelManager>("Level Manager");
-    levels.levels = ResolveLevelConfigs();
-    levels.waveManager = waves;
+    levels.Bind(ResolveLevelConfigs(), &waves);
 
-    Canvas* canvas = Canvas::OfScene();
-    if (!canvas) canvas = &CreateVoidCanvas();
-    auto& ui = canvas->Object().GetOrAdd<VoidGameUi>();
-    ui.Build(levels, visualConfig.ButtonSprite);
+    VoidGameUi& ui = BuildUi(levels);
+    auto& shake = camera.Object().GetOrAdd<ScreenShake2D>();
+    GetOrCreate<GameManager>("Game Manager").Bind(player.Get<PlayerHealth>(), &levels, &ui, &shake);
+}
 
-    GetOrCreate<GameManager>("Game Manager")
-        .Bind(*player.Get<PlayerHealth>(), levels, ui, camera.Object().GetOrAdd<ScreenShake2D>());
+std::vector<VoidEnemyConfig> VoidGameBootstrap::ResolveEnemyConfigs() const {
+    return enemyConfigs.empty() ? CreateRuntimeEnemies() : enemyConfigs;
 }
 
 std::vector<VoidLevelConfig> VoidGameBootstrap::ResolveLevelConfigs() const {
     if (!customLevels.empty()) return customLevels;
     if (singleLevel) return {*singleLevel};
-    return CreateRuntimeLevels(enemyConfigs.empty() ? CreateRuntimeEnemies() : enemyConfigs);
+    return CreateRuntimeLevels(ResolveEnemyConfigs());
+}
+
+Camera& VoidGameBootstrap::BuildCamera() const {
+    Camera& camera = GetOrCreate<Camera>("Main Camera");
+    camera.Object().Position = {};
+    camera.OrthographicSize = std::max(2.f, cameraOrthographicSize);
+    camera.Background = cameraBackgroundColor;
+    return camera;
 }
 
 void VoidGameBootstrap::Dress(SceneObject& object, const Sprite& picture, Color tint, Vec2 size,
                               int sortingOrder) const {
     SpriteRenderer& look = object.GetOrAdd<SpriteRenderer>();
     look.Picture = picture;
-    look.Size = Vec2::All(picture ? visualConfig.PictureScale : 1);
+    look.Size = Vec2::All(picture ? spriteScale : 1);
     look.Tint = tint;
     look.SortingOrder = sortingOrder;
     object.Scale = size;
@@ -95,7 +97,7 @@ void VoidGameBootstrap::Dress(SceneObject& object, const Sprite& picture, Color 
 
 SceneObject& VoidGameBootstrap::BuildBulletPrefab() const {
     SceneObject& bullet = FindOrCreateTemplate("Runtime Bullet Prefab");
-    Dress(bullet, visualConfig.BulletSprite, bulletColor, bulletSize, BulletOrder);
+    Dress(bullet, GetSprite(&VoidLook::bulletSprite), bulletColor, bulletSize, BulletOrder);
     AddTrigger(bullet, std::max(0.02f, bulletColliderRadius), BulletLayer);
     bullet.GetOrAdd<Bullet>().lifetime = std::max(0.05f, bulletLifetime);
     return bullet;
@@ -103,29 +105,30 @@ SceneObject& VoidGameBootstrap::BuildBulletPrefab() const {
 
 SceneObject& VoidGameBootstrap::BuildEnemyPrefab() const {
     SceneObject& enemy = FindOrCreateTemplate("Runtime Enemy Prefab");
-    Dress(enemy, visualConfig.EnemyFallbackSprite, enemyFallbackColor, enemyFallbackSize, EnemyOrder);
+    Dress(enemy, GetSprite(&VoidLook::enemyFallbackSprite), enemyFallbackColor, enemyFallbackSize, EnemyOrder);
     AddTrigger(enemy, std::max(0.05f, enemyColliderRadius), EnemyLayer);
     enemy.GetOrAdd<EnemyHealth>();
-    enemy.GetOrAdd<EnemyBase>().deathFxPrefab = BuildDeathFxPrefab();
+    enemy.GetOrAdd<EnemyBase>().SetDeathFxPrefab(&BuildDeathFxPrefab());
     return enemy;
 }
 
 SceneObject& VoidGameBootstrap::BuildDeathFxPrefab() const {
     SceneObject& burst = FindOrCreateTemplate("Runtime Void Burst Prefab");
-    Dress(burst, visualConfig.ExplosionSprite, explosionColor, explosionSize, BurstOrder);
+    Dress(burst, GetSprite(&VoidLook::explosionSprite), explosionColor, explosionSize, BurstOrder);
     burst.GetOrAdd<VoidAutoDespawn>().SetLifetime(explosionLifetime);
     return burst;
 }
 
-SceneObject& VoidGameBootstrap::BuildPlayer(ObjectPoolManager& pool) const {
+SceneObject& VoidGameBootstrap::BuildPlayer(Camera& camera, ObjectPoolManager& pool, SceneObject& bulletPrefab) const {
     SceneObject* found = Scenes::FindObject("Void Player");
     SceneObject& player = found ? *found : SceneObject::Create("Void Player");
-    Dress(player, visualConfig.PlayerSprite, playerColor, playerSize, ShipOrder);
+    Dress(player, GetSprite(&VoidLook::playerSprite), playerColor, playerSize, ShipOrder);
     AddTrigger(player, std::max(0.05f, playerColliderRadius), ShipLayer);
     ApplyPlayerTrail(player);
     player.GetOrAdd<PlayerHealth>().maxHealth = std::max(1.f, playerMaxHealth);
 
     auto& steering = player.GetOrAdd<PlayerController>();
+    steering.worldCamera = camera;
     steering.followSpeed = std::max(0.1f, playerFollowSpeed);
     steering.smoothing = std::max(0.001f, playerSmoothing);
     steering.screenPadding = std::max(0.f, playerScreenPadding);
@@ -134,7 +137,7 @@ SceneObject& VoidGameBootstrap::BuildPlayer(ObjectPoolManager& pool) const {
 
     auto& gun = player.GetOrAdd<PlayerShooter>();
     gun.pool = pool;
-    gun.bulletPrefab = BuildBulletPrefab();
+    gun.bulletPrefab = bulletPrefab;
     gun.fireInterval = std::max(0.02f, fireInterval);
     gun.targetRange = std::max(1.f, targetRange);
     gun.bulletDamage = std::max(0.1f, bulletDamage);

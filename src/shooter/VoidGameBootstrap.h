@@ -1,31 +1,35 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/world/Camera.h"
 #include "shooter/data/VoidLevelConfig.h"
+#include "shooter/data/VoidVisualConfig.h"
 
 #include <optional>
 
 namespace Tavelorin::ZadoVadadadi {
 
+class LevelManager;
 class ObjectPoolManager;
+class VoidGameUi;
 
-/// The shooter's pictures, drawn in greys to be tinted. Whatever lacks one is a plain square.
-struct VoidVisualConfig {
-    Sprite PlayerSprite;
-    Sprite BulletSprite;
-    Sprite EnemyFallbackSprite;
-    Sprite ExplosionSprite;
-    /// How many times its object's size a picture is drawn, to leave room for its glow.
-    float PictureScale = 1;
-    Sprite ButtonSprite;
-};
+/// An empty canvas of the shape that the screens are laid out for.
+Canvas& CreateVoidCanvas();
+/// For a screen that the scene supplies, and that the bootstrap therefore leaves as it is.
+Label& AddScreenTitle(SceneObject& screen, const char* titleKey);
 
 /// Assembles the whole shooter, reusing whatever pieces the scene already has. Sizes are world units and times
 /// seconds; a setting that is too small to work is raised.
-class VoidGameBootstrap : public Component {
+class VoidGameBootstrap : public Component, public VoidLook {
 public:
     bool buildOnAwake = true;
+    /// Whatever has no sprite here or in the bootstrap's own look is a plain square.
     VoidVisualConfig visualConfig;
+    /// How many times its object's size a sprite is drawn, to leave room for its glow.
+    float spriteScale = 1;
+    /// Without one the buttons are plain blue.
+    Sprite buttonSprite;
 
     /// The levels are these, or else the single one, or else ten generated from the enemy types.
     std::vector<VoidLevelConfig> customLevels;
@@ -33,24 +37,8 @@ public:
     /// The built-in types, unless set.
     std::vector<VoidEnemyConfig> enemyConfigs;
 
-    Color playerColor{0.35f, 0.85f, 1};
-    Vec2 playerSize{0.55f, 0.75f};
-    Color bulletColor{0.6f, 0.95f, 1};
-    Vec2 bulletSize{0.13f, 0.42f};
-    Color enemyFallbackColor{0.75f, 0.15f, 1};
-    Vec2 enemyFallbackSize{0.55f, 0.55f};
-    Color explosionColor{0.9f, 0.35f, 1, 0.65f};
-    Vec2 explosionSize{0.8f, 0.8f};
-    float explosionLifetime = 0.35f;
-
     Color cameraBackgroundColor{0.015f, 0.01f, 0.035f};
     float cameraOrthographicSize = 6;
-
-    bool usePlayerTrail = true;
-    float trailTime = 0.25f;
-    float trailStartWidth = 0.28f;
-    Color trailStartColor{0.25f, 0.8f, 1, 0.75f};
-    Color trailEndColor{0.25f, 0.8f, 1, 0};
 
     float playerMaxHealth = 100;
     float playerColliderRadius = 0.55f;
@@ -70,15 +58,22 @@ public:
     float enemyColliderRadius = 0.55f;
 
     void Build();
+    std::vector<VoidEnemyConfig> ResolveEnemyConfigs() const;
     std::vector<VoidLevelConfig> ResolveLevelConfigs() const;
 
 private:
     void OnCreate() override;
+    Camera& BuildCamera() const;
     SceneObject& BuildBulletPrefab() const;
     SceneObject& BuildEnemyPrefab() const;
     SceneObject& BuildDeathFxPrefab() const;
-    SceneObject& BuildPlayer(ObjectPoolManager& pool) const;
+    SceneObject& BuildPlayer(Camera& camera, ObjectPoolManager& pool, SceneObject& bulletPrefab) const;
     void ApplyPlayerTrail(SceneObject& player) const;
+    /// In the present language, reusing the elements of the same names that the canvas has.
+    VoidGameUi& BuildUi(const LevelManager& levels) const;
+    const Sprite& GetSprite(Sprite VoidLook::*sprite) const {
+        return this->*sprite ? this->*sprite : visualConfig.*sprite;
+    }
     void Dress(SceneObject& object, const Sprite& picture, Color tint, Vec2 size, int sortingOrder) const;
 };
 

@@ -6,6 +6,8 @@
 
 namespace Tavelorin::ZadoVadadadi {
 
+void WaveManager::Bind(EnemySpawner* enemySpawner) { spawner = enemySpawner; }
+
 void WaveManager::PlayLevel(VoidLevelConfig level, std::function<void()> completed) {
     Stop();
     routine = StartRoutine(RunLevel(std::move(level), std::move(completed)));
@@ -23,6 +25,8 @@ Routine WaveManager::RunLevel(VoidLevelConfig level, std::function<void()> compl
         }
     }
     while (Scenes::Find<EnemyHealth>()) co_await NextFrame();
+    // The callback may start the next level, which must not find this one running.
+    routine = {};
     if (completed) completed();
 }
 

@@ -12,6 +12,7 @@ class WaveManager : public Component {
 public:
     Ref<EnemySpawner> spawner;
 
+    void Bind(EnemySpawner* enemySpawner);
     bool IsRunning() const { return routine.IsRunning(); }
     /// Replaces the level that is running.
     void PlayLevel(VoidLevelConfig level, std::function<void()> completed);

@@ -168,6 +168,17 @@ TEST_F(Shooter, AShakeHoldsStillInAPauseAndEndsWhereItBegan) {
     EXPECT_EQ(Camera::Main()->Object().Position, Vec2());
 }
 
+TEST_F(Shooter, TheFlowRunsWithoutShipLevelsOrScreens) {
+    auto& game = SceneObject::Create("Game Manager").Add<GameManager>();
+    Step();
+    game.StartLevel(0);
+    game.AddScore(10);
+    game.CompleteLevel();
+    game.AddScore(10);
+    EXPECT_EQ(game.Score(), 10);
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
 TEST_F(Shooter, LevelsPlayedBackToBackEndInVictory) {
     Start({{.LevelNumber = 4}, {.LevelNumber = 9}});
     Scenes::Find<LevelManager>()->StartFirstLevel();

@@ -13,9 +13,10 @@ bool NearlyEqual(float a, float b) {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     if (deltaTime <= 0) return current;
 
-    // The exact solution of x'' + 2wx' + w²x = 0, so that the result does not depend on the frame rate.
+    // Solves x'' + 2wx' + w²x = 0 over the frame. The decay is a cubic fit of exp(-w * deltaTime).
     const float frequency = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-frequency * deltaTime);
+    const float x = frequency * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
     const float offset = current - target;
     const float drift = (velocity + frequency * offset) * deltaTime;
     const float nextOffset = (offset + drift) * decay;

@@ -6,11 +6,14 @@ namespace Tavelorin::ZadoVadadadi {
 namespace {
 
 constexpr int LevelCount = 10;
+constexpr float LevelStartDelay = 1;
 constexpr float WavePreDelay = 0.7f;
 
 VoidEnemyConfig RuntimeEnemy(std::string id, EnemyMoveKind kind, float health, float speed, float damage, int score,
                              Color color, Vec2 size) {
-    return {std::move(id), kind, health, speed, damage, score, {}, color, size};
+    VoidEnemyConfig config;
+    config.SetRuntime(std::move(id), kind, health, speed, damage, score, color, size);
+    return config;
 }
 
 WaveDefinition RuntimeWave(int level, int index, const std::vector<VoidEnemyConfig>& types) {
@@ -19,11 +22,11 @@ WaveDefinition RuntimeWave(int level, int index, const std::vector<VoidEnemyConf
                         .PreDelay = WavePreDelay,
                         .SpawnInterval = std::max(0.14f, 0.45f - 0.018f * level),
                         .Enemies = {}};
+    const int count = level + 4 + 2 * index;
+    const float speed = 1 + 0.055f * level + 0.035f * index;
+    const float health = 1 + 0.06f * level;
     for (int entry = 0; entry < std::min(typesInPlay, index / 2 + 1); ++entry)
-        wave.Enemies.push_back({.EnemyConfig = types[(level + index + entry) % typesInPlay],
-                                .Count = level + 4 + 2 * index,
-                                .SpeedMultiplier = 1 + 0.055f * level + 0.035f * index,
-                                .HealthMultiplier = 1 + 0.06f * level});
+        wave.Enemies.emplace_back(types[(level + index + entry) % typesInPlay], count, speed, health);
     return wave;
 }
 
@@ -46,9 +49,9 @@ std::vector<VoidEnemyConfig> CreateRuntimeEnemies() {
 std::vector<VoidLevelConfig> CreateRuntimeLevels(const std::vector<VoidEnemyConfig>& types) {
     std::vector<VoidLevelConfig> levels;
     for (int number = 1; number <= LevelCount; ++number) {
-        VoidLevelConfig& level = levels.emplace_back();
-        level.LevelNumber = number;
-        for (int wave = 0; wave < number / 3 + 3; ++wave) level.Waves.push_back(RuntimeWave(number, wave, types));
+        std::vector<WaveDefinition> waves;
+        for (int index = 0; index < number / 3 + 3; ++index) waves.push_back(RuntimeWave(number, index, types));
+        levels.emplace_back().SetRuntime(number, LevelStartDelay, std::move(waves));
     }
     return levels;
 }

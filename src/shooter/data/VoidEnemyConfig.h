@@ -19,7 +19,7 @@ struct VoidEnemyConfig {
     float ContactDamage = 10;
     int ScoreValue = 10;
     /// Without one the enemy keeps the picture it has.
-    Sprite Picture;
+    Tavelorin::Sprite Sprite;
     Tavelorin::Color Color{0.75f, 0.15f, 1};
     Vec2 Size{0.55f, 0.55f};
     float WaveAmplitude = 1.1f;
@@ -29,6 +29,19 @@ struct VoidEnemyConfig {
     float DashDuration = 0.22f;
     float DashMultiplier = 3.5f;
     float AttackDelay = 0.85f;
+
+    /// Leaves the sprite and the settings of the movement patterns as they are.
+    void SetRuntime(std::string id, EnemyMoveKind kind, float health, float speed, float damage, int score,
+                    Tavelorin::Color tint, Vec2 scale) {
+        EnemyId = std::move(id);
+        MoveKind = kind;
+        MaxHealth = health;
+        MoveSpeed = speed;
+        ContactDamage = damage;
+        ScoreValue = score;
+        Color = tint;
+        Size = scale;
+    }
 };
 
 } // namespace Tavelorin::ZadoVadadadi

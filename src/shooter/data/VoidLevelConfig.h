@@ -2,6 +2,7 @@
 
 #include "shooter/data/VoidEnemyConfig.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Tavelorin::ZadoVadadadi {
@@ -12,6 +13,12 @@ struct EnemySpawnEntry {
     int Count = 1;
     float SpeedMultiplier = 1;
     float HealthMultiplier = 1;
+
+    EnemySpawnEntry() = default;
+    /// Raises values that are too small to work.
+    EnemySpawnEntry(VoidEnemyConfig config, int amount, float speed = 1, float health = 1)
+        : EnemyConfig(std::move(config)), Count(std::max(1, amount)), SpeedMultiplier(std::max(0.1f, speed)),
+          HealthMultiplier(std::max(0.1f, health)) {}
 };
 
 /// Entries that are sent one enemy at a time, each followed by the spawn interval.
@@ -27,6 +34,10 @@ struct VoidLevelConfig {
     int LevelNumber = 1;
     float StartDelay = 1;
     std::vector<WaveDefinition> Waves;
+
+    void SetRuntime(int number, float delay, std::vector<WaveDefinition> levelWaves) {
+        *this = {number, delay, std::move(levelWaves)};
+    }
 };
 
 } // namespace Tavelorin::ZadoVadadadi

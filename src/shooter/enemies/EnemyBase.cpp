@@ -20,10 +20,15 @@ void EnemyBase::Initialize(const VoidEnemyConfig& enemyConfig, SceneObject* play
     Object().GetOrAdd<EnemyHealth>().Initialize(std::max(0.1f, healthFactor) * config.MaxHealth);
 
     if (auto* look = Object().GetInChildren<SpriteRenderer>()) {
-        if (config.Picture) look->Picture = config.Picture;
+        if (config.Sprite) look->Picture = config.Sprite;
         look->Tint = config.Color;
         Object().Scale = config.Size;
     }
+}
+
+bool EnemyBase::IsAlive() const {
+    const auto* health = Object().Get<EnemyHealth>();
+    return health && health->IsAlive();
 }
 
 void EnemyBase::OnUpdate() {

@@ -14,6 +14,8 @@ public:
 
     void Initialize(const VoidEnemyConfig& enemyConfig, SceneObject* player, ObjectPoolManager* objectPool,
                     float speedFactor, float healthFactor);
+    void SetDeathFxPrefab(SceneObject* burst) { deathFxPrefab = burst; }
+    bool IsAlive() const;
     void Kill(bool awardScore);
 
     void OnTriggerEnter(CircleTrigger& other) override;

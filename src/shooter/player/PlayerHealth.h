@@ -14,6 +14,7 @@ public:
     Event<> Died;
 
     float CurrentHealth() const { return currentHealth; }
+    float MaxHealth() const { return maxHealth; }
     bool IsAlive() const override { return currentHealth > 0; }
     void TakeDamage(const DamageInfo& damage) override;
     void ResetHealth();

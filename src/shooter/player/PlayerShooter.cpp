@@ -8,6 +8,10 @@
 
 namespace Tavelorin::ZadoVadadadi {
 
+void PlayerShooter::OnCreate() {
+    if (!pool) pool = Scenes::Find<ObjectPoolManager>();
+}
+
 void PlayerShooter::OnUpdate() {
     if (!autoFire) return;
     timer -= Time::Delta();

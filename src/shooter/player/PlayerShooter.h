@@ -9,6 +9,7 @@ class ObjectPoolManager;
 /// The ship's gun. It fires by itself at the nearest enemy in range.
 class PlayerShooter : public Component {
 public:
+    /// Any in the scene, unless set.
     Ref<ObjectPoolManager> pool;
     Ref<SceneObject> bulletPrefab;
     /// The ship itself, unless set.
@@ -22,6 +23,7 @@ public:
     void FireAt(Vec2 targetPosition);
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     Vec2 Muzzle() const { return (firePoint ? *firePoint : Object()).WorldPosition(); }
     const SceneObject* FindNearestEnemy() const;

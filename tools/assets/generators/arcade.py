@@ -4,8 +4,17 @@ import random
 
 from kit import frames, scenery, svg
 from kit.palette import AMETHYST, BLACK, INK_DARK, WHITE
+from kit.synth import MAJOR_PENTATONIC, MINOR_PENTATONIC
+from kit.tunes import Tune, music
 
 STEEL, SHADE, PIT = "#b4b4b4", "#666666", "#161616"
+
+PURSUIT = Tune(220.0, MINOR_PENTATONIC, 0.24, (0, 0, -1, -1, 1, 1, -2, -1),
+               "5 . 3 5 . 3 6 5 | 3 . 2 3 . . 0 2 | 4 . 2 4 . 2 5 4 | 2 . 1 2 . . . . |"
+               "6 . 3 6 . 3 7 6 | 8 . 7 6 . . 5 6 | 7 . 5 3 . 5 7 . | 6 . 4 2 . 3 4 .")
+STACKING = Tune(293.66, MAJOR_PENTATONIC, 0.28, (0, -1, -4, -2, 0, -1, -2, 0),
+                "0 2 3 . 3 4 3 . | 4 5 4 . 2 . . . | 1 2 4 . 4 3 1 . | 3 . 1 . -2 . . . |"
+                "0 2 3 . 5 6 5 . | 7 6 4 . 5 . 4 . | 3 4 3 1 2 . 1 . | 0 . 3 . 0 . . .")
 
 
 def world_sprite(body):
@@ -94,9 +103,11 @@ def generate(out):
     out.svg("Shooter/Starfield", svg.document(1920, 1080, starfield(1920, 1080)))
     out.svg("Shooter/Title", title_scene())
     out.svg("Shooter/Button", neon_button())
+    out.sound("Shooter/Music", music(PURSUIT))
 
     out.svg("Blocks/Cell", block())
     out.svg("Blocks/Backdrop", blocks_backdrop())
     out.svg("Blocks/Well", frames.panel(96, 96, "ink", 12, ornaments=False))
     out.svg("Blocks/Panel", frames.panel(tone="ink", opacity=0.92))
     out.svg("Blocks/Button", frames.button(tone="jade"))
+    out.sound("Blocks/Music", music(STACKING))
