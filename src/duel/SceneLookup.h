@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/EnsureChild.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
@@ -32,12 +33,6 @@ inline SceneObject* FirstParentOf(std::initializer_list<const Component*> pieces
     for (const Component* piece : pieces)
         if (piece && piece->Object().Parent()) return piece->Object().Parent();
     return nullptr;
-}
-
-/// The child of that name, made if there is none.
-inline SceneObject& EnsureChild(SceneObject& parent, const std::string& name) {
-    SceneObject* child = parent.Find(name);
-    return child ? *child : parent.CreateChild(name);
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -1,5 +1,6 @@
 #include "okey/Furniture.h"
 #include "okey/OkeyScenes.h"
+#include "shell/SceneMusic.h"
 #include "shell/SceneNavigator.h"
 #include "shell/effects/UIButtonFX.h"
 
@@ -33,6 +34,8 @@ void BuildOkeyLobbyScene() {
     Translate(LabelOf(play), Play);
     play.Clicked.Add(&navigator, &SceneNavigator::LoadGameOkey);
     play.Object().Add<DadaradAdid::UIButtonFX>();
+
+    AddSceneMusic("Okey/Music");
 }
 
 } // namespace Tavelorin::DuveZuva

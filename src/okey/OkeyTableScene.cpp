@@ -18,13 +18,16 @@
 #include "okey/table/OkeyTableModule.h"
 #include "okey/table/OkeyTurnManager.h"
 #include "okey/table/OkeyWinController.h"
+#include "shell/SceneMusic.h"
 
 namespace Tavelorin::DuveZuva {
 namespace {
 
-/// Where a seat's things lie. Play goes anticlockwise, and each pile lies between its owner and the next seat.
+/// Who sits at a seat, and where their things lie. Play goes anticlockwise, and each pile lies between its owner and
+/// the next seat.
 struct SeatPlace {
-    const char* Caption;
+    Hint Name;
+    Hint PileHint;
     Vec2 Plate;
     Vec2 Rack;
     float RackRotation;
@@ -32,22 +35,45 @@ struct SeatPlace {
 };
 
 constexpr std::array<SeatPlace, SeatCount> SeatPlaces{{
-    {"P0 · SEN", {0, -166}, {0, -375}, 0, {705, -110}},
-    {"P1 · BOT", {735, 205}, {895, 160}, 90, {500, 390}},
-    {"P2 · BOT", {0, 405}, {0, 490}, 180, {-500, 390}},
-    {"P3 · BOT", {-735, 205}, {-895, 160}, -90, {-705, -110}},
+    {{"Вы", "You", "Sen"}, {"сбрасывайте сюда", "discard here", "buraya at"}, {0, -166}, {0, -375}, 0, {705, -110}},
+    {{"Айла", "Ayla", "Ayla"},
+     {"сброс Айлы", "Ayla's discards", "Ayla'nın attıkları"},
+     {715, 190},
+     {895, 160},
+     90,
+     {500, 390}},
+    {{"Кемаль", "Kemal", "Kemal"},
+     {"сброс Кемаля", "Kemal's discards", "Kemal'in attıkları"},
+     {60, 386},
+     {0, 490},
+     180,
+     {-500, 390}},
+    {{"Дениз", "Deniz", "Deniz"},
+     {"можно взять отсюда", "you may take this", "buradan alabilirsin"},
+     {-715, 190},
+     {-895, 160},
+     -90,
+     {-705, -110}},
 }};
 
-constexpr Vec2 TableCentre{0, 130};
+constexpr Vec2 TableCentre{0, 120};
 constexpr Vec2 PileSize{140, 176};
 constexpr Vec2 ControlSize{232, 78};
 constexpr float ControlRowY = -166;
+constexpr Vec2 PlateSize{204, 62};
+constexpr Vec2 PortraitSize{112, 112};
+constexpr float HintSize = 26;
 
 constexpr Hint DeckHint{"тяните на подставку", "drag to your rack", "ıstakana sürükle"};
 constexpr Hint IndicatorHint{"окей на 1 старше", "the okey is one higher", "okey bir üstüdür"};
 constexpr Hint EmptyDeckHint{"Пусто. Потяните: ничья", "Empty. Drag to end", "Bitti. Bitirmek için sürükle"};
-constexpr Hint TakeHint{"можно взять отсюда", "you may take this", "buradan alabilirsin"};
-constexpr Hint DiscardHint{"сбрасывайте сюда", "discard here", "buraya at"};
+constexpr Hint SortHint{"сортировать", "sort", "sayı ya da renk"};
+constexpr Hint PairsHint{"разложить по парам", "lay out pairs", "çiftleri yan yana"};
+constexpr Hint DeclareHint{"объявить пары", "declare pairs", "çift ilan et"};
+constexpr Hint ViewerHint{"весь сброс", "all discards", "atılan tüm taşlar"};
+constexpr Hint CloseViewerHint{"нажмите рядом с окном, чтобы закрыть", "tap beside the window to close it",
+                               "kapatmak için pencerenin dışına dokun"};
+constexpr Hint NewRound{"Новая партия", "New round", "Yeni el"};
 
 OkeyTileInstance& CreateTileTemplate(TileColor color, int number) {
     const bool isJoker = color == TileColor::Joker;
@@ -69,8 +95,24 @@ SceneObject& AddLight(SceneObject& parent) {
 }
 
 void AddPileCaption(SceneObject& frame, const char* word, Hint hint) {
-    AddHeading(frame, "Caption", word, 36, {0, 146}, {250, 44});
-    AddHint(frame, hint, 24, {0, 112}, {250, 30});
+    AddHeading(frame, "Caption", word, 36, {0, 152}, {250, 44});
+    AddHint(frame, hint, HintSize, {0, 116}, {270, 34});
+}
+
+/// The tag beside the name is how the result panel calls the seat.
+SceneObject& AddNamePlate(SceneObject& seat, int index) {
+    SceneObject& plate = AddPicture(seat, "Plate", "Plate", SeatPlaces[index].Plate, PlateSize);
+    Translate(AddHeading(plate, "Caption", "", 34, {-20, 2}, {140, PlateSize.Y}), SeatPlaces[index].Name);
+    AddLabel(plate, "Tag", fmt::format("P{}", index), 24, Parchment).Object().Centre({70, 0}, {50, 30});
+    return plate;
+}
+
+/// Above the plate or, for the seat across the table, where there is no room above, beside it.
+void AddPortrait(SceneObject& plate, int index) {
+    const Vec2 apart = (PlateSize + PortraitSize) / 2 + Vec2::All(12);
+    const Vec2 position = index == SeatCount / 2 ? Vec2(-apart.X, -8) : Vec2(0, apart.Y);
+    SceneObject& frame = AddPicture(plate, "PortraitFrame", "Plate", position, PortraitSize);
+    AddPicture(frame, "Portrait", fmt::format("Rival{}", index), {}, PortraitSize - Vec2::All(16));
 }
 
 /// Builds the table from the felt upwards, and wires each part to the dealer and the turn manager.
@@ -108,13 +150,13 @@ private:
         seat.SeatIndex = index;
         seat.RackBoard = AddRack(seat);
         seat.DiscardPile = AddDiscardPile(index);
-        if (index != turns.LocalSeatIndex) object.Add<OkeyBotController>();
         turns.Seats.push_back(seat);
 
-        SceneObject& plate = AddPicture(object, "Plate", "Plate", SeatPlaces[index].Plate, {190, 62});
+        SceneObject& plate = AddNamePlate(object, index);
         lights.SeatLights[index] = AddLight(plate);
-        Label& caption = AddHeading(plate, "Caption", SeatPlaces[index].Caption, 28, {}, plate.Size);
-        caption.Typeface = Fonts::Sans();
+        if (index == turns.LocalSeatIndex) return;
+        AddPortrait(plate, index);
+        object.Add<OkeyBotController>();
     }
 
     OkeyRackBoard& AddRack(OkeyPlayerSeat& seat) {
@@ -136,17 +178,17 @@ private:
         SceneObject& frame = AddPicture(*dealer.DiscardPileRoot, fmt::format("PileFrame{}", index), "PileFrame",
                                         SeatPlaces[index].Pile, PileSize);
         lights.PileLights[index] = AddLight(frame);
+        const Hint& hint = SeatPlaces[index].PileHint;
         if (index == turns.LocalSeatIndex) {
-            AddPileCaption(frame, "AT", DiscardHint);
+            AddPileCaption(frame, "AT", hint);
             // A drop just beside the pile counts too.
             SceneObject& zone = AddImage(frame, "DiscardZone", Color::Clear).Object();
             zone.Stretch({-50, -70, -70, 0});
             zone.Add<OkeyDiscardZone>().TurnManager = turns;
         } else if ((index + 1) % SeatCount == turns.LocalSeatIndex) {
-            AddPileCaption(frame, "AL", TakeHint);
+            AddPileCaption(frame, "AL", hint);
         } else {
-            AddHeading(frame, "Caption", fmt::format("P{} → P{}", index, index + 1), 24, {0, -112}, {250, 30})
-                .Typeface = Fonts::Sans();
+            AddHint(frame, hint, HintSize, {0, -112}, {250, 34});
         }
 
         OkeyDiscardPile& pile = AddLayer(frame, fmt::format("DiscardPile{}", index)).Add<OkeyDiscardPile>();
@@ -156,7 +198,7 @@ private:
     }
 
     void AddDeck() {
-        SceneObject& frame = AddPicture(stage, "DeckFrame", "PileFrame", TableCentre - Vec2(130, 30), PileSize);
+        SceneObject& frame = AddPicture(stage, "DeckFrame", "PileFrame", TableCentre - Vec2(145, 30), PileSize);
         lights.DeckLight = AddLight(frame);
         AddPileCaption(frame, "DESTE", DeckHint);
         // The tiles cover this until the last one is gone.
@@ -172,37 +214,46 @@ private:
     }
 
     void AddIndicator() {
-        SceneObject& frame = AddPicture(stage, "IndicatorFrame", "PileFrame", TableCentre + Vec2(130, -30), PileSize);
+        SceneObject& frame = AddPicture(stage, "IndicatorFrame", "PileFrame", TableCentre + Vec2(145, -30), PileSize);
         AddPileCaption(frame, "GÖSTERGE", IndicatorHint);
         dealer.IndicatorView = AddLayer(frame, "Indicator").Add<OkeyIndicatorView>();
     }
 
     void AddControls() {
         SceneObject& controls = AddLayer(stage, "Controls");
-        const auto addButton = [&](const char* name, const char* caption, float x) -> Button& {
+        const auto addButton = [&](const char* name, const char* caption, Hint hint, float x) -> Button& {
+            AddHint(controls, hint, 24, {x, ControlRowY + 56}, {ControlSize.X, 30});
             return AddTableButton(controls, name, "DarkButton", caption, {x, ControlRowY}, ControlSize);
         };
 
         OkeySortButton& sort = controls.Add<OkeySortButton>();
         sort.TurnManager = turns;
-        addButton("BtnSort", "SIRALA", -478).Clicked.Add(&sort, &OkeySortButton::OnClickSort);
+        addButton("BtnSort", "SIRALA", SortHint, -478).Clicked.Add(&sort, &OkeySortButton::OnClickSort);
 
         OkeyActionButtonsUI& actions = controls.Add<OkeyActionButtonsUI>();
         actions.TurnManager = turns;
-        actions.BtnCiftDiz = addButton("BtnCiftDiz", "ÇİFT DİZ", -236);
-        actions.BtnCifteGit = addButton("BtnCifteGit", "ÇİFTE GİT", 236);
-        actions.StateText = AddHeading(controls, "StateText", "", 32, {0, -90}, {700, 44});
+        actions.BtnCiftDiz = addButton("BtnCiftDiz", "ÇİFT DİZ", PairsHint, -236);
+        actions.BtnCifteGit = addButton("BtnCifteGit", "ÇİFTE GİT", DeclareHint, 236);
+        actions.StateText = AddHeading(controls, "StateText", "", 32, {0, -58}, {700, 44});
+        addButton("AtilanTaslarBtn", "ATILANLAR", ViewerHint, 478).Clicked.Add(&AddViewer(), &OkeyAtilan::Toggle);
+    }
 
+    OkeyAtilan& AddViewer() {
+        // A round sees 49 discards at most.
+        constexpr int Columns = 12, Rows = 5;
         SceneObject& overlay = AddLayer(stage.Root(), "AtilanOverlay");
         OkeyAtilan& viewer = overlay.Add<OkeyAtilan>();
-        AddImage(overlay, "Window", OkeySprite("Window"));
-        // A round sees 49 discards at most: five rows.
-        viewer.Columns = 12;
+        viewer.Columns = Columns;
         viewer.CellSize = {76, 104};
-        viewer.ContentPadding = {56, 52};
+        viewer.ContentPadding = {56, 96};
         viewer.WindowSize =
-            (viewer.CellSize + viewer.Spacing) * Vec2(12, 5) - viewer.Spacing + viewer.ContentPadding * 2;
-        addButton("AtilanTaslarBtn", "ATILANLAR", 478).Clicked.Add(&viewer, &OkeyAtilan::Toggle);
+            (viewer.CellSize + viewer.Spacing) * Vec2(Columns, Rows) - viewer.Spacing + viewer.ContentPadding * 2;
+
+        SceneObject& window = AddImage(overlay, "Window", OkeySprite("Window")).Object();
+        const float captionY = viewer.WindowSize.Y / 2 - 54;
+        AddHeading(window, "Title", "ATILAN TAŞLAR", 46, {0, captionY}, {700, 60});
+        AddHint(window, CloseViewerHint, HintSize, {0, -captionY}, {900, 34});
+        return viewer;
     }
 
     void AddWinPanel() {
@@ -216,8 +267,9 @@ private:
         win.WinText->Typeface = Fonts::Sans();
         turns.WinController = win;
 
-        AddTableButton(panel, "RestartButton", "RedButton", "YENİ EL", {0, -80}, {360, 104})
-            .Clicked.Add(&dealer, [&dealer = dealer, &flow = flow] { dealer.PrepareNewRoundAndStartFlow(&flow); });
+        Button& restart = AddTableButton(panel, "RestartButton", "RedButton", "", {0, -80}, {400, 104});
+        Translate(LabelOf(restart), NewRound);
+        restart.Clicked.Add(&dealer, [&dealer = dealer, &flow = flow] { dealer.PrepareNewRoundAndStartFlow(&flow); });
     }
 
     SceneObject& stage = CreateStage("Felt");
@@ -231,6 +283,9 @@ private:
 
 } // namespace
 
-void BuildOkeyTableScene() { TableBuilder().Build(); }
+void BuildOkeyTableScene() {
+    TableBuilder().Build();
+    AddSceneMusic("Okey/Music", 0.4f);
+}
 
 } // namespace Tavelorin::DuveZuva

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "okey/TableHands.h"
 #include "support/Journey.h"
 
@@ -31,7 +32,10 @@ TEST_F(Journey, ARoundOfOkeyIsDraggedToItsEndAndIntoTheNext) {
     Play("tap BtnOpenSettings\nwait 2");
     EXPECT_EQ(Turns().SeatAt(1)->HandCount(), 14) << "the bots wait while the settings are open";
     EXPECT_EQ(Turns().CurrentSeatIndex(), 1);
-    Play("tap BtnClose");
+    const AudioSource& music = *Scenes::FindObject("SceneMusic")->Get<AudioSource>();
+    EXPECT_TRUE(music.IsPlaying() && !music.Mute);
+    Play("tap BtnMusic\ntap BtnClose");
+    EXPECT_TRUE(music.Mute);
 
     HurryBots();
     RunUntil(WaitsForMe);

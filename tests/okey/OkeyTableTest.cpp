@@ -65,8 +65,8 @@ TEST_F(OkeyTable, DealsOnceAndTurnsUpAnIndicator) {
         EXPECT_EQ(seat->RackBoard->Object().IsActive(), seat == &Me());
     }
     EXPECT_EQ(Table().DeckCount(), 48);
-    EXPECT_EQ(Table().Okey().Color, Table().IndicatorTile()->Color);
-    EXPECT_EQ(Table().Okey().Number, Table().IndicatorTile()->Number % 13 + 1);
+    EXPECT_EQ(Table().OkeyColor(), Table().IndicatorTile()->Color);
+    EXPECT_EQ(Table().OkeyNumber(), Table().IndicatorTile()->Number % 13 + 1);
     EXPECT_EQ(Scenes::Find<OkeyRoundFlow>()->Stage(), RoundStage::WaitingInitialDiscard);
 }
 
@@ -249,6 +249,31 @@ TEST_F(OkeyTable, TheSlotBuilderFitsAGridToItsShape) {
     builder.RebuildSlotsNow();
     ASSERT_EQ(grid.ChildCount(), 6);
     EXPECT_EQ(grid.Child(5).Name, "Slot_05");
+}
+
+TEST_F(OkeyTable, ARackTakesOverAFullSetOfSlotsAndReplacesAShortOne) {
+    for (const int columns : {16, 5}) {
+        SceneObject& wood = SceneObject::Create("Rack");
+        auto& builder = wood.CreateChild("SlotGrid").Add<OkeyRackSlotsAutoBuilder>();
+        builder.Columns = columns;
+        builder.RebuildSlotsNow();
+        const Ref<SceneObject> supplied = builder.Object().Child(0);
+
+        auto& rack = wood.Add<OkeyRackBoard>();
+        EXPECT_EQ(rack.Slots().size(), 32u);
+        EXPECT_EQ(rack.IsSlotTransform(*supplied), columns == 16);
+    }
+}
+
+TEST_F(OkeyTable, ASetTooSmallToDealStillEndsInADraw) {
+    Table().copiesPerNormalTile = 1;
+    Scenes::Find<OkeyRoundFlow>()->StartPreparedRound();
+    ASSERT_EQ(Turns().SeatAt(3)->HandCount(), 10);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Deck ended during dealing. seat=3, target=14, dealt=10")));
+
+    Turns().InitializeRoundAfterDeal(3);
+    RunFor(1);
+    EXPECT_TRUE(Turns().WinController->IsDraw());
 }
 
 } // namespace

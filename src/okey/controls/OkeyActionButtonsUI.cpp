@@ -8,31 +8,34 @@
 namespace Tavelorin::DuveZuva {
 
 void OkeyActionButtonsUI::OnEnable() {
-    if (!TurnManager) TurnManager = Scenes::Find<OkeyTurnManager>();
     if (BtnCifteGit) BtnCifteGit->Clicked.Add(this, &OkeyActionButtonsUI::OnClickCifteGit);
     if (BtnCiftDiz) BtnCiftDiz->Clicked.Add(this, &OkeyActionButtonsUI::OnClickCiftDiz);
 }
 
 void OkeyActionButtonsUI::OnUpdate() {
-    const bool running = IsRoundRunning();
+    ResolveLinks();
+    const bool running = TurnManager && !TurnManager->IsGameLocked();
     if (!running) ResetCifteGitState();
     if (BtnCifteGit) BtnCifteGit->Interactable = running && TurnManager->CanLocalPlayerDeclareCifte();
-    if (BtnCiftDiz) BtnCiftDiz->Interactable = running && TurnManager->LocalSeat->HandCount() > 0;
+    if (BtnCiftDiz) BtnCiftDiz->Interactable = running && LocalSeat && LocalSeat->HandCount() > 0;
 }
 
-bool OkeyActionButtonsUI::IsRoundRunning() const {
-    return TurnManager && TurnManager->LocalSeat && !TurnManager->IsGameLocked();
+void OkeyActionButtonsUI::ResolveLinks() {
+    if (!TurnManager) TurnManager = Scenes::Find<OkeyTurnManager>();
+    if (!LocalSeat && TurnManager) LocalSeat = TurnManager->LocalSeat;
 }
 
 void OkeyActionButtonsUI::OnClickCifteGit() {
+    ResolveLinks();
     if (!TurnManager || !TurnManager->TryDeclareCifteForLocalPlayer()) return;
     isCifteGitActive = true;
     SetStateText("ÇİFTE GİT AKTİF");
 }
 
 void OkeyActionButtonsUI::OnClickCiftDiz() {
-    if (!IsRoundRunning() || !TurnManager->Table) return;
-    TurnManager->LocalSeat->SortHandAsPairs(*TurnManager->Table);
+    ResolveLinks();
+    if (!LocalSeat || !TurnManager || !TurnManager->Table) return;
+    LocalSeat->SortHandAsPairs(*TurnManager->Table);
     SetStateText("ÇİFT DİZ UYGULANDI");
 }
 

@@ -1,5 +1,6 @@
 #include "okey/controls/OkeyAtilan.h"
 
+#include "engine/scene/EnsureChild.h"
 #include "engine/scene/Scenes.h"
 #include "okey/controls/OkeyActionButtonsUI.h"
 #include "okey/table/OkeyDiscardPile.h"
@@ -8,11 +9,6 @@ namespace Tavelorin::DuveZuva {
 namespace {
 
 constexpr Color PlainWindowColor{0.08f, 0.18f, 0.12f, 0.92f};
-
-SceneObject& ChildNamed(SceneObject& parent, const std::string& name) {
-    SceneObject* found = parent.Find(name);
-    return found ? *found : parent.CreateChild(name);
-}
 
 } // namespace
 
@@ -28,12 +24,12 @@ void OkeyAtilan::OnCreate() {
 }
 
 void OkeyAtilan::BuildWindow() {
-    if (!WindowRoot) WindowRoot = ChildNamed(Object(), "Window");
+    if (!WindowRoot) WindowRoot = EnsureChild(Object(), "Window");
     WindowRoot->Centre({}, WindowSize);
     Image& window = WindowRoot->GetOrAdd<Image>();
     if (window.Tint.A == 0 || (window.Tint == Color::White && !window.Picture)) window.Tint = PlainWindowColor;
 
-    if (!ContentRoot) ContentRoot = ChildNamed(*WindowRoot, "ContentRoot");
+    if (!ContentRoot) ContentRoot = EnsureChild(*WindowRoot, "ContentRoot");
     ContentRoot->Stretch(Edges::Symmetric(ContentPadding.X, ContentPadding.Y));
     GridLayout& grid = ContentRoot->GetOrAdd<GridLayout>();
     grid.Columns = std::max(Columns, 1);

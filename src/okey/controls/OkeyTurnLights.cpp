@@ -8,7 +8,7 @@ namespace Tavelorin::DuveZuva {
 
 void OkeyTurnLights::OnLateUpdate() {
     OkeyTurnManager& turns = *TurnManager;
-    DeckLight->SetActive(turns.CanLocalPlayerTakeOneTile());
+    DeckLight->SetActive(turns.CanStartLocalDrawFromDeck());
     for (int index = 0; index < SeatCount; ++index) {
         SeatLights[index]->SetActive(index == turns.CurrentSeatIndex() && !turns.IsGameLocked());
         PileLights[index]->SetActive(index == turns.LocalSeatIndex

@@ -5,6 +5,8 @@
 
 namespace Tavelorin::DuveZuva {
 
+class OkeyDiscardPile;
+class OkeyDrawPile;
 class OkeyTurnManager;
 
 /// Lets the player draw by dragging a pile's top tile to the rack. Dropped anywhere else, the tile goes back.
@@ -12,6 +14,8 @@ class OkeyTurnManager;
 class OkeyDrawDragSource : public Component, public DragHandler {
 public:
     Ref<OkeyTurnManager> TurnManager;
+    /// The tile is carried on this: the canvas above the source, unless set.
+    Ref<Canvas> RootCanvas;
 
     OkeyTileInstance* GetDraggedTile() const { return draggedTile; }
     bool IsDraggingTile() const { return draggedTile != nullptr; }
@@ -22,11 +26,17 @@ public:
     void OnDrag(PointerEvent& pointer) override;
     void OnDragEnd(PointerEvent& pointer) override;
 
-private:
+protected:
     void OnEnable() override;
+
+private:
+    void OnDisable() override;
+
+    /// Where this kind of source names the one whose drag is running.
+    virtual Ref<OkeyDrawDragSource>& ActiveOfKind() const = 0;
     /// The tile of the pending draw, or none when the player may not draw here now.
     virtual OkeyTileInstance* BeginDraw() = 0;
-    virtual void OnDrawEnded(const OkeyTileInstance&, bool /*placed*/) {}
+    virtual void OnDrawEnded(const OkeyTileInstance& tile, bool placed) = 0;
 
     Ref<OkeyTileInstance> draggedTile;
     bool placedIntoRack = false;
@@ -34,11 +44,26 @@ private:
 
 /// Draws from the deck. The tile travels face down.
 class OkeyDrawPileDragSource : public OkeyDrawDragSource {
+public:
+    static inline Ref<OkeyDrawDragSource> Active;
+    /// The nearest from this object upwards, unless set.
+    Ref<OkeyDrawPile> DrawPileView;
+
+private:
+    void OnEnable() override;
+    Ref<OkeyDrawDragSource>& ActiveOfKind() const override { return Active; }
     OkeyTileInstance* BeginDraw() override;
+    void OnDrawEnded(const OkeyTileInstance& tile, bool placed) override;
 };
 
-/// Draws from the discard pile on its object. The tile travels face up.
+/// Draws from a discard pile, which adds this source to its own object. The tile travels face up.
 class OkeyDiscardPileDragSource : public OkeyDrawDragSource {
+public:
+    static inline Ref<OkeyDrawDragSource> Active;
+    Ref<OkeyDiscardPile> DiscardPile;
+
+private:
+    Ref<OkeyDrawDragSource>& ActiveOfKind() const override { return Active; }
     OkeyTileInstance* BeginDraw() override;
     void OnDrawEnded(const OkeyTileInstance& tile, bool placed) override;
 };

@@ -1,6 +1,7 @@
 #include "okey/rack/OkeyRackBoard.h"
 
-#include "engine/ui/Widgets.h"
+#include "engine/scene/EnsureChild.h"
+#include "okey/HitArea.h"
 #include "okey/rack/OkeyRackSlotDropTarget.h"
 #include "okey/rules/RackLayout.h"
 
@@ -12,27 +13,51 @@ using Cells = std::vector<OkeyTileInstance*>;
 Cells CellsOf(const TileList& tiles) { return {tiles.begin(), tiles.end()}; }
 TileList ListOf(const Cells& cells) { return {cells.begin(), cells.end()}; }
 
+std::vector<SceneObject*> SlotsOf(const SceneObject& grid) {
+    std::vector<SceneObject*> slots = grid.Children();
+    std::erase_if(slots, [](const SceneObject* child) { return !child->Name.starts_with("Slot_"); });
+    return slots;
+}
+
 } // namespace
 
+void OkeyRackBoard::EnsureBoard() {
+    Object().Stretch();
+    if (!SlotGrid) SlotGrid = EnsureChild(Object(), "SlotGrid");
+    SlotGrid->Centre({}, GridSize());
+    ConfigureGrid(*SlotGrid);
+}
+
 const std::vector<Ref<OkeyRackSlot>>& OkeyRackBoard::Slots() {
-    if (std::ssize(slots) != TotalSlots()) RebuildSlots();
+    if (std::ssize(slots) == TotalSlots()) return slots;
+    EnsureBoard();
+    if (std::ssize(SlotsOf(*SlotGrid)) == TotalSlots())
+        AdoptSlots();
+    else
+        RebuildSlots();
     return slots;
 }
 
 void OkeyRackBoard::RebuildSlots() {
-    Object().Stretch();
-    SceneObject* grid = Object().Find("SlotGrid");
-    if (!grid) grid = &Object().CreateChild("SlotGrid");
-    grid->Centre({}, GridSize());
-    grid->DestroyChildren();
-    BuildSlots(*grid);
+    EnsureBoard();
+    for (SceneObject* slot : SlotsOf(*SlotGrid)) slot->Destroy();
+    for (int index = 0; index < TotalSlots(); ++index) SlotGrid->CreateChild(SlotName(index));
+    AdoptSlots();
+}
 
+void OkeyRackBoard::AdoptSlots() {
     slots.clear();
-    for (SceneObject* slot : grid->Children()) {
+    for (SceneObject* slot : SlotsOf(*SlotGrid)) {
+        Image& background = slot->GetOrAdd<Image>();
+        background.Tint = SlotColor();
+        background.TakesHits = true;
         // Reaches halfway to the neighbours, so that no drop falls between two slots.
-        AddImage(*slot, "HitArea", Color::Clear).Object().Stretch(Edges::Symmetric(-Spacing.X / 2, -Spacing.Y / 2));
-        slots.push_back(slot->Add<OkeyRackSlot>());
-        slot->Add<OkeyRackSlotDropTarget>();
+        SceneObject& margin = EnsureChild(*slot, "HitArea");
+        margin.Stretch(Edges::Symmetric(-Spacing.X / 2, -Spacing.Y / 2));
+        MakeHitArea(margin.GetOrAdd<Image>());
+
+        slots.push_back(slot->GetOrAdd<OkeyRackSlot>());
+        slot->GetOrAdd<OkeyRackSlotDropTarget>();
     }
 }
 
@@ -42,15 +67,10 @@ int OkeyRackBoard::IndexOf(const OkeyRackSlot* slot) {
     return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
-TileList OkeyRackBoard::GetSlotLayout() {
-    TileList layout;
-    for (const auto& slot : Slots()) layout.push_back(slot->HeldTile());
-    return layout;
-}
-
-TileList OkeyRackBoard::GetTilesInVisualOrder() {
-    TileList tiles = GetSlotLayout();
-    std::erase(tiles, nullptr);
+TileList OkeyRackBoard::CollectTiles(bool includeNulls) {
+    TileList tiles;
+    for (const auto& slot : Slots())
+        if (OkeyTileInstance* tile = slot->HeldTile(); tile || includeNulls) tiles.push_back(tile);
     return tiles;
 }
 
@@ -73,7 +93,7 @@ bool OkeyRackBoard::PlaceTile(OkeyTileInstance& tile) {
 }
 
 bool OkeyRackBoard::PlaceTileIntoSlot(OkeyTileInstance& tile, OkeyRackSlot& slot) {
-    if (IndexOf(&slot) < 0 || (slot.HeldTile() && slot.HeldTile() != &tile)) return false;
+    if (!IsSlotTransform(slot.Object()) || (slot.HeldTile() && slot.HeldTile() != &tile)) return false;
     Put(tile, slot);
     return true;
 }

@@ -13,17 +13,26 @@ public:
     OkeyTileInstance* HeldTile() const { return Object().GetInChildren<OkeyTileInstance>(); }
 };
 
-/// The tile holder in front of a seat. It fills its parent, builds its slots when they are first needed, and knows
-/// nothing but which tile lies where. What it refuses changes nothing.
+/// The tile holder in front of a seat. It fills its parent, builds its slots unless the scene has them all, and
+/// knows nothing but which tile lies where. What it refuses changes nothing.
 class OkeyRackBoard : public Component, public SlotGridShape {
 public:
     Ref<OkeyTurnManager> TurnManager;
     Ref<OkeyPlayerSeat> OwnerSeat;
+    /// The child "SlotGrid", unless set.
+    Ref<SceneObject> SlotGrid;
 
+    /// Fits the rack to its parent, and its grid to the rack's shape.
+    void EnsureBoard();
+    /// The old slots go with whatever they hold.
+    void RebuildSlots();
     const std::vector<Ref<OkeyRackSlot>>& Slots();
-    /// One entry for each slot, none for an empty one.
-    TileList GetSlotLayout();
-    TileList GetTilesInVisualOrder();
+    bool IsSlotTransform(const SceneObject& object) { return IndexOf(object.Get<OkeyRackSlot>()) >= 0; }
+
+    /// In slot order. With `includeNulls` an empty slot gives an empty entry.
+    TileList CollectTiles(bool includeNulls);
+    TileList GetSlotLayout() { return CollectTiles(true); }
+    TileList GetTilesInVisualOrder() { return CollectTiles(false); }
     /// The tiles that touch this one in its row, itself included, from left to right.
     TileList GetConnectedGroup(OkeyTileInstance& centerTile);
 
@@ -41,7 +50,7 @@ public:
 
 private:
     void OnStart() override { Slots(); }
-    void RebuildSlots();
+    void AdoptSlots();
     bool Insert(const TileList& block, OkeyRackSlot& slot, int anchorIndex);
     /// -1 for a slot of another rack.
     int IndexOf(const OkeyRackSlot* slot);

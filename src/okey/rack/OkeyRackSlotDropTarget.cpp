@@ -8,44 +8,45 @@
 #include "okey/table/OkeyTurnManager.h"
 
 namespace Tavelorin::DuveZuva {
-namespace {
 
-/// A refused tile is taken out of the hand again when its source cancels the draw.
-void TakeDrawnTile(OkeyDrawDragSource& source, OkeyRackBoard& rack, OkeyRackSlot& slot) {
-    OkeyTileInstance& tile = *source.GetDraggedTile();
-    rack.OwnerSeat->AddToHand(tile);
-    if (!rack.InsertTileIntoSlot(tile, slot)) return;
-
-    const bool fromDeck = rack.TurnManager->CurrentPendingDrawSource() == PendingDrawSource::Deck;
-    source.MarkPlacedIntoRack();
-    rack.TurnManager->ConfirmLocalDrawPlacedIntoHand();
-    Log::Info("[FIX] INSERT FROM {}: {}", fromDeck ? "DECK" : "DISCARD", tile.Name());
-}
-
-void Rearrange(OkeyTileDrag& drag, OkeyRackBoard& rack, OkeyRackSlot& slot) {
-    if (drag.IsGroupMode()) {
-        drag.ReturnToOriginalSlot();
-        if (!rack.InsertGroupIntoSlot(drag.CachedGroup(), slot, drag.GroupAnchorIndex())) return;
-        Log::Info("[FIX] REORDER GROUP: {} tiles, anchor={}", drag.CachedGroup().size(), drag.GroupAnchorIndex());
-    } else {
-        if (!rack.InsertTileIntoSlot(drag.TileInstance(), slot)) return;
-        Log::Info("[FIX] REORDER TILE: {}", drag.Name());
-    }
-    drag.MarkDropHandled();
-}
-
-} // namespace
+OkeyRackBoard& OkeyRackSlotDropTarget::Rack() const { return *Object().GetInParents<OkeyRackBoard>(); }
+OkeyRackSlot& OkeyRackSlotDropTarget::Slot() const { return *Object().Get<OkeyRackSlot>(); }
 
 void OkeyRackSlotDropTarget::OnDrop(PointerEvent& pointer) {
-    OkeyRackBoard& rack = *Object().GetInParents<OkeyRackBoard>();
-    OkeyRackSlot& slot = *Object().Get<OkeyRackSlot>();
-    if (!pointer.Dragged || !rack.OwnerSeat || !rack.TurnManager) return;
+    if (!Rack().OwnerSeat || !Rack().TurnManager) return;
+    auto* drag = pointer.Dragged ? pointer.Dragged->Get<OkeyTileDrag>() : nullptr;
 
-    if (auto* source = pointer.Dragged->Get<OkeyDrawDragSource>(); source && source->IsDraggingTile())
-        TakeDrawnTile(*source, rack, slot);
-    else if (auto* drag = pointer.Dragged->Get<OkeyTileDrag>();
-             drag && rack.OwnerSeat->ContainsTile(&drag->TileInstance()))
-        Rearrange(*drag, rack, slot);
+    if (OkeyDrawDragSource* deck = OkeyDrawPileDragSource::Active; TryTakeDrawnTile(deck))
+        Log::Info("[FIX] INSERT FROM DECK: {}", deck->GetDraggedTile()->Name());
+    else if (OkeyDrawDragSource* pile = OkeyDiscardPileDragSource::Active; TryTakeDrawnTile(pile))
+        Log::Info("[FIX] INSERT FROM DISCARD: {}", pile->GetDraggedTile()->Name());
+    else if (drag && TryRearrange(*drag))
+        drag->MarkDropHandled();
+}
+
+/// A refused tile is taken out of the hand again when its source cancels the draw.
+bool OkeyRackSlotDropTarget::TryTakeDrawnTile(OkeyDrawDragSource* source) const {
+    if (!source || !source->IsDraggingTile()) return false;
+    OkeyTileInstance& tile = *source->GetDraggedTile();
+    Rack().OwnerSeat->AddToHand(tile);
+    if (!Rack().InsertTileIntoSlot(tile, Slot())) return false;
+
+    source->MarkPlacedIntoRack();
+    Rack().TurnManager->ConfirmLocalDrawPlacedIntoHand();
+    return true;
+}
+
+bool OkeyRackSlotDropTarget::TryRearrange(OkeyTileDrag& drag) const {
+    if (!Rack().OwnerSeat->ContainsTile(&drag.TileInstance())) return false;
+    if (drag.IsGroupMode()) {
+        drag.RestoreToOriginalSlotForGroupDrop();
+        if (!Rack().InsertGroupIntoSlot(drag.CachedGroup(), Slot(), drag.GroupAnchorIndex())) return false;
+        Log::Info("[FIX] REORDER GROUP: {} tiles, anchor={}", drag.CachedGroup().size(), drag.GroupAnchorIndex());
+    } else {
+        if (!Rack().InsertTileIntoSlot(drag.TileInstance(), Slot())) return false;
+        Log::Info("[FIX] REORDER TILE: {}", drag.Name());
+    }
+    return true;
 }
 
 } // namespace Tavelorin::DuveZuva

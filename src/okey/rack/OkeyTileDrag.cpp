@@ -11,6 +11,8 @@ constexpr float CarriedAlpha = 0.9f;
 
 } // namespace
 
+OkeyRackBoard* OkeyTileDrag::RackBoard() const { return rack; }
+
 int OkeyTileDrag::GroupAnchorIndex() const {
     return static_cast<int>(std::find(cachedGroup.begin(), cachedGroup.end(), &TileInstance()) - cachedGroup.begin());
 }
@@ -72,8 +74,12 @@ void OkeyTileDrag::LiftGroup() {
 
 void OkeyTileDrag::OnDragEnd(PointerEvent&) {
     if (!dragStarted) return;
-    if (!dropHandled) ReturnToOriginalSlot();
-    Log::Info("[OkeyTileDrag] {}: {}", dropHandled ? "Drop accepted" : "Drop rejected, returned", Name());
+    if (dropHandled) {
+        Log::Info("[OkeyTileDrag] Drop accepted: {}", Name());
+    } else {
+        ReturnToOriginalSlot();
+        Log::Info("[OkeyTileDrag] Drop rejected, returned: {}", Name());
+    }
     Reset();
 }
 

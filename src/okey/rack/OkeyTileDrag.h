@@ -18,6 +18,9 @@ public:
     Color highlightColor{1, 1, 0.7f};
 
     OkeyTileInstance& TileInstance() const { return *Object().Get<OkeyTileInstance>(); }
+    /// The rack at the last press, and the slot that a running drag left.
+    OkeyRackBoard* RackBoard() const;
+    SceneObject* OriginalParent() const { return originalParent; }
     bool IsGroupMode() const { return groupMode; }
     /// The tiles that touched this one at the press, itself included, and its place among them.
     const TileList& CachedGroup() const { return cachedGroup; }
@@ -26,6 +29,8 @@ public:
     /// For the drop target that has taken the tile.
     void MarkDropHandled() { dropHandled = true; }
     void ReturnToOriginalSlot();
+    /// The rack moves a group only when all of it lies in one row.
+    void RestoreToOriginalSlotForGroupDrop() { ReturnToOriginalSlot(); }
 
     void OnPointerDown(PointerEvent& pointer) override;
     void OnPointerUp(PointerEvent& pointer) override;

@@ -4,19 +4,19 @@
 
 namespace Tavelorin::DuveZuva {
 
-void SlotGridShape::BuildSlots(SceneObject& grid, Edges padding) const {
-    constexpr float DebugAlpha = 0.08f;
+std::string SlotGridShape::SlotName(int index) { return fmt::format("Slot_{:02}", index); }
 
+Color SlotGridShape::SlotColor() const {
+    constexpr float DebugAlpha = 0.08f;
+    return Color::White.WithAlpha(DebugSlotBackground ? DebugAlpha : 0);
+}
+
+void SlotGridShape::ConfigureGrid(SceneObject& grid, Edges padding) const {
     GridLayout& layout = grid.GetOrAdd<GridLayout>();
     layout.Columns = Columns;
     layout.CellSize = CellSize;
     layout.Spacing = Spacing;
     layout.Padding = padding;
-
-    while (grid.ChildCount() > TotalSlots()) grid.Child(grid.ChildCount() - 1).Destroy();
-    while (grid.ChildCount() < TotalSlots())
-        AddImage(grid, "", Color::White.WithAlpha(DebugSlotBackground ? DebugAlpha : 0)).TakesHits = false;
-    for (int index = 0; index < TotalSlots(); ++index) grid.Child(index).Name = fmt::format("Slot_{:02}", index);
 }
 
 void OkeyRackSlotsAutoBuilder::OnStart() {
@@ -24,8 +24,12 @@ void OkeyRackSlotsAutoBuilder::OnStart() {
 }
 
 void OkeyRackSlotsAutoBuilder::RebuildSlotsNow() {
-    BuildSlots(Object(), Padding);
-    if (AutoResizeGridRect) Object().Size = GridSize() + Padding.Total();
+    SceneObject& grid = Object();
+    ConfigureGrid(grid, Padding);
+    while (grid.ChildCount() > TotalSlots()) grid.Child(grid.ChildCount() - 1).Destroy();
+    while (grid.ChildCount() < TotalSlots()) AddImage(grid, "", SlotColor()).TakesHits = false;
+    for (int index = 0; index < TotalSlots(); ++index) grid.Child(index).Name = SlotName(index);
+    if (AutoResizeGridRect) grid.Size = GridSize() + Padding.Total();
 }
 
 } // namespace Tavelorin::DuveZuva

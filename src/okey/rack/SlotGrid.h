@@ -15,12 +15,12 @@ struct SlotGridShape {
 
     int TotalSlots() const { return std::max(Columns * Rows, 1); }
     Vec2 GridSize() const { return (CellSize + Spacing) * Vec2(Columns, Rows) - Spacing; }
-
-    /// Lays `grid` out in this shape, and adds or removes children until each slot has one.
-    void BuildSlots(SceneObject& grid, Edges padding = {}) const;
+    Color SlotColor() const;
+    void ConfigureGrid(SceneObject& grid, Edges padding = {}) const;
+    static std::string SlotName(int index);
 };
 
-/// Builds a grid of bare slots on its own object, for a scene that wants another shape than a rack would build.
+/// Builds a grid of bare slots on its own object. A rack whose grid this is takes them over.
 class OkeyRackSlotsAutoBuilder : public Component, public SlotGridShape {
 public:
     bool AutoBuildInPlayMode = true;

@@ -49,8 +49,30 @@ int CountCopies(const Tile& tile, const Tiles& hand, const RoundOkey& okey) {
     return CountCompanions(tile, hand, okey, [&](const Tile& other) { return other.IsSameKind(tile); });
 }
 
+bool HasExactPair(const Tile& tile, const Tiles& hand, const RoundOkey& okey) {
+    return CountCopies(tile, hand, okey) > 0;
+}
+
 bool IsTileInsideImmediateGroup(const Tile& tile, const AnalysisResult& analysis) {
     return std::ranges::find(analysis.Leftovers, tile) == analysis.Leftovers.end();
+}
+
+bool FormsOrImprovesPair(const Tile& offered, const Tiles& hand, const RoundOkey& okey) {
+    return okey.IsWildTile(offered) || HasExactPair(offered, hand, okey);
+}
+
+bool CreatesUsefulNormalConnection(const Tile& offered, const Tiles& hand, const RoundOkey& okey) {
+    return okey.IsWildTile(offered) || CountSameNumberUseful(offered, hand, okey) > 0 ||
+           CountSameColorNeighbors(offered, hand, okey) > 0;
+}
+
+bool CreatesImmediateGroup(const Tile& offered, const Tiles& handWithOffered, const RoundOkey& okey) {
+    return IsTileInsideImmediateGroup(offered, OkeyHandAnalyzer::AnalyzeWithOkey(handWithOffered, okey));
+}
+
+bool CreatesExactWinningPairPressure(const Tile& offered, const Tiles& hand, const RoundOkey& okey,
+                                     const BotTemperament& temperament) {
+    return CountCopies(offered, hand, okey) >= temperament.ImmediateUsefulTakeBonus;
 }
 
 int EvaluateHandPotential(const Tiles& hand, const RoundOkey& okey, BotStrategy strategy) {
@@ -64,7 +86,7 @@ int ScoreDiscardCandidate(const Tile& tile, const Tiles& hand, const RoundOkey& 
     const auto upToTwo = [](int count) { return static_cast<std::size_t>(std::min(count, 2)); };
     return weights.SameNumber[upToTwo(CountSameNumberUseful(tile, hand, okey))] +
            weights.Neighbors[upToTwo(CountSameColorNeighbors(tile, hand, okey))] +
-           (CountCopies(tile, hand, okey) > 0 ? weights.Paired : weights.Unpaired) +
+           (HasExactPair(tile, hand, okey) ? weights.Paired : weights.Unpaired) +
            (IsTileInsideImmediateGroup(tile, analysis) ? weights.InGroup : 0) +
            (okey.IsWildTile(tile) ? WildDiscardScore : 0) +
            (tile.Number == 1 || tile.Number == HighestNumber ? EndOfSuitDiscardScore : 0) +
@@ -102,16 +124,11 @@ bool ShouldTakePreviousDiscard(const Tile& top, const Tiles& hand, const RoundOk
     withTop.push_back(top);
     const int gain = EvaluateHandPotential(withTop, okey, strategy) - EvaluateHandPotential(hand, okey, strategy);
 
-    if (strategy == BotStrategy::Cifte) {
-        const int copies = CountCopies(top, hand, okey);
-        const bool formsOrImprovesPair = okey.IsWildTile(top) || copies > 0;
-        return formsOrImprovesPair &&
-               (copies >= temperament.ImmediateUsefulTakeBonus || gain >= temperament.MinDiscardTakeGainCifte);
-    }
-    const bool connects = okey.IsWildTile(top) || CountSameNumberUseful(top, hand, okey) > 0 ||
-                          CountSameColorNeighbors(top, hand, okey) > 0;
-    return connects && (gain >= temperament.MinDiscardTakeGainNormal ||
-                        IsTileInsideImmediateGroup(top, OkeyHandAnalyzer::AnalyzeWithOkey(withTop, okey)));
+    if (strategy == BotStrategy::Cifte)
+        return FormsOrImprovesPair(top, hand, okey) && (gain >= temperament.MinDiscardTakeGainCifte ||
+                                                        CreatesExactWinningPairPressure(top, hand, okey, temperament));
+    return CreatesUsefulNormalConnection(top, hand, okey) &&
+           (gain >= temperament.MinDiscardTakeGainNormal || CreatesImmediateGroup(top, withTop, okey));
 }
 
 Tiles RankDiscards(const Tiles& hand, const RoundOkey& okey, BotStrategy strategy) {

@@ -14,7 +14,10 @@ void OkeyHandAnalyzer::PrintAnalysisToConsole(const Tiles& hand, const RoundOkey
     const AnalysisResult result = AnalyzeWithOkey(hand, okey);
     Log::Info("[OkeyHandAnalyzer] Groups found: {}", result.Groups.size());
     for (const GroupResult& group : result.Groups) Log::Info("[OkeyHandAnalyzer] {}", group.ToString());
-    Log::Info("[OkeyHandAnalyzer] Leftovers: {}", OrElse(DescribeTiles(result.Leftovers), "none"));
+    if (result.Leftovers.empty())
+        Log::Info("[OkeyHandAnalyzer] Leftovers: none");
+    else
+        Log::Info("[OkeyHandAnalyzer] Leftovers: {}", DescribeTiles(result.Leftovers));
 }
 
 void OkeyHandAnalyzer::PrintWinCheckToConsole(const Tiles& hand, const RoundOkey& okey) {

@@ -24,9 +24,7 @@ Tiles DistinctOrdinaryTiles(const Tiles& tiles, const RoundOkey& okey) {
 void AddRunsFrom(std::span<const Tile> ascending, const Tiles& wilds, std::vector<GroupResult>& runs) {
     Tiles chain{ascending.front()};
     std::size_t wildsUsed = 0;
-    const auto record = [&] {
-        if (chain.size() >= SmallestGroup) runs.push_back({GroupType::Run, chain, wildsUsed > 0});
-    };
+    const auto record = [&] { AddIfUnique(runs, {GroupType::Run, chain, wildsUsed > 0}); };
 
     for (const Tile& tile : ascending.subspan(1)) {
         for (int missing = chain.back().Number + 1; missing < tile.Number; ++missing) {
@@ -42,17 +40,26 @@ void AddRunsFrom(std::span<const Tile> ascending, const Tiles& wilds, std::vecto
     }
 }
 
-Tiles RemoveTiles(Tiles source, const Tiles& toRemove) {
-    for (const Tile& tile : toRemove) source.erase(std::ranges::find(source, tile));
-    return source;
-}
-
 std::optional<GroupResult> First(std::vector<GroupResult> groups) {
     if (groups.empty()) return std::nullopt;
     return std::move(groups.front());
 }
 
 } // namespace
+
+Tiles RemoveTiles(Tiles source, const Tiles& toRemove) {
+    for (const Tile& tile : toRemove)
+        if (const auto found = std::ranges::find(source, tile); found != source.end()) source.erase(found);
+    return source;
+}
+
+void AddIfUnique(std::vector<GroupResult>& groups, GroupResult candidate) {
+    const auto isSame = [&](const GroupResult& other) {
+        return other.Type == candidate.Type && std::ranges::is_permutation(other.Tiles, candidate.Tiles);
+    };
+    if (candidate.Tiles.size() >= SmallestGroup && std::ranges::none_of(groups, isSame))
+        groups.push_back(std::move(candidate));
+}
 
 std::vector<GroupResult> FindAllRunsWithOkey(const Tiles& tiles, const RoundOkey& okey) {
     const Tiles wilds = okey.WildTiles(tiles);
@@ -74,9 +81,10 @@ std::vector<GroupResult> FindAllSetsWithOkey(const Tiles& tiles, const RoundOkey
     for (const Tiles& colors : SplitBy(ordinary, &Tile::Number)) {
         const auto record = [&](std::size_t ordinaryCount, std::size_t wildCount) {
             if (wildCount > wilds.size()) return;
-            GroupResult& set = sets.emplace_back(GroupResult{GroupType::Set, {}, wildCount > 0});
+            GroupResult set{GroupType::Set, {}, wildCount > 0};
             std::copy_n(colors.begin(), ordinaryCount, std::back_inserter(set.Tiles));
             std::copy_n(wilds.begin(), wildCount, std::back_inserter(set.Tiles));
+            AddIfUnique(sets, std::move(set));
         };
         if (colors.size() < SmallestGroup) {
             record(colors.size(), SmallestGroup - colors.size());

@@ -57,6 +57,11 @@ std::vector<GroupResult> FindAllPossibleGroups(const Tiles& tiles, const RoundOk
 /// Appends groups that cover every remaining tile. When there are none it leaves `groups` as it was.
 bool TrySolveAllGroups(const Tiles& remaining, const RoundOkey& okey, std::vector<GroupResult>& groups);
 
+/// The rest keeps its order.
+Tiles RemoveTiles(Tiles source, const Tiles& toRemove);
+/// Drops a candidate that is too small, or that has the type and the tiles of a group already listed.
+void AddIfUnique(std::vector<GroupResult>& groups, GroupResult candidate);
+/// The type and the ascending ids, as in "Run:3-17-104".
 std::string MakeGroupKey(const GroupResult& group);
 
 void PrintAnalysisToConsole(const Tiles& hand, const RoundOkey& okey);

@@ -28,6 +28,7 @@ struct Tile {
 
 using Tiles = std::vector<Tile>;
 
+constexpr bool IsSeatIndex(int index) { return index >= 0 && index < SeatCount; }
 constexpr int NextNumber(int number) { return number >= HighestNumber ? 1 : number + 1; }
 
 /// Which tiles are wild in a round: the false jokers and the real okey, but none before an indicator is turned up.

@@ -1,7 +1,6 @@
 #include "okey/table/OkeyBotController.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "okey/table/OkeyDiscardPile.h"
 #include "okey/table/OkeyPlayerSeat.h"
 #include "okey/table/OkeyTableModule.h"
@@ -14,17 +13,12 @@ std::string_view NameOf(BotStrategy strategy) { return strategy == BotStrategy::
 
 } // namespace
 
-template <class... Values>
-void OkeyBotController::Warn(std::string_view pattern, const Values&... values) const {
-    Log::Warning("[Bot P{}] {}", seat->SeatIndex, Compose(pattern, values...));
-}
-
 void OkeyBotController::StartBotTurn(OkeyTurnManager& turnManager) {
     seat = Object().Get<OkeyPlayerSeat>();
     if (!seat || turnManager.IsGameLocked()) return;
     turns = turnManager;
     playRoutine.Stop();
-    if (turns->CurrentSeatIndex() != seat->SeatIndex) return Warn("Not my turn.");
+    if (turns->CurrentSeatIndex() != seat->SeatIndex) return Log::Warning("[Bot P{}] Not my turn.", seat->SeatIndex);
     playRoutine = StartRoutine(PlayRoutine());
 }
 
@@ -33,7 +27,7 @@ Routine OkeyBotController::PlayRoutine() {
         co_await Seconds(DrawDelay);
         if (turns->IsGameLocked()) co_return;
         const std::string source = Draw();
-        if (source.empty()) co_return Warn("Draw failed.");
+        if (source.empty()) co_return Log::Warning("[Bot P{}] Draw failed.", seat->SeatIndex);
 
         co_await NextFrame();
         if (PostDrawStabilizeDelay > 0) co_await Seconds(PostDrawStabilizeDelay);
@@ -42,7 +36,8 @@ Routine OkeyBotController::PlayRoutine() {
     }
 
     if (seat->HandCount() <= RestingHandSize)
-        co_return Warn("Cannot continue. Phase={0}, HandCount={1}.", NameOf(turns->CurrentPhase()), seat->HandCount());
+        co_return Log::Warning("[Bot P{}] Cannot continue. Phase={}, HandCount={}.", seat->SeatIndex,
+                               NameOf(turns->CurrentPhase()), seat->HandCount());
     if (turns->CurrentPhase() != TurnPhase::MustDiscard && ExtraPhaseRecoveryDelay > 0)
         co_await Seconds(ExtraPhaseRecoveryDelay);
     co_await Seconds(DiscardDelay);
@@ -66,7 +61,8 @@ std::string OkeyBotController::Draw() {
 void OkeyBotController::Discard() {
     const BotStrategy strategy = ChooseStrategy();
     const Tiles ranked = BotRules::RankDiscards(seat->Hand(), turns->Table->Okey(), strategy);
-    if (ranked.empty()) return Warn("No tile to discard. HandCount={0}", seat->HandCount());
+    if (ranked.empty())
+        return Log::Warning("[Bot P{}] No tile to discard. HandCount={}", seat->SeatIndex, seat->HandCount());
 
     for (const Tile& candidate : ranked) {
         OkeyTileInstance* tile = seat->TileOf(candidate);
@@ -74,7 +70,8 @@ void OkeyBotController::Discard() {
         if (candidate != ranked.front()) Log::Info("[Bot P{}] Fallback discard OK: {}", seat->SeatIndex, tile->Name());
         return Log::Info("[Bot P{}] Discard OK. Strategy={}", seat->SeatIndex, NameOf(strategy));
     }
-    Warn("Discard failed. HandCount={0}, Phase={1}", seat->HandCount(), NameOf(turns->CurrentPhase()));
+    Log::Warning("[Bot P{}] Discard failed. HandCount={}, Phase={}", seat->SeatIndex, seat->HandCount(),
+                 NameOf(turns->CurrentPhase()));
 }
 
 } // namespace Tavelorin::DuveZuva

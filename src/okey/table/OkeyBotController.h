@@ -27,9 +27,6 @@ private:
     std::string Draw();
     void Discard();
 
-    template <class... Values>
-    void Warn(std::string_view pattern, const Values&... values) const;
-
     Ref<OkeyPlayerSeat> seat;
     Ref<OkeyTurnManager> turns;
     RoutineHandle playRoutine;

@@ -70,8 +70,8 @@ void OkeyDealer::ClearPreviousRound() {
 
 void OkeyDealer::DealOpeningHands() {
     for (int seatIndex = 0; seatIndex < SeatCount; ++seatIndex) {
-        const auto seat = std::ranges::find_if(Seats, [&](const auto& other) { return other->SeatIndex == seatIndex; });
-        if (seat == Seats.end()) {
+        OkeyPlayerSeat* seat = FindSeat(Seats, seatIndex);
+        if (!seat) {
             Log::Error("[OkeyDealer] Seat with SeatIndex={} not found.", seatIndex);
             continue;
         }
@@ -81,7 +81,7 @@ void OkeyDealer::DealOpeningHands() {
             if (!tile)
                 return Log::Error("[OkeyDealer] Deck ended during dealing. seat={}, target={}, dealt={}", seatIndex,
                                   target, dealt);
-            (*seat)->AddToHand(*tile);
+            seat->AddToHand(*tile);
         }
     }
 }

@@ -11,6 +11,7 @@ namespace Tavelorin::DuveZuva {
 void OkeyDiscardPile::OnEnable() {
     if (!TurnManager) TurnManager = Scenes::Find<OkeyTurnManager>();
     auto& source = Object().GetOrAdd<OkeyDiscardPileDragSource>();
+    if (!source.DiscardPile) source.DiscardPile = this;
     if (!source.TurnManager) source.TurnManager = TurnManager;
 }
 

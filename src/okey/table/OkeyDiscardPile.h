@@ -17,12 +17,15 @@ public:
 
     bool HasTile() const { return !pileTiles.empty(); }
     OkeyTileInstance* TopTile() const { return HasTile() ? pileTiles.back().Get() : nullptr; }
+    OkeyTileInstance* PeekTopTile() const { return TopTile(); }
+    bool IsTopTile(const OkeyTileInstance* tile) const { return tile && tile == TopTile(); }
     /// The oldest first.
     TileList GetDiscardedTilesSnapshot() const { return pileTiles; }
 
     void PlaceDiscardedTile(OkeyTileInstance& tile);
     /// The tile is left without a parent.
     OkeyTileInstance* TakeTopTile();
+    void RestoreTopTile(OkeyTileInstance& tile) { PlaceDiscardedTile(tile); }
     void ClearPile();
 
     void OnDrop(PointerEvent& pointer) override;

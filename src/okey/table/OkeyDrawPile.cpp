@@ -1,12 +1,23 @@
 #include "okey/table/OkeyDrawPile.h"
 
+#include "engine/scene/EnsureChild.h"
 #include "engine/ui/Widgets.h"
+#include "okey/HitArea.h"
 
 namespace Tavelorin::DuveZuva {
 
 SceneObject& OkeyDrawPile::Root() {
     if (!DrawPileRoot) DrawPileRoot = Object().Find("DrawPileRoot");
     return DrawPileRoot ? *DrawPileRoot : Object();
+}
+
+void OkeyDrawPile::OnEnable() {
+    if (!HitAreaImage) {
+        SceneObject* child = Object().Find("Image");
+        HitAreaImage = (child ? *child : Object()).GetOrAdd<Image>();
+    }
+    MakeHitArea(*HitAreaImage);
+    RefreshView();
 }
 
 void OkeyDrawPile::OnLateUpdate() {
@@ -39,7 +50,7 @@ void OkeyDrawPile::RefreshView() {
 
 void OkeyDrawPile::DrawBackground(const std::vector<OkeyTileInstance*>& stack) {
     if (!backgroundRoot) {
-        backgroundRoot = Object().CreateChild("PileBackgroundRoot");
+        backgroundRoot = EnsureChild(Object(), "PileBackgroundRoot");
         backgroundRoot->SendToBack();
     }
     backgroundRoot->DestroyChildren();

@@ -9,6 +9,12 @@
 
 namespace Tavelorin::DuveZuva {
 
+OkeyPlayerSeat* FindSeat(const std::vector<Ref<OkeyPlayerSeat>>& seats, int seatIndex) {
+    for (OkeyPlayerSeat* seat : seats)
+        if (seat && seat->SeatIndex == seatIndex && IsSeatIndex(seatIndex)) return seat;
+    return nullptr;
+}
+
 Tiles OkeyPlayerSeat::Hand() const {
     DuveZuva::Tiles hand;
     for (const auto& tile : tiles) hand.push_back(tile->Value());
@@ -27,13 +33,11 @@ void OkeyPlayerSeat::ClearHand() {
 }
 
 bool OkeyPlayerSeat::RegisterTile(OkeyTileInstance& tile) {
-    if (!ContainsTile(&tile)) {
-        if (!CanAcceptOneMoreTile()) {
-            Log::Warning("[OkeyPlayerSeat] P{} cannot accept more than {} tiles.", SeatIndex, MaxHandTiles);
-            return false;
-        }
-        tiles.push_back(tile);
+    if (!CanRegisterTile(tile)) {
+        Log::Warning("[OkeyPlayerSeat] P{} cannot accept more than {} tiles.", SeatIndex, MaxHandTiles);
+        return false;
     }
+    if (!ContainsTile(&tile)) tiles.push_back(tile);
     tile.Object().SetActive(true);
     ApplyTileSeatVisual(tile);
     return true;
@@ -42,10 +46,7 @@ bool OkeyPlayerSeat::RegisterTile(OkeyTileInstance& tile) {
 void OkeyPlayerSeat::AddToHand(OkeyTileInstance& tile) {
     if (!RegisterTile(tile)) return;
     if (AutoSortOnAdd) return SortHand();
-    if (!RackBoard)
-        WarnNotPlaced(tile);
-    else if (!RackBoard->PlaceTile(tile))
-        RebuildRackVisual();
+    if (!TryPlaceTileRobust(tile)) WarnNotPlaced(tile);
     SafeSyncTilesFromRackVisual();
 }
 
@@ -67,17 +68,26 @@ bool OkeyPlayerSeat::MoveTileToSlot(OkeyTileInstance& tile, OkeyRackSlot& slot) 
     return false;
 }
 
+bool OkeyPlayerSeat::IsTileActuallyOnRack(const OkeyTileInstance& tile) const {
+    return RackBoard && Holds(RackBoard->GetSlotLayout(), &tile);
+}
+
+bool OkeyPlayerSeat::TryPlaceTileRobust(OkeyTileInstance& tile) {
+    if (RackBoard && RackBoard->PlaceTile(tile)) return true;
+    RebuildRackVisual();
+    return IsTileActuallyOnRack(tile);
+}
+
 /// When the slot is taken, the hand is packed from the first slot instead.
 bool OkeyPlayerSeat::TryPlaceTileIntoSlotRobust(OkeyTileInstance& tile, OkeyRackSlot& slot) {
     if (!RackBoard->PlaceTileIntoSlot(tile, slot)) RebuildRackVisual();
     SafeSyncTilesFromRackVisual();
-    return Holds(RackBoard->GetSlotLayout(), &tile);
+    return IsTileActuallyOnRack(tile);
 }
 
 void OkeyPlayerSeat::RemoveFromHand(OkeyTileInstance& tile) {
     std::erase(tiles, &tile);
-    if (!RackBoard) return;
-    if (Holds(RackBoard->GetSlotLayout(), &tile)) tile.Detach();
+    if (IsTileActuallyOnRack(tile)) tile.Detach();
     if (ShouldUseManualLayout())
         SafeSyncTilesFromRackVisual();
     else
@@ -105,11 +115,15 @@ void OkeyPlayerSeat::Reorder(const DuveZuva::Tiles& order) {
     RebuildRackVisual();
 }
 
-void OkeyPlayerSeat::ApplyTileSeatVisual(OkeyTileInstance& tile) const {
+const OkeyTableModule* OkeyPlayerSeat::ResolveTable() const {
     const OkeyTurnManager* turns =
         RackBoard && RackBoard->TurnManager ? RackBoard->TurnManager.Get() : Scenes::Find<OkeyTurnManager>();
-    if (turns && turns->Table)
-        turns->Table->ApplyHandOrBoardVisual(tile);
+    return turns ? turns->Table.Get() : nullptr;
+}
+
+void OkeyPlayerSeat::ApplyTileSeatVisual(OkeyTileInstance& tile) const {
+    if (const OkeyTableModule* table = ResolveTable())
+        table->ApplyHandOrBoardVisual(tile);
     else
         tile.ShowFront();
 }

@@ -28,6 +28,7 @@ public:
     OkeyTileInstance* TileOf(const Tile& value) const;
     int HandCount() const { return static_cast<int>(tiles.size()); }
     bool ContainsTile(const OkeyTileInstance* tile) const { return Holds(tiles, tile); }
+    bool Contains(const OkeyTileInstance* tile) const { return ContainsTile(tile); }
     bool CanAcceptOneMoreTile() const { return HandCount() < MaxHandTiles; }
 
     /// Empties the hand, the rack and the seat's own discard pile.
@@ -48,17 +49,24 @@ public:
     void SortHandAsPairs(const OkeyTableModule& table);
 
 private:
+    bool CanRegisterTile(const OkeyTileInstance& tile) const { return ContainsTile(&tile) || CanAcceptOneMoreTile(); }
     bool RegisterTile(OkeyTileInstance& tile);
+    const OkeyTableModule* ResolveTable() const;
     void ApplyTileSeatVisual(OkeyTileInstance& tile) const;
     bool IsRackShown() const;
     bool ShouldUseManualLayout() const { return PreserveManualLayout && IsRackShown(); }
     void SafeSyncTilesFromRackVisual();
     void RebuildRackVisual();
     void Reorder(const DuveZuva::Tiles& order);
+    bool IsTileActuallyOnRack(const OkeyTileInstance& tile) const;
+    bool TryPlaceTileRobust(OkeyTileInstance& tile);
     bool TryPlaceTileIntoSlotRobust(OkeyTileInstance& tile, OkeyRackSlot& slot);
     void WarnNotPlaced(const OkeyTileInstance& tile) const;
 
     TileList tiles;
 };
+
+/// By `SeatIndex`, whatever the order of the list. None for an index that the table does not have.
+OkeyPlayerSeat* FindSeat(const std::vector<Ref<OkeyPlayerSeat>>& seats, int seatIndex);
 
 } // namespace Tavelorin::DuveZuva

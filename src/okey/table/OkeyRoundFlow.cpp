@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "okey/table/OkeyDealer.h"
+#include "okey/table/OkeyPlayerSeat.h"
 #include "okey/table/OkeyTurnManager.h"
 
 namespace Tavelorin::DuveZuva {
@@ -23,8 +24,15 @@ void OkeyRoundFlow::StartPreparedRound() {
     startRoutine = StartRoutine(Deal());
 }
 
+void OkeyRoundFlow::LinkLocalSeat() {
+    if (!TurnManager) return;
+    if (Seats.empty()) Seats = TurnManager->Seats;
+    TurnManager->LocalSeat = FindSeat(Seats, TurnManager->LocalSeatIndex);
+}
+
 Routine OkeyRoundFlow::Deal() {
     stage = RoundStage::Dealing;
+    LinkLocalSeat();
     Dealer->StartPlayerIndex = StartPlayerIndex;
     Dealer->PrepareNewRound();
     co_await NextFrame();

@@ -5,6 +5,7 @@
 namespace Tavelorin::DuveZuva {
 
 class OkeyDealer;
+class OkeyPlayerSeat;
 class OkeyTurnManager;
 
 /// The end of a round is the win controller's to know, so the flow never reports `Ended`.
@@ -15,6 +16,8 @@ class OkeyRoundFlow : public Component {
 public:
     Ref<OkeyDealer> Dealer;
     Ref<OkeyTurnManager> TurnManager;
+    /// The turn manager's, unless set.
+    std::vector<Ref<OkeyPlayerSeat>> Seats;
     int StartPlayerIndex = 0;
     bool AutoStartOnPlay = true;
 
@@ -23,9 +26,11 @@ public:
     void StartPreparedRound();
 
 private:
+    void OnCreate() override { LinkLocalSeat(); }
     void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override { startRoutine.Stop(); }
+    void LinkLocalSeat();
     Routine Deal();
     bool AwaitsInitialDiscard() const;
 

@@ -68,7 +68,7 @@ void OkeyTableModule::DetermineIndicatorAndOkey() {
     indicatorTile->ShowFront();
     okey = RoundOkey::Following(indicatorTile->Value());
     Log::Info("[OkeyTable] Indicator = {}", DescribeTile(indicatorTile->Value()));
-    Log::Info("[OkeyTable] Real Okey = {}-{}", ColorName(okey.Color), okey.Number);
+    Log::Info("[OkeyTable] Real Okey = {}-{}", ColorName(OkeyColor()), OkeyNumber());
 }
 
 OkeyTileInstance* OkeyTableModule::DrawFromTop() {

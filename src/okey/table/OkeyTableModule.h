@@ -14,17 +14,25 @@ public:
     int jokerCount = 2;
 
     void BuildDeck(bool shuffle);
+    void GenerateFullDeck(bool shuffle) { BuildDeck(shuffle); }
     void ShuffleDeck();
     void DetermineIndicatorAndOkey();
 
     int DeckCount() const { return static_cast<int>(deck.size()); }
     OkeyTileInstance* IndicatorTile() const { return indicatorTile; }
+
     const RoundOkey& Okey() const { return okey; }
+    bool HasIndicator() const { return okey.HasIndicator; }
+    TileColor OkeyColor() const { return okey.Color; }
+    int OkeyNumber() const { return okey.Number; }
+    static int GetNextNumber(int number) { return NextNumber(number); }
     bool IsCurrentRoundOkey(const OkeyTileInstance& tile) const { return okey.IsReal(tile.Value()); }
     bool IsFakeOkey(const OkeyTileInstance& tile) const { return okey.IsFake(tile.Value()); }
 
     /// In a hand the real okey lies face down and every other tile face up.
-    void ApplyHandOrBoardVisual(OkeyTileInstance& tile) const { tile.SetFaceDown(IsCurrentRoundOkey(tile)); }
+    bool ShouldRenderFaceDown(const OkeyTileInstance& tile) const { return IsCurrentRoundOkey(tile); }
+    void ApplyHandOrBoardVisual(OkeyTileInstance& tile) const { tile.SetFaceDown(ShouldRenderFaceDown(tile)); }
+    void ApplySpecialVisualState(OkeyTileInstance& tile) const { ApplyHandOrBoardVisual(tile); }
 
     /// None when the deck is empty. The tile keeps its parent.
     OkeyTileInstance* DrawFromTop();

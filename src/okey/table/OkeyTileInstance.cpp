@@ -1,6 +1,6 @@
 #include "okey/table/OkeyTileInstance.h"
 
-#include "engine/ui/Widgets.h"
+#include "engine/scene/EnsureChild.h"
 #include "okey/rack/OkeyTileDrag.h"
 
 namespace Tavelorin::DuveZuva {
@@ -19,12 +19,18 @@ void OkeyTileInstance::SetSprites(Sprite front, Sprite back) {
 }
 
 void OkeyTileInstance::SetFaceVisible(bool visible) {
-    if (std::exchange(faceVisible, visible) != visible) RefreshVisuals();
+    faceVisible = visible;
+    ApplyFaceState();
 }
 
 void OkeyTileInstance::RefreshVisuals() {
     EnsureFace(backImage, "Back").Picture = BackSprite;
     EnsureFace(frontImage, "Front").Picture = FrontSprite;
+    ApplyFaceState();
+}
+
+void OkeyTileInstance::ApplyFaceState() {
+    if (!frontImage || !backImage) return;
     backImage->SetEnabled(!faceVisible && BackSprite);
     frontImage->SetEnabled(faceVisible && FrontSprite);
 }
@@ -36,7 +42,9 @@ void OkeyTileInstance::SetFaceTint(Tavelorin::Color tint) {
 
 Image& OkeyTileInstance::EnsureFace(Ref<Image>& face, const char* name) {
     if (!face) {
-        face = AddLayer(Object(), name).Add<Image>();
+        SceneObject& object = EnsureChild(Object(), name);
+        object.Stretch();
+        face = object.GetOrAdd<Image>();
         face->TakesHits = false;
     }
     return *face;

@@ -29,7 +29,10 @@ public:
     void SetFaceDown(bool value) { SetFaceVisible(!value); }
     void ShowFront() { SetFaceVisible(true); }
     void ShowBack() { SetFaceVisible(false); }
+    /// Puts the sprites on the children "Back" and "Front", which it makes when they are missing.
     void RefreshVisuals();
+    /// Shows the one face that `FaceVisible` selects.
+    void ApplyFaceState();
     void SetFaceTint(Tavelorin::Color tint);
     const Sprite& ShownSprite() const { return faceVisible ? FrontSprite : BackSprite; }
 

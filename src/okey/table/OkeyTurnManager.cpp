@@ -11,8 +11,8 @@ namespace Tavelorin::DuveZuva {
 namespace {
 
 template <class... Values>
-bool RejectDiscard(fmt::format_string<Values...> reason, Values&&... values) {
-    Log::Warning("[OkeyTurnManager] Reject discard: {}", fmt::format(reason, std::forward<Values>(values)...));
+bool Refuse(fmt::format_string<Values...> warning, Values&&... values) {
+    Log::Warning(warning, std::forward<Values>(values)...);
     return false;
 }
 
@@ -24,11 +24,7 @@ void OkeyTurnManager::OnCreate() { LocalSeat = SeatAt(LocalSeatIndex); }
 
 bool OkeyTurnManager::IsGameLocked() const { return WinController && WinController->GameEnded(); }
 
-OkeyPlayerSeat* OkeyTurnManager::SeatAt(int seatIndex) const {
-    for (OkeyPlayerSeat* seat : Seats)
-        if (seat && seat->SeatIndex == seatIndex && IsSeatIndex(seatIndex)) return seat;
-    return nullptr;
-}
+OkeyPlayerSeat* OkeyTurnManager::SeatAt(int seatIndex) const { return FindSeat(Seats, seatIndex); }
 
 OkeyDiscardPile* OkeyTurnManager::GetPreviousSeatDiscardPile(int seatIndex) const {
     const OkeyPlayerSeat* previous = SeatAt((seatIndex + SeatCount - 1) % SeatCount);
@@ -38,15 +34,20 @@ OkeyDiscardPile* OkeyTurnManager::GetPreviousSeatDiscardPile(int seatIndex) cons
 void OkeyTurnManager::InitializeRoundAfterDeal(int startSeatIndex) {
     LocalSeat = SeatAt(LocalSeatIndex);
     seatDeclaredCifte = {};
-    StartTurn(Clamp(startSeatIndex, 0, SeatCount - 1));
+    currentSeatIndex = Clamp(startSeatIndex, 0, SeatCount - 1);
+    StartTurnForCurrentSeat();
 }
 
-void OkeyTurnManager::StartTurn(int seatIndex) {
+void OkeyTurnManager::AdvanceTurn() {
+    currentSeatIndex = (currentSeatIndex + 1) % SeatCount;
+    StartTurnForCurrentSeat();
+}
+
+void OkeyTurnManager::StartTurnForCurrentSeat() {
     ClearPendingDraw();
-    currentSeatIndex = seatIndex;
     drawTakenThisTurn = false;
-    if (!MayAct(seatIndex) || IsLocalPlayersTurn()) return;
-    if (auto* bot = SeatAt(seatIndex)->Object().Get<OkeyBotController>()) bot->StartBotTurn(*this);
+    if (!MayAct(currentSeatIndex) || IsLocalPlayersTurn()) return;
+    if (auto* bot = SeatAt(currentSeatIndex)->Object().Get<OkeyBotController>()) bot->StartBotTurn(*this);
 }
 
 void OkeyTurnManager::SyncTurnStateWithSeat(int seatIndex) {
@@ -69,18 +70,19 @@ bool OkeyTurnManager::MustLocalPlayerDiscard() {
 bool OkeyTurnManager::TryDiscardForSeat(int seatIndex, OkeyTileInstance* tile) {
     SyncTurnStateWithSeat(seatIndex);
     OkeyPlayerSeat* seat = SeatAt(seatIndex);
-    if (IsGameLocked()) return RejectDiscard("game locked.");
+    if (IsGameLocked()) return Refuse("[OkeyTurnManager] Reject discard: game locked.");
     if (seatIndex != currentSeatIndex)
-        return RejectDiscard("seat {} is not current seat {}.", seatIndex, currentSeatIndex);
-    if (!seat) return RejectDiscard("seat is null.");
-    if (!tile) return RejectDiscard("tile is null.");
+        return Refuse("[OkeyTurnManager] Reject discard: seat {} is not current seat {}.", seatIndex, currentSeatIndex);
+    if (!seat) return Refuse("[OkeyTurnManager] Reject discard: seat is null.");
+    if (!tile) return Refuse("[OkeyTurnManager] Reject discard: tile is null.");
 
     const bool straightFromDraw = tile == pendingDrawTile && !seat->ContainsTile(tile);
     if (!straightFromDraw) {
         if (currentPhase != TurnPhase::MustDiscard)
-            return RejectDiscard("phase is {}, handCount={}, drawTaken={}.", NameOf(currentPhase), seat->HandCount(),
-                                 BoolText(drawTakenThisTurn));
-        if (!seat->ContainsTile(tile)) return RejectDiscard("tile {} is not in seat {} hand.", tile->Name(), seatIndex);
+            return Refuse("[OkeyTurnManager] Reject discard: phase is {}, handCount={}, drawTaken={}.",
+                          NameOf(currentPhase), seat->HandCount(), BoolText(drawTakenThisTurn));
+        if (!seat->ContainsTile(tile))
+            return Refuse("[OkeyTurnManager] Reject discard: tile {} is not in seat {} hand.", tile->Name(), seatIndex);
         seat->RemoveFromHand(*tile);
     }
     ClearPendingDraw();
@@ -89,7 +91,7 @@ bool OkeyTurnManager::TryDiscardForSeat(int seatIndex, OkeyTileInstance* tile) {
         seat->DiscardPile->PlaceDiscardedTile(*tile);
     else
         Log::Warning("[OkeyTurnManager] Seat {} has no DiscardPile assigned.", seatIndex);
-    if (!WinController || !WinController->TryDeclareWin(seat)) StartTurn((seatIndex + 1) % SeatCount);
+    if (!WinController || !WinController->TryDeclareWin(seat)) AdvanceTurn();
     return true;
 }
 

@@ -32,6 +32,7 @@ public:
     TurnPhase CurrentPhase() const { return currentPhase; }
     bool IsLocalPlayersTurn() const { return LocalSeatIndex == currentSeatIndex; }
     bool IsGameLocked() const;
+    bool IsGameEnded() const { return IsGameLocked(); }
     OkeyPlayerSeat* SeatAt(int seatIndex) const;
     OkeyDiscardPile* GetPreviousSeatDiscardPile(int seatIndex) const;
 
@@ -49,6 +50,7 @@ public:
     // Drawing by drag: the tile is pending from when it is picked up until it lies in the hand or is put back.
 
     bool CanLocalPlayerTakeOneTile() { return CanSeatDraw(LocalSeatIndex); }
+    bool CanStartLocalDrawFromDeck() { return CanLocalPlayerTakeOneTile(); }
     bool CanStartLocalDrawFromDiscard(const OkeyDiscardPile* pile);
     /// Reaching for an empty deck ends the round in a draw.
     OkeyTileInstance* BeginLocalDrawFromDeck();
@@ -75,24 +77,26 @@ public:
     void ClearCifteDeclaration(int seatIndex);
 
 private:
-    static bool IsSeatIndex(int index) { return index >= 0 && index < SeatCount; }
-
     void OnCreate() override;
-    void StartTurn(int seatIndex);
+    void AdvanceTurn();
+    void StartTurnForCurrentSeat();
     void SyncTurnStateWithSeat(int seatIndex);
     bool MayAct(int seatIndex);
 
+    // A tile's `origin` is the pile that it was taken from, or none for the deck.
+
     bool CanSeatDraw(int seatIndex);
     OkeyTileInstance* TakeFromDeck();
-    bool Receive(int seatIndex, OkeyTileInstance* tile);
+    void DeclareDrawIfDeckEmpty();
+    bool Receive(int seatIndex, OkeyTileInstance& tile, OkeyDiscardPile* origin);
+    OkeyTileInstance* BeginPendingDraw(OkeyTileInstance* tile, OkeyDiscardPile* origin);
     bool CompletePendingDraw();
     void ClearPendingDraw();
-    void ReturnToDeck(OkeyTileInstance& tile);
+    void PutBack(OkeyTileInstance& tile, OkeyDiscardPile* origin);
 
     int currentSeatIndex = 0;
     TurnPhase currentPhase = TurnPhase::MustDraw;
     Ref<OkeyTileInstance> pendingDrawTile;
-    /// None for a tile from the deck.
     Ref<OkeyDiscardPile> pendingDiscardPile;
     bool drawTakenThisTurn = false;
     std::array<bool, SeatCount> seatDeclaredCifte{};

@@ -18,36 +18,45 @@ bool OkeyTurnManager::CanSeatDraw(int seatIndex) {
 
 OkeyTileInstance* OkeyTurnManager::TakeFromDeck() {
     if (!Table) return nullptr;
-    if (OkeyTileInstance* top = Table->DrawFromTop()) return top;
+    DeclareDrawIfDeckEmpty();
+    return Table->DrawFromTop();
+}
+
+void OkeyTurnManager::DeclareDrawIfDeckEmpty() {
+    if (Table->DeckCount() > 0) return;
     if (WinController)
         WinController->DeclareDraw();
     else
         Log::Warning("[OkeyTurnManager] Deck ended, but WinController is NULL. Draw could not be shown.");
-    return nullptr;
 }
 
-void OkeyTurnManager::ReturnToDeck(OkeyTileInstance& tile) {
+void OkeyTurnManager::PutBack(OkeyTileInstance& tile, OkeyDiscardPile* origin) {
+    if (origin) return origin->RestoreTopTile(tile);
     if (auto* pile = Scenes::Find<OkeyDrawPile>()) pile->PutOnTop(tile);
     Table->ReturnToBottom(tile);
     if (auto* view = Scenes::Find<OkeyIndicatorView>()) view->ShowIndicator(Table->IndicatorTile());
 }
 
-bool OkeyTurnManager::Receive(int seatIndex, OkeyTileInstance* tile) {
-    if (!tile) return false;
-    SeatAt(seatIndex)->AddToHand(*tile);
+/// A draw stands only when it brings the hand to exactly fifteen.
+bool OkeyTurnManager::Receive(int seatIndex, OkeyTileInstance& tile, OkeyDiscardPile* origin) {
+    OkeyPlayerSeat& seat = *SeatAt(seatIndex);
+    if (seat.HandCount() != RestingHandSize) {
+        PutBack(tile, origin);
+        return false;
+    }
+    seat.AddToHand(tile);
     drawTakenThisTurn = true;
     currentPhase = TurnPhase::MustDiscard;
     return true;
 }
 
 bool OkeyTurnManager::TryDrawForSeat(int seatIndex) {
-    return CanSeatDraw(seatIndex) && SeatAt(seatIndex)->HandCount() == RestingHandSize &&
-           Receive(seatIndex, TakeFromDeck());
+    OkeyTileInstance* tile = CanSeatDraw(seatIndex) ? TakeFromDeck() : nullptr;
+    return tile && Receive(seatIndex, *tile, nullptr);
 }
 
 bool OkeyTurnManager::TryTakeTopDiscardForSeat(int seatIndex, OkeyDiscardPile* pile) {
-    return CanSeatDraw(seatIndex) && SeatAt(seatIndex)->HandCount() == RestingHandSize && pile &&
-           Receive(seatIndex, pile->TakeTopTile());
+    return CanSeatDraw(seatIndex) && pile && pile->HasTile() && Receive(seatIndex, *pile->TakeTopTile(), pile);
 }
 
 bool OkeyTurnManager::TryDrawForLocalPlayer() {
@@ -61,14 +70,17 @@ bool OkeyTurnManager::CanStartLocalDrawFromDiscard(const OkeyDiscardPile* pile) 
 }
 
 OkeyTileInstance* OkeyTurnManager::BeginLocalDrawFromDeck() {
-    if (!CanLocalPlayerTakeOneTile()) return nullptr;
-    return pendingDrawTile = TakeFromDeck();
+    return CanStartLocalDrawFromDeck() ? BeginPendingDraw(TakeFromDeck(), nullptr) : nullptr;
 }
 
 OkeyTileInstance* OkeyTurnManager::BeginLocalDrawFromDiscard(OkeyDiscardPile* pile) {
-    if (!CanStartLocalDrawFromDiscard(pile)) return nullptr;
-    pendingDiscardPile = pile;
-    return pendingDrawTile = pile->TakeTopTile();
+    return CanStartLocalDrawFromDiscard(pile) ? BeginPendingDraw(pile->TakeTopTile(), pile) : nullptr;
+}
+
+OkeyTileInstance* OkeyTurnManager::BeginPendingDraw(OkeyTileInstance* tile, OkeyDiscardPile* origin) {
+    if (tile) tile->Object().SetActive(true);
+    pendingDiscardPile = origin;
+    return pendingDrawTile = tile;
 }
 
 PendingDrawSource OkeyTurnManager::CurrentPendingDrawSource() const {
@@ -88,10 +100,7 @@ void OkeyTurnManager::CancelPendingLocalDraw() {
     if (!HasPendingLocalDraw()) return;
     OkeyTileInstance& tile = *pendingDrawTile;
     if (LocalSeat->ContainsTile(&tile)) LocalSeat->RemoveFromHand(tile);
-    if (pendingDiscardPile)
-        pendingDiscardPile->PlaceDiscardedTile(tile);
-    else
-        ReturnToDeck(tile);
+    PutBack(tile, pendingDiscardPile);
     ClearPendingDraw();
     SyncTurnStateWithSeat(LocalSeatIndex);
 }

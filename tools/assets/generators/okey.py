@@ -1,10 +1,12 @@
-"""Okey: the tiles, the felt table with its racks, and the lobby's pictures."""
+"""Okey: the tiles, the felt table with its racks, the rivals, the lobby's pictures and the music."""
 
 import random
 
-from kit import frames, scenery, svg
+from kit import animals, frames, scenery, svg
 from kit.palette import (BLACK, GOLD, GOLD_LIGHT, INK_DARK, IVORY, IVORY_DARK, JADE, JADE_DARK, LACQUER, WHITE, darken,
                          lighten)
+from kit.synth import MINOR_PENTATONIC
+from kit.tunes import Tune, music
 
 TILE_WIDTH, TILE_HEIGHT = 95, 130
 WOOD_DARK, WOOD, WOOD_LIGHT = "#3d1f0e", "#7d4622", "#b9793e"
@@ -16,6 +18,13 @@ SUITS = {
     "Blue": ("#1662c4", svg.star(0, 0, 12.5, 8, 4)),
     "Yellow": ("#dc8a00", svg.star(0, 0.8, 13, 6)),
 }
+
+# By seat: species, whether female, robe, backdrop.
+RIVALS = {1: ("fox", True, LACQUER, "dusk"), 2: ("bear", False, JADE, "ember"), 3: ("wolf", False, LACQUER, "night")}
+
+TEA_HOUSE = Tune(277.18, MINOR_PENTATONIC, 0.46, (0, 0, -1, -2, 1, -1, -2, 0),
+                 "3 . . 4 3 . 2 . | 3 . . 1 2 . . . | 4 . . 5 4 . 3 2 | 3 . . . . . . . |"
+                 "6 . . 5 6 . 7 . | 6 5 4 . 2 . 4 . | 3 . . 2 1 2 1 . | 0 . . . . . . .")
 
 
 def slab(top, bottom, side):
@@ -172,6 +181,8 @@ def generate(out):
     out.svg("Okey/Medallion", medallion())
     out.svg("Okey/Rack", svg.document(1690, 314, rack(1690, 2)))
     out.svg("Okey/RivalRack", rival_rack())
+    for seat, (species, female, robe, mood) in RIVALS.items():
+        out.svg(f"Okey/Rival{seat}", animals.portrait(160, species, female, None, robe, mood))
     out.svg("Okey/PileFrame", pile_frame())
     out.svg("Okey/Halo", halo())
     out.svg("Okey/Plate", frames.panel(96, 96, "ink", 16, ornaments=False))
@@ -181,3 +192,4 @@ def generate(out):
 
     out.svg("Okey/Lobby", lobby())
     out.svg("Okey/Showpiece", showpiece())
+    out.sound("Okey/Music", music(TEA_HOUSE))
