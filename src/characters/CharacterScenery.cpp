@@ -14,17 +14,9 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-constexpr Color Gold = Color::FromHex(0xf6dc8c);
-constexpr float RingX = -210, RingY = 20;
+using LobbyArt::AddHeading;
 
-Label& AddHeading(SceneObject& parent, std::string name, std::string text, float size) {
-    Label& label = AddLabel(parent, std::move(name), std::move(text), size, Gold);
-    label.Typeface = Fonts::Serif();
-    label.Bold = true;
-    label.Wrap = false;
-    label.FitBetween(size / 2, size);
-    return label;
-}
+constexpr float RingX = -210, RingY = 20;
 
 SceneObject& AddSeal(SceneObject& card, std::string name) {
     SceneObject& seal = AddIcon(card, name, LobbyArt::Load(name)).Object();

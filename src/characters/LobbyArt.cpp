@@ -9,6 +9,15 @@ Sprite Load(std::string_view name) {
     return Resources::LoadSprite("Mahjong/Sprites/BattleLobbyUI/" + std::string(name));
 }
 
+Label& AddHeading(SceneObject& parent, std::string name, std::string text, float size) {
+    Label& label = AddLabel(parent, std::move(name), std::move(text), size, Gold);
+    label.Typeface = Fonts::Serif();
+    label.Bold = true;
+    label.Wrap = false;
+    label.FitBetween(size / 2, size);
+    return label;
+}
+
 Image& Trim(Image& image) {
     Image& edge = AddImage(image.Object(), "Edge", Load("Edge"));
     edge.Object().Stretch();

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
-/// The pictures that the duel lobby and the hub's character corner share.
+/// The look that the duel lobby and the hub's character corner share.
 namespace Tavelorin::DadaradAdid::LobbyArt {
 
+inline constexpr Color Gold = Color::FromHex(0xf6dc8c);
+
 Sprite Load(std::string_view name);
+
+/// One line of gold letters that shrinks to fit.
+Label& AddHeading(SceneObject& parent, std::string name, std::string text, float size);
 
 /// Rounds the corners of a plain coloured image and gives it a gold edge. Its tint still decides its colour.
 Image& Trim(Image& image);

@@ -9,6 +9,7 @@ struct MahjongBattleLobbySession {
     static inline MahjongBattleLobbyMode SelectedMode = MahjongBattleLobbyMode::None;
 
     static void SetMode(MahjongBattleLobbyMode mode) { SelectedMode = mode; }
+    static void Clear() { SetMode(MahjongBattleLobbyMode::None); }
 };
 
 } // namespace Tavelorin::DadaradAdid

@@ -22,7 +22,7 @@ MahjongBattleOpponentData Corrected(MahjongBattleOpponentData opponent) {
 
 void ForgetLaunch() {
     MahjongSession::Clear();
-    MahjongBattleLobbySession::SetMode(MahjongBattleLobbyMode::None);
+    MahjongBattleLobbySession::Clear();
 }
 
 [[maybe_unused]] const bool forgetsWithEngine = (Engine::Stopped.Add(ForgetLaunch), true);

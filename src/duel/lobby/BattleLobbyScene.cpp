@@ -7,32 +7,30 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "shell/LocalizedText.h"
+#include "shell/SceneMusic.h"
 #include "shell/effects/FallingFX.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-constexpr Color Gold = Color::FromHex(0xf6dc8c);
-
 void AddTopBar(SceneObject& canvas) {
     SceneObject& topBar = canvas.CreateChild("TopBar");
     topBar.Centre({0, 416}, {400, 92});
     AddImage(AddLayer(topBar, "Bar"), "Image").Object().Stretch();
-    Label& title = AddLabel(topBar, "Title", "Mahjong Battle", 30, Gold);
+    Label& title = AddLabel(topBar, "Title", "Mahjong Battle", 30, LobbyArt::Gold);
     title.Bold = true;
 }
 
-BattleLobbyChar& AddFigure(SceneObject& canvas) {
+BattleLobbyChar& AddFigure(SceneObject& canvas, BattleLobbyUI& lobby) {
     AddIcon(canvas, "Dais", LobbyArt::Load("Dais")).Object().Centre({0, 86}, {563, 598});
     SceneObject& figure = AddIcon(canvas, "LobbyCharacterImage", {}).Object();
     figure.Centre({0, 96}, {490, 490});
 
-    Label& hint = AddLabel(figure, "ChangeHint", "", 21, Gold);
-    hint.Object().Centre({0, -260}, {360, 28});
-    hint.Typeface = Fonts::Serif();
-    hint.Bold = true;
-    hint.Shadow = Label::Backing{.Width = 0.04f, .Softness = 0.08f};
-    hint.Object().Add<LocalizedText>("battle.character.change_character");
+    SceneObject& plate = LobbyArt::Trim(AddImage(figure, "ChangePlate", Color::FromHex(0x12232a))).Object();
+    plate.Centre({0, -262}, {270, 44});
+    LobbyArt::AddHeading(plate, "ChangeHint", "", 25).Object().Add<LocalizedText>("battle.character.change_character");
+    // The hint lies partly below the figure, and a tap on it must do what it says.
+    plate.Add<Button>().Clicked.Add(&lobby, &BattleLobbyUI::OnClickOpenCharacterCarousel);
     return figure.Add<BattleLobbyChar>();
 }
 
@@ -57,15 +55,16 @@ void BuildBattleLobbyScene() {
     AddBackground(canvas, "Background", LobbyArt::Load("Terrace"));
     AddEmbers(canvas);
     AddTopBar(canvas);
+    AddSceneMusic("Mahjong/Music/Terrace");
 
     auto& lobby = canvas.Add<BattleLobbyUI>();
-    lobby.characterCarouselRoot = BuildCharacterWindow(canvas, AddFigure(canvas));
+    lobby.characterCarouselRoot = BuildCharacterWindow(canvas, AddFigure(canvas, lobby));
     lobby.battleLobbyButtonSprite = LobbyArt::Load("BattleLobbyButton");
     lobby.battleLobbyTopBarSprite = LobbyArt::Load("TopBar");
     lobby.battleLobbyMainFont = Fonts::Rounded();
-    lobby.randomMatchButton.Position.Y = -236;
-    lobby.rankedBattleButton.Position.Y = -322;
-    lobby.localWifiBattleButton.Position.Y = -408;
+    lobby.randomMatchButtonPosition.Y = -236;
+    lobby.rankedBattleButtonPosition.Y = -322;
+    lobby.localWifiBattleButtonPosition.Y = -408;
     // Below the settings gear.
     lobby.battleProgressPosition.Y = -150;
 }

@@ -2,9 +2,9 @@
 
 #include "duel/lobby/BattleLobbyUI.h"
 
-#include "duel/lobby/BattleShop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
+#include "profile/CurrencyService.h"
 #include "profile/EnergyService.h"
 #include "profile/ProfileService.h"
 #include "shell/MainLobbyButtonStyle.h"
@@ -15,6 +15,11 @@ namespace {
 
 constexpr Box BattleLobbyMatchButtonSpriteRect = Box::At(67, 373, 1431, 339);
 constexpr Box BattleLobbyTopBarSpriteRect = Box::At(10, 3, 1432, 343);
+constexpr Edges BattleLobbyMatchButtonLabelMargin{34, 10, 34, 12};
+constexpr Edges BattleLobbyUtilityButtonLabelMargin{22, 6, 22, 8};
+constexpr const char* BattleLobbyTopBarObjectName = "TopBar";
+constexpr const char* BattleLobbyTopBarGraphicPath = "Bar/Image";
+constexpr const char* BattleLobbyTopBarGraphicAlternatePath = "Bar/UI";
 
 struct ButtonStyle {
     Vec2 Anchor;
@@ -22,12 +27,12 @@ struct ButtonStyle {
     Edges Margin;
 };
 
-constexpr ButtonStyle UtilityStyle{Align::TopLeft, 28, 16, 34, {22, 6, 22, 8}};
-constexpr ButtonStyle MatchStyle{Align::Centre, 30, 18, 32, {34, 10, 34, 12}};
+constexpr ButtonStyle UtilityStyle{Align::TopLeft, 28, 16, 34, BattleLobbyUtilityButtonLabelMargin};
+constexpr ButtonStyle MatchStyle{Align::Centre, 30, 18, 32, BattleLobbyMatchButtonLabelMargin};
 
 /// The bar's own picture when it has one of the usual two places, otherwise its most prominent image.
 Image* FindTopBarImage(SceneObject& topBar) {
-    for (const char* path : {"Bar/Image", "Bar/UI"})
+    for (const char* path : {BattleLobbyTopBarGraphicPath, BattleLobbyTopBarGraphicAlternatePath})
         if (const SceneObject* object = topBar.Find(path); object && object->Get<Image>()) return object->Get<Image>();
 
     const std::vector<Image*> images = topBar.GetAllInChildren<Image>();
@@ -40,54 +45,37 @@ Image* FindTopBarImage(SceneObject& topBar) {
 
 } // namespace
 
-struct BattleLobbyUI::ButtonKind {
+/// One of the five buttons, with its settings gathered.
+struct BattleLobbyUI::LobbyButton {
     const char* ObjectName;
-    LobbyButton BattleLobbyUI::*Settings;
+    Ref<Button>& Control;
     void (BattleLobbyUI::*OnClick)();
+    bool AutoCreate;
+    const std::string& Text;
+    Vec2 Position, Size;
     ButtonStyle Style;
     /// Without a button sprite.
     Color PlainColor;
 };
 
-std::span<const BattleLobbyUI::ButtonKind> BattleLobbyUI::ButtonKinds() {
-    using Lobby = BattleLobbyUI;
-    static constexpr ButtonKind Kinds[] = {
-        {"ButtonReturnToLobby",
-         &Lobby::returnToLobbyButton,
-         &Lobby::OnClickReturnToLobby,
-         UtilityStyle,
-         {0.08f, 0.10f, 0.13f, 0.90f}},
-        {"ButtonBattleShop",
-         &Lobby::battleShopButton,
-         &Lobby::OnClickOpenBattleShop,
-         UtilityStyle,
-         {0.13f, 0.12f, 0.20f, 0.92f}},
-        {"ButtonRandomMatch",
-         &Lobby::randomMatchButton,
-         &Lobby::OnClickRandomMatch,
-         MatchStyle,
-         {0.14f, 0.24f, 0.19f, 0.96f}},
-        {"ButtonRankedBattle",
-         &Lobby::rankedBattleButton,
-         &Lobby::OnClickRankedMatch,
-         MatchStyle,
-         {0.18f, 0.16f, 0.28f, 0.96f}},
-        {"ButtonLocalWifiBattle",
-         &Lobby::localWifiBattleButton,
-         &Lobby::OnClickLocalWifiMatch,
-         MatchStyle,
-         {0.12f, 0.18f, 0.20f, 0.94f}},
-    };
-    return Kinds;
+std::array<BattleLobbyUI::LobbyButton, 5> BattleLobbyUI::LobbyButtons() {
+    return {{
+        {"ButtonReturnToLobby", returnToLobbyButton, &BattleLobbyUI::OnClickReturnToLobby, autoCreateReturnButton, returnButtonText, returnButtonPosition, returnButtonSize, UtilityStyle, Color{0.08f, 0.10f, 0.13f, 0.90f}},
+        {"ButtonBattleShop", battleShopButton, &BattleLobbyUI::OnClickOpenBattleShop, autoCreateBattleShopButton, battleShopButtonText, battleShopButtonPosition, battleShopButtonSize, UtilityStyle, Color{0.13f, 0.12f, 0.20f, 0.92f}},
+        {"ButtonRandomMatch", randomMatchButton, &BattleLobbyUI::OnClickRandomMatch, autoCreateRandomMatchButton, randomMatchButtonText, randomMatchButtonPosition, randomMatchButtonSize, MatchStyle, Color{0.14f, 0.24f, 0.19f, 0.96f}},
+        {"ButtonRankedBattle", rankedBattleButton, &BattleLobbyUI::OnClickRankedMatch, autoCreateRankedBattleButton, rankedBattleButtonText, rankedBattleButtonPosition, rankedBattleButtonSize, MatchStyle, Color{0.18f, 0.16f, 0.28f, 0.96f}},
+        {"ButtonLocalWifiBattle", localWifiBattleButton, &BattleLobbyUI::OnClickLocalWifiMatch, autoCreateLocalWifiBattleButton, localWifiBattleButtonText, localWifiBattleButtonPosition, localWifiBattleButtonSize, MatchStyle, Color{0.12f, 0.18f, 0.20f, 0.94f}},
+    }};
 }
 
 void BattleLobbyUI::OnEnable() {
     Scenes::Loaded.Add(this, &BattleLobbyUI::CloseCharacterCarousel);
     ProfileService::ProfileChanged.Add(this, &BattleLobbyUI::RefreshBattleProgressUi);
     EnergyService::EnergyChanged.Add(this, &BattleLobbyUI::RefreshBattleProgressUi);
+    CurrencyService::CurrencyChanged.Add(this, &BattleLobbyUI::RefreshBattleShopUi);
     CloseCharacterCarousel();
     StartRoutine(KeepEnergyFresh());
-    if (IsLobbyScene() && openCharacterCarouselWhenNoCharacterSelected) StartRoutine(AutoOpenCharacterCarousel());
+    QueueAutoOpenCharacterCarouselIfNeeded();
 }
 
 void BattleLobbyUI::OnStart() { RefreshBattleProgressUi(); }
@@ -96,6 +84,7 @@ void BattleLobbyUI::OnDisable() {
     Scenes::Loaded.RemoveAll(this);
     ProfileService::ProfileChanged.RemoveAll(this);
     EnergyService::EnergyChanged.RemoveAll(this);
+    CurrencyService::CurrencyChanged.RemoveAll(this);
     StopAllRoutines();
 }
 
@@ -103,16 +92,18 @@ bool BattleLobbyUI::IsLobbyScene() const { return Scenes::CurrentName() == battl
 
 void BattleLobbyUI::EnsureAndBindLobbyButtonsIfNeeded() {
     const Canvas* canvas = Canvas::OfScene();
-    for (const ButtonKind& kind : ButtonKinds()) {
-        auto& [text, position, size, autoCreate, button] = this->*kind.Settings;
-        if (!button && (autoCreate || !IsLobbyScene()))
+    for (const LobbyButton& kind : LobbyButtons()) {
+        Ref<Button>& button = kind.Control;
+        // In the lobby itself a return button that is not wired is always built anew.
+        const bool reusable = !IsLobbyScene() || (kind.AutoCreate && &button != &returnToLobbyButton);
+        if (!button && reusable)
             if (const SceneObject* found = Scenes::FindObject(kind.ObjectName, Search::WithInactive))
                 button = found->Get<Button>();
         if (!IsLobbyScene()) continue;
 
-        if (!button && autoCreate && canvas) {
-            button = AddButton(canvas->Object(), kind.ObjectName, {}, text, kind.Style.FontSize);
-            button->Object().Place(kind.Style.Anchor, position, size);
+        if (!button && kind.AutoCreate && canvas) {
+            button = AddButton(canvas->Object(), kind.ObjectName, {}, kind.Text, kind.Style.FontSize);
+            button->Object().Place(kind.Style.Anchor, kind.Position, kind.Size);
             LabelOf(*button).Object().Stretch();
             LabelOf(*button).Bold = true;
             ImageOf(*button).Tint = kind.PlainColor;
@@ -128,18 +119,18 @@ void BattleLobbyUI::SetLobbyHudVisibleWhileCarousel(bool visible) {
     const auto show = [visible](SceneObject* object) {
         if (object) object->SetActive(visible);
     };
-    for (const ButtonKind& kind : ButtonKinds())
-        if (const Button* button = (this->*kind.Settings).Control) show(&button->Object());
+    for (const LobbyButton& button : LobbyButtons())
+        if (button.Control) show(&button.Control->Object());
     if (openCharacterCarouselButton) show(&openCharacterCarouselButton->Object());
     show(Scenes::FindObject(openCharacterButtonObjectName, Search::WithInactive));
     show(battleProgressRoot);
-    if (shop && !visible) shop->Close();
+    if (!visible) CloseBattleShop();
 }
 
 void BattleLobbyUI::ApplyBattleLobbyVisuals() {
     if (!IsLobbyScene()) return;
 
-    if (SceneObject* topBar = Scenes::FindObject("TopBar", Search::WithInactive)) {
+    if (SceneObject* topBar = Scenes::FindObject(BattleLobbyTopBarObjectName, Search::WithInactive)) {
         ApplyFont(*topBar);
         Image* image = FindTopBarImage(*topBar);
         if (image &&
@@ -148,8 +139,8 @@ void BattleLobbyUI::ApplyBattleLobbyVisuals() {
     }
     if (openCharacterCarouselButton) ApplyFont(openCharacterCarouselButton->Object());
 
-    for (const ButtonKind& kind : ButtonKinds()) {
-        const Button* button = (this->*kind.Settings).Control;
+    for (const LobbyButton& kind : LobbyButtons()) {
+        const Button* button = kind.Control;
         Image* image = button ? button->Object().Get<Image>() : nullptr;
         if (!image) continue;
         SkinImage(*image, CropSprite(battleLobbyButtonSprite, BattleLobbyMatchButtonSpriteRect), ImageFit::Stretch);

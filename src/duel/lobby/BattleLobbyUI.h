@@ -4,22 +4,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
-namespace Tavelorin::DadaradAdid {
+#include <array>
 
-class BattleShop;
+namespace Tavelorin::DadaradAdid {
 
 /// The duel lobby's screen. It builds the buttons and the progress panel, spends the energy for a search and opens the
 /// character window and the shop. Its texts are English in every language.
 class BattleLobbyUI : public Component {
 public:
-    /// One of the five buttons: used when set, otherwise found by name or built.
-    struct LobbyButton {
-        std::string Text;
-        Vec2 Position, Size;
-        bool AutoCreate = true;
-        Ref<Button> Control;
-    };
-
     /// The buttons exist only in this scene.
     std::string battleLobbySceneName = "LobbyMahjongBattle";
     std::string battleGameSceneName = "GameMahjongBattle";
@@ -28,11 +20,32 @@ public:
     /// When set, the Wi-Fi button loads this scene instead of opening its overlay.
     std::string localWifiSceneName;
 
-    LobbyButton returnToLobbyButton{"Lobby", {42, -42}, {220, 72}};
-    LobbyButton battleShopButton{"Shop", {42, -124}, {220, 72}};
-    LobbyButton randomMatchButton{"Random Match", {0, -228}, {320, 76}};
-    LobbyButton rankedBattleButton{"Ranked Match", {0, -324}, {320, 76}};
-    LobbyButton localWifiBattleButton{"Wi-Fi Battle", {0, -420}, {320, 76}};
+    // Each of the five buttons is used when set, and otherwise built from the settings under it.
+    Ref<Button> returnToLobbyButton;
+    bool autoCreateReturnButton = true;
+    std::string returnButtonText = "Lobby";
+    Vec2 returnButtonPosition{42, -42}, returnButtonSize{220, 72};
+
+    Ref<Button> battleShopButton;
+    bool autoCreateBattleShopButton = true;
+    std::string battleShopButtonText = "Shop";
+    Vec2 battleShopButtonPosition{42, -124}, battleShopButtonSize{220, 72};
+
+    Ref<Button> randomMatchButton;
+    bool autoCreateRandomMatchButton = true;
+    std::string randomMatchButtonText = "Random Match";
+    Vec2 randomMatchButtonPosition{0, -228}, randomMatchButtonSize{320, 76};
+
+    Ref<Button> rankedBattleButton;
+    bool autoCreateRankedBattleButton = true;
+    std::string rankedBattleButtonText = "Ranked Match";
+    Vec2 rankedBattleButtonPosition{0, -324}, rankedBattleButtonSize{320, 76};
+
+    Ref<Button> localWifiBattleButton;
+    bool autoCreateLocalWifiBattleButton = true;
+    std::string localWifiBattleButtonText = "Wi-Fi Battle";
+    Vec2 localWifiBattleButtonPosition{0, -420}, localWifiBattleButtonSize{320, 76};
+
     Sprite battleLobbyButtonSprite, battleLobbyTopBarSprite;
     const Font* battleLobbyMainFont = nullptr;
 
@@ -71,7 +84,18 @@ public:
     void OnClickLocalWifiMatch();
     void OnClickFriendMatch();
     void OnClickReturnToLobby();
+
+    /// Always on the Energy tab, the only one that sells anything.
     void OnClickOpenBattleShop();
+    void CloseBattleShop();
+    void ShowBattleShopEnergy() { SetBattleShopSection(shopEnergySection); }
+    void ShowBattleShopCharacters() { SetBattleShopSection(shopCharactersSection); }
+    void ShowBattleShopSkins() { SetBattleShopSection(shopSkinsSection); }
+    /// Never takes amethyst without giving energy.
+    void OnClickBuyEnergyWithAmetist();
+    void RefreshBattleShopUi();
+    /// The message stays until the next one. Without one the line gives a hint.
+    void SetBattleShopStatus(std::string message);
 
     void OnClickOpenCharacterCarousel() { OpenCharacterCarousel(); }
     void OpenCharacterCarousel();
@@ -81,8 +105,8 @@ public:
     void RefreshBattleProgressUi();
 
 private:
-    struct ButtonKind;
-    static std::span<const ButtonKind> ButtonKinds();
+    struct LobbyButton;
+    std::array<LobbyButton, 5> LobbyButtons();
 
     void OnEnable() override;
     void OnStart() override;
@@ -96,6 +120,7 @@ private:
 
     void AutoResolveCharacterSelectionLinks();
     Button* CreateCharacterEntry() const;
+    void QueueAutoOpenCharacterCarouselIfNeeded();
     Routine AutoOpenCharacterCarousel();
 
     bool IsProgressPanelWanted() const;
@@ -104,11 +129,18 @@ private:
     Routine KeepEnergyFresh();
     void OnClickRewardedEnergyAd();
 
+    void BuildBattleShop(SceneObject& canvas);
+    void SetBattleShopSection(const SceneObject* section);
+
     bool TrySpendMatchEnergy();
     void LoadScene(const std::string& name) const;
     void Log(std::string_view message) const;
 
-    Ref<BattleShop> shop;
+    Ref<SceneObject> battleShopRoot;
+    Ref<Label> battleShopBalanceText, battleShopStatusText;
+    Ref<Button> shopEnergyTabButton, shopCharactersTabButton, shopSkinsTabButton, shopBuyEnergyButton;
+    Ref<SceneObject> shopEnergySection, shopCharactersSection, shopSkinsSection;
+    std::string battleShopMessage;
 };
 
 } // namespace Tavelorin::DadaradAdid

@@ -1,12 +1,10 @@
 // What the lobby's buttons do.
 
 #include "duel/lobby/BattleLobbyUI.h"
-#include "duel/lobby/BattleShop.h"
 #include "duel/lobby/OnlineRankedBattleLobbyUI.h"
 #include "duel/lobby/RandomBattleLobbyUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/ui/Canvas.h"
 #include "profile/EnergyService.h"
 #include "shell/SceneChange.h"
 
@@ -44,14 +42,6 @@ void BattleLobbyUI::OnClickReturnToLobby() {
         Log("mainLobbySceneName is empty.");
     else
         LoadScene(mainLobbySceneName);
-}
-
-void BattleLobbyUI::OnClickOpenBattleShop() {
-    if (const Canvas* canvas = Canvas::OfScene(Search::WithInactive); canvas && !shop) {
-        shop = BattleShop::Build(canvas->Object(), shopEnergyAmount, shopEnergyAmetistPrice);
-        ApplyFont(shop->Object());
-    }
-    if (shop) shop->Open();
 }
 
 void BattleLobbyUI::OnClickRewardedEnergyAd() {

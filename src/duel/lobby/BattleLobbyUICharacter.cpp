@@ -12,6 +12,8 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
+constexpr const char* HitAreaName = "OpenCharacterHitArea";
+
 SceneObject* FindFigure(std::string_view name) {
     if (SceneObject* named = Scenes::FindObject(name, Search::WithInactive)) return named;
     const Component* figure = Scenes::Find<BattleLobbyChar>(Search::WithInactive);
@@ -34,10 +36,12 @@ void BattleLobbyUI::AutoResolveCharacterSelectionLinks() {
 /// An invisible button over the character's figure or, without a figure, a plain one in the corner.
 Button* BattleLobbyUI::CreateCharacterEntry() const {
     if (SceneObject* figure = FindFigure(openCharacterButtonObjectName)) {
-        Button& hitArea = AddButton(*figure, "OpenCharacterHitArea", {});
+        SceneObject* existing = figure->Find(HitAreaName);
+        Button& hitArea = existing ? existing->GetOrAdd<Button>() : AddButton(*figure, HitAreaName, {});
+        hitArea.Object().BringToFront();
         hitArea.Object().Stretch();
         hitArea.Colors = StateColors::None();
-        ImageOf(hitArea).Tint = Color::Clear;
+        hitArea.Object().GetOrAdd<Image>().Tint = Color::Clear;
         return &hitArea;
     }
     const Canvas* canvas = Canvas::OfScene();
@@ -74,6 +78,10 @@ void BattleLobbyUI::RestoreLobbyHudAfterCharacterCarouselClosed() {
     SetLobbyHudVisibleWhileCarousel(true);
     RefreshBattleProgressUi();
     ApplyBattleLobbyVisuals();
+}
+
+void BattleLobbyUI::QueueAutoOpenCharacterCarouselIfNeeded() {
+    if (IsLobbyScene() && openCharacterCarouselWhenNoCharacterSelected) StartRoutine(AutoOpenCharacterCarousel());
 }
 
 Routine BattleLobbyUI::AutoOpenCharacterCarousel() {

@@ -2,7 +2,6 @@
 
 #include "characters/LobbyArt.h"
 #include "duel/lobby/BattleLobbyUI.h"
-#include "duel/lobby/BattleShop.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
@@ -72,6 +71,7 @@ void BattleLobbyUI::EnsureBattleProgressUi() {
     if (!FindPart(energyAdButton, panel, "BattleEnergyAdButton")) {
         energyAdButton = AddButton(panel, "BattleEnergyAdButton", {}, "", 19);
         LobbyArt::Trim(ImageOf(*energyAdButton)).Tint = {0.18f, 0.24f, 0.16f, 0.96f};
+        LabelOf(*energyAdButton).Object().Stretch(Edges::Symmetric(10, 4));
         PlaceRow(energyAdButton->Object(), 218, 46);
     }
     energyAdButton->Clicked.Add(this, &BattleLobbyUI::OnClickRewardedEnergyAd);
@@ -103,11 +103,13 @@ void BattleLobbyUI::RefreshEnergyUi() {
         Write(energyHintText, Compose(current < maximum ? energyRefillFormat : energyReadyFormat, MatchEnergyCost,
                                       FormatTimeUntilNextEnergy()));
     }
+    for (Button* button : {randomMatchButton, rankedBattleButton, localWifiBattleButton})
+        if (button) button->Interactable = true;
     if (energyAdButton) {
         energyAdButton->Interactable = CanClaimRewardedAdEnergy();
         Write(energyAdButton->Object().GetInChildren<Label>(), Compose(energyAdButtonFormat, RewardedAdEnergyAmount));
     }
-    if (shop) shop->Refresh();
+    RefreshBattleShopUi();
 }
 
 Routine BattleLobbyUI::KeepEnergyFresh() {

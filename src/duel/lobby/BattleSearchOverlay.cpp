@@ -25,22 +25,18 @@ MahjongBattleData PlayerRecord() {
     return profile ? profile->Mahjong.Battle : MahjongBattleData();
 }
 
-} // namespace
-
-void BattleSearchOverlay::Card::Show(std::string name, std::string info) const {
-    Name->Text = std::move(name);
-    Info->Text = std::move(info);
-}
-
-BattleSearchOverlay::Card BattleSearchOverlay::AddCard(SceneObject& window, std::string name, float x) {
+void CreateProfileCard(SceneObject& window, std::string name, float x, Ref<Label>& nameText, Ref<Label>& infoText) {
     Image& front = AddImage(window, std::move(name));
     front.Object().Centre({x, -28}, {300, 220});
     BattlePopupStyle::ApplyFront(front);
-    return {AddText(front.Object(), "Name", "", {0, 64}, {260, 44}, 28),
-            AddText(front.Object(), "Info", "", {0, -24}, {260, 116}, 20)};
+    nameText = AddText(front.Object(), "Name", "", {0, 64}, {260, 44}, 28);
+    infoText = AddText(front.Object(), "Info", "", {0, -24}, {260, 116}, 20);
 }
 
+} // namespace
+
 void BattleSearchOverlay::BuildUi() {
+    if (root) return;
     const Canvas* canvas = Canvas::OfScene(Search::WithInactive);
     if (!canvas) canvas = &CreateCanvas(wording.CanvasName, {1080, 1920}, 0.5f);
     root = PopupParts::AddDimmer(canvas->Object(), wording.RootName, 0.72f);
@@ -51,9 +47,10 @@ void BattleSearchOverlay::BuildUi() {
     window.Centre({}, {760, 520});
     titleText = AddText(window, "Title", "", {0, 188}, {660, 60}, 42);
     statusText = AddText(window, "Status", "", {0, 130}, {650, 46}, 24);
-    playerCard = AddCard(window, "PlayerCard", -190);
-    opponentCard = AddCard(window, "OpponentCard", 190);
+    CreateProfileCard(window, "PlayerCard", -190, playerNameText, playerInfoText);
+    CreateProfileCard(window, "OpponentCard", 190, opponentNameText, opponentInfoText);
     AddText(window, "Versus", "VS", {0, -10}, {80, 58}, 32);
+    for (Label* text : window.GetAllInChildren<Label>()) BattlePopupStyle::ApplyText(*text, false);
 
     cancelButton = AddButton(window, "CancelButton", {}, "Cancel", 24);
     cancelButton->Object().Centre({0, -205}, {240, 58});
@@ -64,30 +61,46 @@ void BattleSearchOverlay::BuildUi() {
 void BattleSearchOverlay::ApplyPlayerProfile() const {
     const PlayerProfile* profile = ProfileService::CurrentProfile();
     const MahjongBattleData record = PlayerRecord();
-    playerCard.Show(OrElse(profile ? Trim(profile->DisplayName) : "", "Player"),
-                    Compose("Level {0}\n", profile ? profile->AccountLevel : 1) +
-                        DescribeRecord(record.RankTier, record.RankPoints, record.Wins, record.Losses));
+    playerNameText->Text = OrElse(profile ? Trim(profile->DisplayName) : "", "Player");
+    playerInfoText->Text = Compose("Level {0}\n", profile ? profile->AccountLevel : 1) +
+                           DescribeRecord(record.RankTier, record.RankPoints, record.Wins, record.Losses);
 }
 
+void BattleSearchOverlay::ApplyOpponentPlaceholder() const {
+    opponentNameText->Text = "Searching...";
+    opponentInfoText->Text = wording.EmptySlot;
+}
+
+void BattleSearchOverlay::ApplyOpponentProfile(const MahjongBattleOpponentData& opponent) const {
+    opponentNameText->Text = OrElse(opponent.DisplayName, "Opponent");
+    opponentInfoText->Text = DescribeRecord(opponent.RankTier, opponent.RankPoints, opponent.Wins, opponent.Losses);
+}
+
+void BattleSearchOverlay::BindNetwork() {
+    OnlineRankedBattleNetwork::EnsureInstance().MatchFound.Add(this, &BattleSearchOverlay::HandleMatchFound);
+}
+
+void BattleSearchOverlay::UnbindNetwork() { OnlineRankedBattleNetwork::EnsureInstance().MatchFound.RemoveAll(this); }
+
 void BattleSearchOverlay::Open() {
-    if (!root) BuildUi();
+    BuildUi();
+    BindNetwork();
     root->SetActive(true);
     root->BringToFront();
     titleText->Text = wording.Title;
     cancelButton->Interactable = true;
     ApplyPlayerProfile();
-    opponentCard.Show("Searching...", wording.EmptySlot);
+    ApplyOpponentPlaceholder();
 
-    StopAllRoutines();
+    searchRoutine.Stop();
     waitingForMatch = true;
-    OnlineRankedBattleNetwork::EnsureInstance().MatchFound.Add(this, &BattleSearchOverlay::HandleMatchFound);
     JoinQueue();
-    StartRoutine(CountDown());
+    searchRoutine = StartRoutine(CountDown());
 }
 
 void BattleSearchOverlay::Close() {
     waitingForMatch = false;
-    StopAllRoutines();
+    searchRoutine.Stop();
     OnlineRankedBattleNetwork::EnsureInstance().CancelRankedSearch();
     if (root) root->SetActive(false);
 }
@@ -107,11 +120,11 @@ Routine BattleSearchOverlay::CountDown() {
 
 void BattleSearchOverlay::HandleMatchFound(const Multiplayer::RankedMatchInfo& match) {
     if (!waitingForMatch || !match.opponent) return;
-    StopAllRoutines();
+    searchRoutine.Stop();
 
     const Multiplayer::RankedOpponentInfo& peer = *match.opponent;
     const int points = std::max(0, peer.rankPoints);
-    StartRoutine(LaunchFoundMatch({.Id = OrElse(peer.id, wording.FallbackOpponentId),
+    searchRoutine = StartRoutine(LaunchFoundMatch({.Id = OrElse(peer.id, wording.FallbackOpponentId),
                                    .DisplayName = OrElse(peer.displayName, wording.FallbackOpponentName),
                                    .AvatarId = std::max(0, peer.avatarId),
                                    .RankTier = OrElse(peer.rankTier, "Unranked"),
@@ -127,11 +140,11 @@ Routine BattleSearchOverlay::LaunchFoundMatch(MahjongBattleOpponentData opponent
     MahjongBattleLobbySession::SetMode(wording.Mode);
     MahjongSession::StartBattle(opponent, 0, matchSeed);
 
-    opponentCard.Show(OrElse(opponent.DisplayName, "Opponent"),
-                      DescribeRecord(opponent.RankTier, opponent.RankPoints, opponent.Wins, opponent.Losses));
+    ApplyOpponentProfile(opponent);
     titleText->Text = "Player Found";
     statusText->Text = "Starting match...";
     co_await RealSeconds(std::max(0.1f, foundRevealSeconds));
+    UnbindNetwork();
     root->SetActive(false);
     Scenes::Load(battleGameSceneName);
 }

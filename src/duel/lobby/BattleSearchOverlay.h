@@ -43,18 +43,17 @@ protected:
     }
 
 private:
-    struct Card {
-        Ref<Label> Name, Info;
-
-        void Show(std::string name, std::string info) const;
-    };
-
     virtual void JoinQueue() const = 0;
     virtual float CountdownSeconds() const = 0;
 
+    void OnCreate() override { BuildUi(); }
+
     void BuildUi();
-    static Card AddCard(SceneObject& window, std::string name, float x);
+    void BindNetwork();
+    void UnbindNetwork();
     void ApplyPlayerProfile() const;
+    void ApplyOpponentPlaceholder() const;
+    void ApplyOpponentProfile(const MahjongBattleOpponentData& opponent) const;
 
     Routine CountDown();
     void HandleMatchFound(const Multiplayer::RankedMatchInfo& match);
@@ -63,8 +62,10 @@ private:
     Wording wording;
     Ref<SceneObject> root;
     Ref<Label> titleText, statusText;
-    Card playerCard, opponentCard;
+    Ref<Label> playerNameText, playerInfoText, opponentNameText, opponentInfoText;
     Ref<Button> cancelButton;
+    /// The count-down, and then the launch.
+    RoutineHandle searchRoutine;
     bool waitingForMatch = false;
 };
 

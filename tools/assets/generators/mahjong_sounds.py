@@ -1,4 +1,4 @@
-"""The mahjong games' sounds, and the puzzle's music."""
+"""The mahjong games' sounds, and the music of the puzzle and the lobbies."""
 
 from kit.synth import MAJOR_PENTATONIC, MINOR_PENTATONIC, bell, click, gong, melody, mix, normalise, pentatonic
 from kit.tunes import Tune, music
@@ -16,6 +16,9 @@ TUNES = {
     "Night": Tune(246.94, MINOR_PENTATONIC, 0.52, (0, -1, 1, 0, -3, -1, -2, 0),
                   "5 . . 3 4 . 5 . | 7 . 6 . 4 . . . | 6 . . 5 4 . 3 4 | 3 . . . . . . . |"
                   "2 . 3 4 5 . 7 . | 6 . . 4 . . 2 . | 3 . 4 . 2 . 1 . | 0 . . . . . . ."),
+    "Terrace": Tune(220.0, MINOR_PENTATONIC, 0.3, (0, 0, -1, -2, 0, 1, -1, 0),
+                    "5 . 5 4 5 . 7 . | 6 . 5 . 3 . . . | 4 . 4 3 4 . 6 . | 5 . 3 . 2 . . . |"
+                    "5 . 5 6 7 . 8 . | 9 . 8 7 6 . . 5 | 4 . 6 . 4 3 2 . | 5 . . . 0 . . ."),
 }
 
 
