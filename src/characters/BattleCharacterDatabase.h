@@ -35,6 +35,7 @@ public:
 
     // Lists are in catalogue order: by `SortOrder`, then by id.
     Rows GetAllCharacters() const;
+    Rows Characters() const { return GetAllCharacters(); }
     Rows GetEnabledCharacters() const;
     Rows GetStarterFreeCharacters() const;
     int CharacterCount() const { return static_cast<int>(sortedCache.size()); }

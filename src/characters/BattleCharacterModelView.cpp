@@ -7,11 +7,15 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-constexpr float MinTextureSide = 128;
 constexpr float MinActionSeconds = 0.05f;
-constexpr Vec3 LightAngles{38, -30, 0};
 
 } // namespace
+
+BattleCharacterModelView& BattleCharacterModelView::Link(Ref<BattleCharacterModelView>& link, Image& image) {
+    if (!link) link = image.Object().GetOrAdd<BattleCharacterModelView>();
+    if (!link->fallbackImage) link->fallbackImage = image;
+    return *link;
+}
 
 bool BattleCharacterModelView::Show(const BattleCharacterData* data, ModelContext modelContext, bool flipX) {
     context = modelContext;
@@ -83,7 +87,9 @@ void BattleCharacterModelView::SetModel(std::shared_ptr<const Model> source) {
 }
 
 void BattleCharacterModelView::ApplyPose() {
-    const ModelPose pose = ModelPose::Of(model.Source->Name, context);
+    pose = poses.Of(model.Source->Name, context);
+    // The turn is mirrored with the model, or an opponent would turn its back on the player.
+    if (mirrorX) pose.EulerAngles = {pose.EulerAngles.X, -pose.EulerAngles.Y, -pose.EulerAngles.Z};
     const Vec3 position = modelLocalPosition + pose.Position, angles = modelLocalEulerAngles + pose.EulerAngles;
     Vec3 scale = modelLocalScale;
     if (mirrorX) scale.X = -std::abs(scale.X);
@@ -107,7 +113,7 @@ void BattleCharacterModelView::Clear() {
     load.reset();
     action.reset();
     model = {};
-    if (rawImage) rawImage->SetEnabled(false);
+    HidePicture();
 }
 
 Image* BattleCharacterModelView::FallbackImage() const {
@@ -128,10 +134,10 @@ void BattleCharacterModelView::ApplyIdleAnimation() {
     model.Animation = {.Clip = clip, .Looping = true, .Playing = clip && !IsPaused()};
 
     if (model.Animation.Playing)
-        Log::Info("[BattleCharacterModelView] Playing native animation clip '{}' for {} {}.", clip->Name,
+        Log::Info("[BattleCharacterModelView] Playing native animation clip '{}' for {} {}. Avatar=None", clip->Name,
                   look.CharacterId, ContextName(context));
     else if (!clip && warnedOfMissingClip.emplace(look.CharacterId, context).second)
-        Log::Warning("[BattleCharacterModelView] No animation clip found for {} {}. Assign the idle clip in "
+        Log::Warning("[BattleCharacterModelView] No animation clip found for {} {}. Assign the FBX idle clip in "
                      "BattleCharacterDatabase.",
                      look.CharacterId, ContextName(context));
 }
@@ -189,33 +195,6 @@ ModelInstance BattleCharacterModelView::Moved() const {
         moved.EulerAngles.Y += fallbackSwayDegrees * std::sin(phase);
     }
     return moved;
-}
-
-void BattleCharacterModelView::EnsurePicture() {
-    const Vec2 size = Max(renderTextureSize, Vec2::All(MinTextureSide));
-    if (!picture || picture->Size() != size) picture = std::make_shared<ModelPicture>(ToInt(size.X), ToInt(size.Y));
-    if (!rawImage) rawImage = Object().CreateChild("CharacterModelRawImage").Add<RawImage>();
-    rawImage->TakesHits = false;
-    rawImage->Source = picture;
-    rawImage->SetEnabled(true);
-    rawImage->Object().BringToFront();
-}
-
-void BattleCharacterModelView::UpdatePicture() {
-    const float aspect = picture->Size().X / picture->Size().Y;
-    SceneObject& frame = rawImage->Object();
-    frame.Anchor(Align::Bottom, Align::Top);
-    frame.Size = {Object().Height() * aspect, 0};
-    // A screen mirrors its image for the sprite's sake. The model is mirrored already and must not be turned back.
-    frame.Scale.X = Object().Scale.X < 0 ? -1 : 1;
-
-    const float paddings[] = {profileRenderFitPadding, lobbyRenderFitPadding, battleRenderFitPadding};
-    const PreviewFraming framing{renderCameraPosition, renderFieldOfView, aspect, paddings[static_cast<int>(context)],
-                                 context == ModelContext::Lobby ? lobbyRenderVerticalFrameOffset : 0};
-    picture->SetShot({Moved(),
-                      framing.Frame(bounds),
-                      {LightAngles, previewLightColor, previewLightIntensity},
-                      renderBackgroundColor});
 }
 
 } // namespace Tavelorin::DadaradAdid

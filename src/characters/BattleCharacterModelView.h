@@ -1,10 +1,14 @@
 #pragma once
 
-#include "characters/preview/CharacterLook.h"
+#include "characters/preview/ModelPoses.h"
 #include "engine/resources/AssetCatalogue.h"
 #include "engine/ui/Image.h"
 
 #include <set>
+
+namespace Tavelorin {
+class Camera;
+} // namespace Tavelorin
 
 namespace Tavelorin::DadaradAdid {
 
@@ -15,9 +19,18 @@ public:
     Vec3 modelLocalPosition;
     Vec3 modelLocalEulerAngles;
     Vec3 modelLocalScale{1, 1, 1};
+    ModelPoses poses;
     /// The image on the same object, unless set.
     Ref<Image> fallbackImage;
     bool hideFallbackImageWhenModelIsShown = true;
+
+    /// Off: the model stands in the world instead, under the canvases, at the point that lies behind the object.
+    bool renderModelToUiTexture = true;
+    bool followRectTransform = true;
+    float cameraDistance = 6;
+    Vec3 worldOffset;
+    /// The main camera unless set.
+    Ref<Camera> targetCamera;
 
     Vec2 renderTextureSize{512, 512};
     Color renderBackgroundColor = Color::Clear;
@@ -25,7 +38,6 @@ public:
     /// Where the camera looks when the model has no size.
     Vec3 renderLookAtOffset{0, 1.05f, 0};
     float renderFieldOfView = 28;
-    float lobbyRenderVerticalFrameOffset = 0;
     float profileRenderFitPadding = 1.06f;
     float lobbyRenderFitPadding = 1.08f;
     float battleRenderFitPadding = 1.06f;
@@ -44,6 +56,9 @@ public:
     float fallbackActionPulseDuration = 0.22f;
     float fallbackAttackLunge = 0.08f;
     float fallbackHitRecoil = 0.06f;
+
+    /// The view that serves `image`: `link` when that is set, or else the one on the image's object, added if need be.
+    static BattleCharacterModelView& Link(Ref<BattleCharacterModelView>& link, Image& image);
 
     /// True when the model is shown or on its way. False leaves the view empty, for the caller to show a sprite. Should
     /// a model on its way fail to load, the view shows the row's sprite itself and from then on says false for it.
@@ -68,6 +83,7 @@ private:
     void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     bool ShowTemplate();
     bool ShowKey();
@@ -84,7 +100,11 @@ private:
     ModelInstance Moved() const;
 
     void EnsurePicture();
+    void HidePicture();
     void UpdatePicture();
+    ModelCamera FrameInImage(float aspect);
+    ModelCamera FrameInWorld(float aspect);
+    void PlaceAtAnchor();
 
     ModelContext context = ModelContext::Lobby;
     bool mirrorX = false;
@@ -98,9 +118,12 @@ private:
     std::set<std::pair<std::string, ModelContext>> warnedOfMissingClip;
 
     ModelInstance model;
+    ModelPose pose;
     Bounds bounds;
     std::optional<Action> action;
+    /// One of the two shows the picture.
     Ref<RawImage> rawImage;
+    Ref<SceneObject> modelRoot;
     std::shared_ptr<ModelPicture> picture;
 };
 

@@ -14,9 +14,9 @@ void GiveArt(BattleCharacterData& row) {
     row.ProfileSprite = row.LobbySprite = row.BattleSprite =
         Resources::LoadSprite("BattleCharacters/Portraits/" + name);
     const std::string model = "BattleCharacters/Models/" + name;
-    row.ProfileModelTemplate = model + "Portrait";
-    row.LobbyModelTemplate = model + "Standing";
-    row.BattleModelTemplate = model + "Fighter";
+    row.ProfileModelTemplate = model + "Profile";
+    row.LobbyModelTemplate = model + "Lobby";
+    row.BattleModelTemplate = model + "Battle";
     row.ProfileIdleAnimation = row.LobbyIdleAnimation = row.BattleIdleAnimation = "Idle";
     row.AttackAnimation = "Attack";
     row.HitAnimation = "Hit";

@@ -7,9 +7,9 @@ namespace Tavelorin::DadaradAdid {
 
 void BattleLobbyChar::OnCreate() {
     if (!target) target = Object().Get<Image>();
-    if (!modelView) modelView = Object().GetOrAdd<BattleCharacterModelView>();
-    if (!modelView->fallbackImage) modelView->fallbackImage = target;
-    if (hideOnStart && target) target->SetEnabled(false);
+    if (!target) return;
+    BattleCharacterModelView::Link(modelView, *target);
+    if (hideOnStart) target->SetEnabled(false);
 }
 
 void BattleLobbyChar::OnEnable() {

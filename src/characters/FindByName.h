@@ -5,19 +5,20 @@
 
 namespace Tavelorin::DadaradAdid {
 
-/// The first of `candidates` whose object has this name or, failing that, a name that contains it. Case is ignored.
+/// The first of `candidates` whose object's name matches. Case is ignored.
 template <class T>
-T* FindByLooseName(const std::vector<T*>& candidates, std::string_view name) {
-    for (const auto matches : {EqualsIgnoringCase, ContainsIgnoringCase})
-        for (T* candidate : candidates)
-            if (matches(candidate->Name(), name)) return candidate;
-    return nullptr;
+T* FindByName(const std::vector<T*>& candidates, std::string_view name,
+              decltype(&EqualsIgnoringCase) matches = EqualsIgnoringCase) {
+    const auto found = std::ranges::find_if(candidates, [&](T* candidate) { return matches(candidate->Name(), name); });
+    return found != candidates.end() ? *found : nullptr;
 }
 
-/// The same among all components of the scene, inactive ones included.
+/// Among all components of the scene, inactive ones included: one of this name, or else one whose name contains it.
 template <class T>
 T* FindByLooseName(std::string_view name) {
-    return FindByLooseName(Scenes::FindAll<T>(Search::WithInactive), name);
+    const std::vector<T*> all = Scenes::FindAll<T>(Search::WithInactive);
+    T* exact = FindByName(all, name);
+    return exact ? exact : FindByName(all, name, ContainsIgnoringCase);
 }
 
 } // namespace Tavelorin::DadaradAdid

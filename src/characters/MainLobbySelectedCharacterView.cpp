@@ -52,7 +52,7 @@ void MainLobbySelectedCharacterView::Refresh() {
 void MainLobbySelectedCharacterView::ShowFigure(const BattleCharacterData* row) {
     const Sprite own = !row ? Sprite() : useSelectSpriteIfLobbySpriteMissing ? row->DisplaySprite() : row->LobbySprite;
     lobbyCharacterImage->Fit = preserveAspect ? ImageFit::KeepAspect : ImageFit::Stretch;
-    auto& view = lobbyCharacterImage->Object().GetOrAdd<BattleCharacterModelView>();
+    auto& view = BattleCharacterModelView::Link(lobbyCharacterModelView, *lobbyCharacterImage);
     view.ShowOrSprite(row, ModelContext::Lobby, own ? own : fallbackLobbySprite);
     PlaceFigure();
 }
@@ -70,7 +70,8 @@ void MainLobbySelectedCharacterView::PlaceFigure() {
 
 void MainLobbySelectedCharacterView::MakeFigureTappable() {
     SceneObject& figure = lobbyCharacterImage->Object();
-    Button& button = figure.GetOrAdd<Button>();
+    if (!lobbyCharacterClickButton) lobbyCharacterClickButton = figure.GetOrAdd<Button>();
+    Button& button = *lobbyCharacterClickButton;
     button.Colors = StateColors::None();
     button.Interactable = true;
     button.Clicked.Add(this, &MainLobbySelectedCharacterView::OpenBattleLobby);

@@ -6,6 +6,7 @@
 
 namespace Tavelorin::DadaradAdid {
 
+class BattleCharacterModelView;
 struct BattleCharacterData;
 
 /// The hub's corner that shows the selected duel character. Every way into it leads to the duel lobby, where the
@@ -13,6 +14,9 @@ struct BattleCharacterData;
 class MainLobbySelectedCharacterView : public Component {
 public:
     Ref<Image> lobbyCharacterImage;
+    /// These two are on the figure's object unless set.
+    Ref<BattleCharacterModelView> lobbyCharacterModelView;
+    Ref<Button> lobbyCharacterClickButton;
     Ref<Button> selectCharacterButton, changeCharacterButton;
     Ref<Label> selectCharacterButtonText, changeCharacterButtonText, selectedCharacterNameText;
     Ref<SceneObject> emptyStateRoot, selectedStateRoot;

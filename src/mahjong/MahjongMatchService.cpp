@@ -70,7 +70,7 @@ void MahjongMatchService::OnCreate() {
     if (ClaimInstance(I, this)) PersistentObjectUtility::DontDestroyOnLoad(Object());
 }
 
-MahjongMatchProcessResult MahjongMatchService::ProcessMatch(MahjongMatchResultData matchResult) {
+MahjongMatchProcessResult MahjongMatchService::ProcessMatch(MahjongMatchResultData& matchResult) {
     const Ref<PlayerProfile> profile = ProfileService::CurrentProfile();
     if (!profile) {
         Log::Error("[MahjongMatchService] ProfileService or Current profile is null.");

@@ -13,7 +13,8 @@ class MahjongMatchService : public Component {
 public:
     static inline Ref<MahjongMatchService> I;
 
-    MahjongMatchProcessResult ProcessMatch(MahjongMatchResultData matchResult);
+    /// Notes the gold in `matchResult`.
+    MahjongMatchProcessResult ProcessMatch(MahjongMatchResultData& matchResult);
 
     /// The outcome of the last booking, failed ones included.
     const std::optional<MahjongMatchProcessResult>& LastProcessedResult() const { return lastProcessedResult; }

@@ -113,7 +113,7 @@ void TileTray::RequestPairing() {
 Routine TileTray::ResolvePairs() {
     for (;; co_await NextFrame()) {
         // A pair closes the row up, which would pull the slot from under a tile in flight.
-        if (IsBusy()) continue;
+        if (flyingCounter > 0) continue;
         const auto pair = FindFirstPair();
         if (!pair) break;
         PairOff(pair->first, pair->second);

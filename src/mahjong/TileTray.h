@@ -35,8 +35,8 @@ public:
     /// Tiles held, flying or landed.
     int Count() const { return std::ssize(tiles); }
     bool IsFull() const { return Count() >= maxSlots; }
-    /// A tile is in flight.
-    bool IsBusy() const { return flyingCounter > 0; }
+    /// Whether a tap should wait. By default it should while a tile is in flight.
+    virtual bool IsBusy() const { return flyingCounter > 0; }
     /// Lays the slots out for the tray's present size.
     void RebuildSlots();
     /// Destroys the tiles, those in mid-break too, and the slot pictures.

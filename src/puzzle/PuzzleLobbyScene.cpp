@@ -6,10 +6,10 @@
 #include "puzzle/screen/ScoreLabels.h"
 #include "puzzle/story/StoryTable.h"
 #include "shell/SceneChange.h"
-
 #include "shell/SceneMusic.h"
 #include "shell/effects/FallingFX.h"
 #include "shell/effects/TextureScroll.h"
+
 #include <fmt/format.h>
 
 namespace Tavelorin::DadaradAdid {

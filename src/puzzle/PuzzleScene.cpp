@@ -40,17 +40,21 @@ constexpr Color Dusk = Color::FromHex(0x050c0e);
 constexpr Vec2 TraySize{560, 190};
 constexpr Vec2 ResultButtonSize{330, 104};
 
-/// The launched level's name, and the stage's place in it.
+/// The words about the launched stage. They follow the language, which the player may change at any time.
 struct StageCaption {
-    Wording Level, Stage;
+    Wording Level, Stage, Title, Description;
 };
 
+const auto& Nth(const auto& items, int number) { return items[Clamp(number, 1, std::ssize(items)) - 1]; }
+
 StageCaption CaptionOfLaunch() {
-    const int index = Clamp(MahjongSession::StoryLevel(), 1, std::ssize(StoryLevels())) - 1;
-    const StoryLevel& level = StoryLevels()[index];
-    return {Words(level.Name), [stage = MahjongSession::StoryStage(), count = level.Stages.size()] {
-                return Compose(StageOfCount.Current(), stage, count);
-            }};
+    const StoryLevel& level = Nth(StoryLevels(), MahjongSession::StoryLevel());
+    const int number = MahjongSession::StoryStage();
+    const StoryStage& stage = Nth(level.Stages, number);
+    const Wording place = [number, count = level.Stages.size()] {
+        return Compose(StageOfCount.Current(), number, count);
+    };
+    return {Words(level.Name), place, Words(stage.Title), Words(stage.Description)};
 }
 
 Label& AddParagraph(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Color color, Wording wording) {
@@ -141,8 +145,9 @@ void BuildIntro(SceneObject& screen, DadaradAdidRuntime& runtime) {
     SceneObject& scroll = AddPicture(panel, "Scroll", "Scroll", {0, 90}, {1300, 740});
     AddText(scroll, "Caption", {0, 128}, {900, 48}, 34, Color::FromHex(0x1b6b57),
             [caption = CaptionOfLaunch()] { return caption.Level() + "  ·  " + caption.Stage(); });
-    runtime.introTitleText = AddText(scroll, "Title", {0, 44}, {980, 116}, 88, Lacquer);
-    runtime.introDescriptionText = AddParagraph(scroll, "Description", {0, -150}, {960, 190}, Ink, nullptr);
+    runtime.introTitleText = AddText(scroll, "Title", {0, 44}, {980, 116}, 88, Lacquer, CaptionOfLaunch().Title);
+    runtime.introDescriptionText =
+        AddParagraph(scroll, "Description", {0, -150}, {960, 190}, Ink, CaptionOfLaunch().Description);
     runtime.continueButton =
         AddTextButton(panel, "ContinueButton", "RedButton", {0, -370}, {440, 116}, Words("common.continue"));
     runtime.continueDelay = 1.5f;

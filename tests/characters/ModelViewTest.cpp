@@ -2,11 +2,12 @@
 #include "characters/CharacterTest.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
+#include "engine/world/Camera.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-constexpr const char* FoxKey = "BattleCharacters/Models/FoxMaleFighter";
+constexpr const char* FoxKey = "BattleCharacters/Models/FoxMaleBattle";
 
 class ModelView : public CharacterTest {
 protected:
@@ -65,6 +66,22 @@ TEST_F(ModelView, FightersStrikeTowardsEachOtherAndComeToRest) {
     }
 }
 
+TEST_F(ModelView, InTheWorldTheModelFollowsItsAnchorAndGoesWithIt) {
+    SceneObject::Create("Camera").Add<Camera>().OrthographicSize = 3;
+    view->renderModelToUiTexture = false;
+    view->Show(Row("Fox_Female"), ModelContext::Lobby);
+    Step();
+    const float centred = InkCentre();
+    anchor->Object().Position.X = 300;
+    Step();
+    EXPECT_NEAR(InkCentre() - centred, 300, 3);
+    EXPECT_FALSE(anchor->Object().GetInChildren<RawImage>());
+
+    anchor->Object().Destroy();
+    Step(2);
+    EXPECT_FALSE(Scenes::FindObject("Anchor_3DModelRoot"));
+}
+
 TEST_F(ModelView, WithoutClipsATriggerPlaysOrTheModelLungesAndOneWarningIsGiven) {
     BattleCharacterData row{.Id = "Crane", .BattleModelTemplate = FoxKey};
     for (int frame = 0; frame < 3; ++frame, Step()) view->Show(&row, ModelContext::Battle, true);
@@ -87,11 +104,11 @@ TEST_F(ModelView, ALateLoadNeverReplacesANewerModel) {
     EXPECT_FALSE(view->HasModel());
     view->Show(Row("Bear_Male"), ModelContext::Lobby);
     Step(5);
-    EXPECT_EQ(Shown().Source->Name, "BearMaleStanding");
+    EXPECT_EQ(Shown().Source->Name, "BearMaleLobby");
 
     view->Show(&byKey, ModelContext::Lobby);
     RunUntil([&] { return view->HasModel(); });
-    EXPECT_EQ(Shown().Source->Name, "FoxMaleFighter");
+    EXPECT_EQ(Shown().Source->Name, "FoxMaleBattle");
 }
 
 TEST_F(ModelView, AKeyThatCannotBeLoadedFallsBackToTheSpriteForGood) {

@@ -17,7 +17,7 @@ protected:
         SceneObject::Create("MahjongMatchService").Add<MahjongMatchService>();
     }
 
-    static MahjongMatchProcessResult Book(const Match& match) { return MahjongMatchService::I->ProcessMatch(match); }
+    static MahjongMatchProcessResult Book(Match match) { return MahjongMatchService::I->ProcessMatch(match); }
     static Match Duel(MahjongBattleResult outcome) { return Match::CreateBattleResult(outcome, 30, 0, 40, false); }
 };
 

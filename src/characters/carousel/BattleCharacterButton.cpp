@@ -59,19 +59,20 @@ void BattleCharacterButton::FindParts() {
     SceneObject& card = Object();
     const auto isMissing = [&](const Component* part) { return !part || !part->Object().IsWithin(card); };
     if (!button) button = card.Get<Button>();
-    if (isMissing(iconImage)) iconImage = FindByLooseName(card.GetAllInChildren<Image>(), "Icon");
+    if (isMissing(iconImage)) iconImage = FindByName(card.GetAllInChildren<Image>(), "Icon");
+    if (isMissing(iconModelView)) iconModelView = nullptr;
     if (!scaleTarget || (iconImage && scaleTarget == &iconImage->Object())) scaleTarget = card;
 
     std::vector<Label*> labels = card.GetAllInChildren<Label>();
-    if (isMissing(nameText)) nameText = FindByLooseName(labels, "NameText");
+    if (isMissing(nameText)) nameText = FindByName(labels, "NameText");
     if (isMissing(priceText)) {
         std::erase(labels, nameText.Get());
-        priceText = FindByLooseName(labels, "PriceText");
+        priceText = FindByName(labels, "PriceText");
         if (SceneObject* panel = card.FindDeep("StatsPanel"); panel && !priceText)
             priceText = panel->GetInChildren<Label>();
         if (!priceText && !labels.empty()) priceText = labels.front();
     }
-    if (autoFindPreviewUI) preview.FindMissingParts();
+    FindPreviewParts();
 
     if (button && !button->TargetGraphic) {
         Image& ground = card.GetOrAdd<Image>();
@@ -150,7 +151,7 @@ void BattleCharacterButton::Refresh() {
         Object().GetOrAdd<Image>().Tint = selected ? selectedCardBackgroundColor : cardBackgroundColor;
     if (iconImage) {
         const Sprite sprite = row ? CharacterLook::Of(*row, ModelContext::Profile).Picture : Sprite();
-        iconImage->Object().GetOrAdd<BattleCharacterModelView>().ShowOrSprite(row, ModelContext::Profile, sprite);
+        BattleCharacterModelView::Link(iconModelView, *iconImage).ShowOrSprite(row, ModelContext::Profile, sprite);
     }
     if (nameText) {
         CharacterCardTexts::ApplyNameStyle(*nameText);
@@ -197,7 +198,7 @@ void BattleCharacterButton::SetCharacterId(std::string id, bool refresh) {
 }
 
 void BattleCharacterButton::UpdatePreviewWindow() {
-    if (const BattleCharacterData* row = Character()) preview.Show(*row, PreviewPriceLine(*row), statsTextColor);
+    if (const BattleCharacterData* row = Character()) ShowPreview(*row, PreviewPriceLine(*row), statsTextColor);
 }
 
 void BattleCharacterButton::OnClick() {

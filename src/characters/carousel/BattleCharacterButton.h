@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/carousel/CharacterPreviewPanel.h"
+#include "characters/carousel/CharacterPreviewLinks.h"
 #include "engine/ui/Control.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -9,20 +9,20 @@ class BattleCharacterCircularCarousel;
 
 /// One character's card. A tap selects the character, buying it first when it is locked. It works alone or in a
 /// carousel, which then owns its place and highlight and receives its taps.
-class BattleCharacterButton : public Component {
+class BattleCharacterButton : public Component, public CharacterPreviewLinks {
 public:
     std::string characterId;
 
     // Unset parts are found under the card: "Icon", "NameText" and "PriceText".
     Ref<Button> button;
     Ref<Image> iconImage;
+    Ref<BattleCharacterModelView> iconModelView;
     Ref<Label> nameText;
     /// The statistics, with the card's action as their last line.
     Ref<Label> priceText;
     Ref<SceneObject> lockedRoot, selectedRoot, disabledRoot;
     /// What the highlight scales: the card itself unless set, and never the icon.
     Ref<SceneObject> scaleTarget;
-    CharacterPreviewPanel preview;
 
     bool applyStandardCardLayout = true;
     Vec2 cardSize{300, 450};
@@ -39,7 +39,6 @@ public:
     Color selectedCardBackgroundColor{0.18f, 0.13f, 0.04f, 0.92f};
     Vec2 normalScale{1, 1}, highlightedScale{1.12f, 1.12f};
 
-    bool autoFindPreviewUI = true;
     bool refreshOnEnable = true;
     bool autoBindClick = true;
     bool interactableWhenLocked = true;
@@ -49,6 +48,8 @@ public:
     bool autoUseThisCharacterAsPreviewIfNothingSelected = true;
     float purchaseErrorMessageSeconds = 2;
     float purchaseErrorFadeSeconds = 0.45f;
+
+    const std::string& CharacterId() const { return characterId; }
 
     void Refresh();
     void OnClick();

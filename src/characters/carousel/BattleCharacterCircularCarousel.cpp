@@ -78,7 +78,7 @@ void BattleCharacterCircularCarousel::FocusButton(BattleCharacterButton* button,
 
 void BattleCharacterCircularCarousel::SnapToSelectedOrFirst(bool instant) {
     const auto selected = std::ranges::find_if(buttons, [](const BattleCharacterButton* card) {
-        return card && Selection::Selected() && card->characterId == Selection::Instance->SelectedCharacterId();
+        return card && Selection::Selected() && card->CharacterId() == Selection::Instance->SelectedCharacterId();
     });
     TurnTo(selected == buttons.end() ? 0 : static_cast<int>(selected - buttons.begin()));
     if (instant) {
@@ -176,7 +176,7 @@ void BattleCharacterCircularCarousel::ApplyVisualState(BattleCharacterButton& ca
 void BattleCharacterCircularCarousel::SelectCenteredCharacter() {
     const bool resting = !isDragging && !isSnapping && Time::UnscaledNow() - snappedTime >= selectDelayAfterSnap;
     if (!autoSelectCenteredCharacter || !resting || !centeredButton || !Selection::Instance) return;
-    const std::string id = centeredButton->characterId;
+    const std::string id = centeredButton->CharacterId();
     if (id != lastSelectedCenteredId && Selection::Instance->SelectCharacter(id)) lastSelectedCenteredId = id;
 }
 

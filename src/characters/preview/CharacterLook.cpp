@@ -5,33 +5,6 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-constexpr Vec3 QuarterTurn{0, 90, 0}, HalfTurn{0, 180, 0};
-
-struct NamedPose {
-    ModelContext Context;
-    std::string_view ModelName;
-    ModelPose Pose;
-};
-
-constexpr NamedPose NamedPoses[] = {
-    {ModelContext::Lobby, "BearMaleLobby", {{0, -0.18f, 0}, {0, 90, -10}}},
-    {ModelContext::Lobby, "BearFemaleLobby", {{0, -0.3f, 0}, {0, 90, -10}}},
-    {ModelContext::Lobby, "FoxMaleLobby", {{}, HalfTurn}},
-    {ModelContext::Lobby, "WolfMaleLobby", {{0.42f, 0.12f, 0}, QuarterTurn}},
-    {ModelContext::Lobby, "WolfFemaleLobby", {{0, 0.12f, 0}, HalfTurn}},
-    {ModelContext::Lobby, "TigerFemaleLobby", {{0, 0.27f, 0}, HalfTurn}},
-    {ModelContext::Lobby, "TigerMaleLobby", {{0, 0.27f, 0}, {-16, 180, 0}}},
-    {ModelContext::Battle, "TigerMaleBattle", {{}, QuarterTurn}},
-    {ModelContext::Battle, "TigerFemaleBattle", {{}, QuarterTurn}},
-    {ModelContext::Battle, "TigerFemaleHit", {{}, QuarterTurn}},
-    {ModelContext::Battle, "FoxMaleBattle", {{}, QuarterTurn}},
-    {ModelContext::Battle, "FoxFemaleBattle", {{}, QuarterTurn}},
-    {ModelContext::Battle, "WolfMaleBattle", {{}, QuarterTurn}},
-    {ModelContext::Battle, "WolfFemaleBattle", {{}, QuarterTurn}},
-    {ModelContext::Battle, "BearMaleBattle", {{}, QuarterTurn}},
-    {ModelContext::Battle, "BearFemaleBattle", {{}, QuarterTurn}},
-};
-
 std::optional<ModelSkin> SkinOf(const BattleCharacterData& row) {
     if (row.UseSolidModelColor) return ModelSkin{row.SolidModelColor};
     if (!row.ModelTexture) return std::nullopt;
@@ -71,13 +44,6 @@ CharacterLook CharacterLook::Of(const BattleCharacterData& row, ModelContext con
         look.IdleClip = OrElse(row.BattleIdleAnimation, look.IdleClip);
     }
     return look;
-}
-
-ModelPose ModelPose::Of(std::string_view modelName, ModelContext context) {
-    if (context == ModelContext::Profile) return {{}, HalfTurn};
-    for (const NamedPose& named : NamedPoses)
-        if (named.Context == context && named.ModelName == modelName) return named.Pose;
-    return {};
 }
 
 ModelCamera PreviewFraming::Frame(const Bounds& bounds) const {

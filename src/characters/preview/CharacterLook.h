@@ -23,15 +23,6 @@ struct CharacterLook {
     static CharacterLook Of(const BattleCharacterData& row, ModelContext context);
 };
 
-/// The correction that stands a model upright and facing the right way.
-struct ModelPose {
-    Vec3 Position;
-    Vec3 EulerAngles;
-
-    /// Some models of the asset catalogue are known by name; any other stands as it was made.
-    static ModelPose Of(std::string_view modelName, ModelContext context);
-};
-
 /// How a preview's camera looks at its model.
 struct PreviewFraming {
     /// Only its direction counts.

@@ -60,11 +60,20 @@ struct BattleLobbyUI::LobbyButton {
 
 std::array<BattleLobbyUI::LobbyButton, 5> BattleLobbyUI::LobbyButtons() {
     return {{
-        {"ButtonReturnToLobby", returnToLobbyButton, &BattleLobbyUI::OnClickReturnToLobby, autoCreateReturnButton, returnButtonText, returnButtonPosition, returnButtonSize, UtilityStyle, Color{0.08f, 0.10f, 0.13f, 0.90f}},
-        {"ButtonBattleShop", battleShopButton, &BattleLobbyUI::OnClickOpenBattleShop, autoCreateBattleShopButton, battleShopButtonText, battleShopButtonPosition, battleShopButtonSize, UtilityStyle, Color{0.13f, 0.12f, 0.20f, 0.92f}},
-        {"ButtonRandomMatch", randomMatchButton, &BattleLobbyUI::OnClickRandomMatch, autoCreateRandomMatchButton, randomMatchButtonText, randomMatchButtonPosition, randomMatchButtonSize, MatchStyle, Color{0.14f, 0.24f, 0.19f, 0.96f}},
-        {"ButtonRankedBattle", rankedBattleButton, &BattleLobbyUI::OnClickRankedMatch, autoCreateRankedBattleButton, rankedBattleButtonText, rankedBattleButtonPosition, rankedBattleButtonSize, MatchStyle, Color{0.18f, 0.16f, 0.28f, 0.96f}},
-        {"ButtonLocalWifiBattle", localWifiBattleButton, &BattleLobbyUI::OnClickLocalWifiMatch, autoCreateLocalWifiBattleButton, localWifiBattleButtonText, localWifiBattleButtonPosition, localWifiBattleButtonSize, MatchStyle, Color{0.12f, 0.18f, 0.20f, 0.94f}},
+        {"ButtonReturnToLobby", returnToLobbyButton, &BattleLobbyUI::OnClickReturnToLobby, autoCreateReturnButton,
+         returnButtonText, returnButtonPosition, returnButtonSize, UtilityStyle, Color{0.08f, 0.10f, 0.13f, 0.90f}},
+        {"ButtonBattleShop", battleShopButton, &BattleLobbyUI::OnClickOpenBattleShop, autoCreateBattleShopButton,
+         battleShopButtonText, battleShopButtonPosition, battleShopButtonSize, UtilityStyle,
+         Color{0.13f, 0.12f, 0.20f, 0.92f}},
+        {"ButtonRandomMatch", randomMatchButton, &BattleLobbyUI::OnClickRandomMatch, autoCreateRandomMatchButton,
+         randomMatchButtonText, randomMatchButtonPosition, randomMatchButtonSize, MatchStyle,
+         Color{0.14f, 0.24f, 0.19f, 0.96f}},
+        {"ButtonRankedBattle", rankedBattleButton, &BattleLobbyUI::OnClickRankedMatch, autoCreateRankedBattleButton,
+         rankedBattleButtonText, rankedBattleButtonPosition, rankedBattleButtonSize, MatchStyle,
+         Color{0.18f, 0.16f, 0.28f, 0.96f}},
+        {"ButtonLocalWifiBattle", localWifiBattleButton, &BattleLobbyUI::OnClickLocalWifiMatch,
+         autoCreateLocalWifiBattleButton, localWifiBattleButtonText, localWifiBattleButtonPosition,
+         localWifiBattleButtonSize, MatchStyle, Color{0.12f, 0.18f, 0.20f, 0.94f}},
     }};
 }
 

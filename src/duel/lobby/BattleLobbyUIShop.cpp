@@ -69,14 +69,17 @@ void BattleLobbyUI::BuildBattleShop(SceneObject& canvas) {
 
     SceneObject& energy = AddSection(panel, "Energy");
     AddText(energy, "EnergyTitle", "Energy Pack", {0, 92}, {610, 44}, 30);
-    AddText(energy, "EnergyBody", Compose("+{0} Energy", shopEnergyAmount), {0, 42}, {610, 36}, 24, {0.86f, 0.96f, 0.90f});
-    AddText(energy, "EnergyPrice", Compose("{0} Ametist", shopEnergyAmetistPrice), {}, {610, 34}, 22, {0.78f, 0.72f, 1});
+    AddText(energy, "EnergyBody", Compose("+{0} Energy", shopEnergyAmount), {0, 42}, {610, 36}, 24,
+            {0.86f, 0.96f, 0.90f});
+    AddText(energy, "EnergyPrice", Compose("{0} Ametist", shopEnergyAmetistPrice), {}, {610, 34}, 22,
+            {0.78f, 0.72f, 1});
     shopBuyEnergyButton =
         AddShopButton(energy, "ButtonBuyEnergy", "Buy Energy", {0, -78}, {280, 58}, 24, {0.18f, 0.24f, 0.16f, 0.96f});
     shopEnergySection = energy;
     shopCharactersSection = AddComingSoon(panel, "Characters");
     shopSkinsSection = AddComingSoon(panel, "Skins");
-    Button& close = AddShopButton(panel, "ButtonCloseShop", "Close", {0, -218}, {220, 56}, 22, {0.13f, 0.15f, 0.19f, 0.96f});
+    Button& close =
+        AddShopButton(panel, "ButtonCloseShop", "Close", {0, -218}, {220, 56}, 22, {0.13f, 0.15f, 0.19f, 0.96f});
 
     shopEnergyTabButton->Clicked.Add(this, &BattleLobbyUI::ShowBattleShopEnergy);
     shopCharactersTabButton->Clicked.Add(this, &BattleLobbyUI::ShowBattleShopCharacters);

@@ -124,14 +124,15 @@ void BattleSearchOverlay::HandleMatchFound(const Multiplayer::RankedMatchInfo& m
 
     const Multiplayer::RankedOpponentInfo& peer = *match.opponent;
     const int points = std::max(0, peer.rankPoints);
-    searchRoutine = StartRoutine(LaunchFoundMatch({.Id = OrElse(peer.id, wording.FallbackOpponentId),
-                                   .DisplayName = OrElse(peer.displayName, wording.FallbackOpponentName),
-                                   .AvatarId = std::max(0, peer.avatarId),
-                                   .RankTier = OrElse(peer.rankTier, "Unranked"),
-                                   .RankPoints = points,
-                                   .Level = points / RankPointsPerLevel + 1,
-                                   .IsBot = false},
-                                  std::max(1, match.seed)));
+    searchRoutine =
+        StartRoutine(LaunchFoundMatch({.Id = OrElse(peer.id, wording.FallbackOpponentId),
+                                       .DisplayName = OrElse(peer.displayName, wording.FallbackOpponentName),
+                                       .AvatarId = std::max(0, peer.avatarId),
+                                       .RankTier = OrElse(peer.rankTier, "Unranked"),
+                                       .RankPoints = points,
+                                       .Level = points / RankPointsPerLevel + 1,
+                                       .IsBot = false},
+                                      std::max(1, match.seed)));
 }
 
 Routine BattleSearchOverlay::LaunchFoundMatch(MahjongBattleOpponentData opponent, int matchSeed) {

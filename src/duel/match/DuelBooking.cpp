@@ -44,7 +44,7 @@ DuelReward ApplyBattleMatchResult(bool playerWon, PerSide<int> roundWins, int ex
     if (profile) profile->EnsureData();
     const int altinBefore = profile ? profile->Currencies.IxAltin : 0;
 
-    const auto result = MahjongMatchResultData::CreateBattleResult(
+    auto result = MahjongMatchResultData::CreateBattleResult(
         playerWon ? MahjongBattleResult::Win : MahjongBattleResult::Lose,
         ScorePerRoundWon * roundWins.Player + ScorePerRoundLost * roundWins.Opponent, 0,
         MahjongSession::BattleStakePot(), playerWon);

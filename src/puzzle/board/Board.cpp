@@ -21,7 +21,7 @@ constexpr int BookedMaxCombo = 0;
 int LevelScore() { return ScoreSystem::I ? ScoreSystem::I->CurrentLevelScore : 0; }
 
 /// Returns the gold granted.
-int Book(const MahjongMatchResultData& result) {
+int Book(MahjongMatchResultData result) {
     return MahjongMatchService::I ? MahjongMatchService::I->ProcessMatch(result).GrantedAltin : 0;
 }
 
@@ -67,7 +67,8 @@ void Board::RefreshBlockedView() const {
 
 void Board::Select(Tile& tile) {
     const auto node = FindNode(nodes, tile);
-    if (!tray || decided || node == nodes.end() || node->Lifted || (useOpenRule && !IsTileFree(tile))) return;
+    if (!tray || tray->IsBusy() || IsDecided() || node == nodes.end() || node->Lifted) return;
+    if (useOpenRule && !IsTileFree(tile)) return;
     // The tray's events may do anything, even build again, so the node is looked up afresh.
     if (!tray->TryAdd(tile)) return;
     if (const auto taken = FindNode(nodes, tile); taken != nodes.end()) taken->Lifted = true;
@@ -77,13 +78,13 @@ void Board::Select(Tile& tile) {
 }
 
 void Board::HandleTrayChanged() {
-    if (decided) return;
+    if (IsDecided()) return;
     RefreshBlockedView();
     if (tray->Count() == 0 && std::ranges::none_of(nodes, &TileNode::IsOnBoard)) Win();
 }
 
 void Board::Win() {
-    decided = true;
+    levelCompleteTriggered = true;
     if (IsStory()) {
         BookStoryWin();
         MahjongProgress::UnlockNextLevel(storyLevelNumber);
@@ -93,27 +94,28 @@ void Board::Win() {
     if (ScoreSystem::I) ScoreSystem::I->CommitLevelScoreToTotal();
     if (ComboSystem::I) ComboSystem::I->ResetCombo();
     Log::Info("[Board] Win | Mode={0} | Level={1} | Stage={2} | LaunchMode={3}", ModeName(currentMode),
-              storyLevelNumber, storyStageNumber, ModeName(MahjongSession::LaunchMode()));
+              storyLevelNumber, StageNumber(), ModeName(MahjongSession::LaunchMode()));
     if (levelResultUI) levelResultUI->ShowWin();
     WinTriggered.Raise();
 }
 
 void Board::HandleTrayLose() {
-    if (std::exchange(decided, true)) return;
+    if (IsDecided()) return;
+    levelLoseTriggered = true;
     if (ComboSystem::I) ComboSystem::I->ResetCombo();
     if (currentMode == DadaradAdidMode::Battle) BookBattle(MahjongBattleResult::Lose);
     Log::Info("[Board] Lose | Mode={0} | Level={1} | Stage={2}", ModeName(currentMode), storyLevelNumber,
-              storyStageNumber);
+              StageNumber());
     if (levelResultUI) levelResultUI->ShowLose();
     LoseTriggered.Raise();
 }
 
 void Board::BookStoryWin() const {
     const auto result =
-        MahjongMatchResultData::CreateStoryWin(storyLevelNumber, storyStageNumber, LevelScore(), BookedMaxCombo);
+        MahjongMatchResultData::CreateStoryWin(storyLevelNumber, StageNumber(), LevelScore(), BookedMaxCombo);
     const int gold = Book(result);
     Log::Info("[Board] Story reward processed | Level={0} | Stage={1} | Score={2} | MaxCombo={3} | Altin={4}",
-              storyLevelNumber, storyStageNumber, result.Score, result.MaxCombo, gold);
+              storyLevelNumber, StageNumber(), result.Score, result.MaxCombo, gold);
 }
 
 void Board::BookBattle(MahjongBattleResult outcome) const {

@@ -84,6 +84,7 @@ private:
     void ResetForBuild();
     void ResolveMode();
     bool IsStory() const { return currentMode == DadaradAdidMode::Story; }
+    int StageNumber() const { return SaturatingAdd(storyStageIndex, 1); }
     const LevelStageContent* StageContent() const;
     void ShowBackground(const LevelStageContent* content) const;
     std::vector<LayoutSlot> ChooseSlots(const LevelStageContent* content) const;
@@ -92,6 +93,7 @@ private:
     void FitAndCentre() const;
 
     // Board.cpp
+    bool IsDecided() const { return levelCompleteTriggered || levelLoseTriggered; }
     std::vector<LayoutSlot> OccupiedSlots() const;
     void RefreshBlockedView() const;
     void HandleTrayChanged();
@@ -101,12 +103,12 @@ private:
     void BookBattle(MahjongBattleResult outcome) const;
 
     std::vector<TileNode> nodes;
-    /// Won or lost: final until the next build.
-    bool decided = false;
+    /// Either is final until the next build.
+    bool levelCompleteTriggered = false, levelLoseTriggered = false;
     DadaradAdidMode currentMode = DadaradAdidMode::None;
     int storyLevelNumber = 1;
-    /// Counted from 1.
-    int storyStageNumber = 1;
+    /// Counted from 0.
+    int storyStageIndex = 0;
 };
 
 /// The member's name, as the log spells it.

@@ -23,7 +23,7 @@ constexpr int TutorialLevel = 1;
 
 Vec2 TileSizeOf(const std::vector<TileData>& kinds) {
     for (const TileData& kind : kinds)
-        if (kind.Template) return kind.Template->size;
+        if (kind.Template) return kind.Template->Size();
     return {56, 76};
 }
 
@@ -36,12 +36,11 @@ Routine Board::BuildNextFrame() {
 
 void Board::SetStoryStage(int levelNumber, int stageIndex) {
     storyLevelNumber = std::max(1, levelNumber);
-    storyStageNumber = SaturatingAdd(std::max(0, stageIndex), 1);
+    storyStageIndex = std::max(0, stageIndex);
     currentMode = DadaradAdidMode::Story;
     if (!store) store = TileStore::Find();
     if (!StageContent())
-        Log::Warning("[Board] SetStoryStage: stage not found | Level={0} | Stage={1}", storyLevelNumber,
-                     storyStageNumber);
+        Log::Warning("[Board] SetStoryStage: stage not found | Level={0} | Stage={1}", storyLevelNumber, StageNumber());
     ShowBackground(StageContent());
 }
 
@@ -56,7 +55,7 @@ void Board::Build() {
 
     const LevelStageContent* content = StageContent();
     if (IsStory() && !content)
-        Log::Warning("[Board] Stage content not found | Level={0} | Stage={1}", storyLevelNumber, storyStageNumber);
+        Log::Warning("[Board] Stage content not found | Level={0} | Stage={1}", storyLevelNumber, StageNumber());
     ShowBackground(content);
 
     const Vec2 tileSize = TileSizeOf(kinds);
@@ -73,12 +72,12 @@ void Board::Build() {
     RefreshBlockedView();
     if (gameplayHudRoot) gameplayHudRoot->SetActive(true);
     Log::Info("[Board] Build complete | Mode={0} | StoryLevel={1} | Stage={2} | LaunchMode={3} | Slots={4}",
-              ModeName(currentMode), storyLevelNumber, storyStageNumber, ModeName(MahjongSession::LaunchMode()),
+              ModeName(currentMode), storyLevelNumber, StageNumber(), ModeName(MahjongSession::LaunchMode()),
               slots.size());
 }
 
 void Board::ResetForBuild() {
-    decided = false;
+    levelCompleteTriggered = levelLoseTriggered = false;
     currentMode = DadaradAdidMode::None;
     if (MahjongMatchService::I) MahjongMatchService::I->ClearLastProcessedResult();
     if (gameplayHudRoot) gameplayHudRoot->SetActive(false);
@@ -97,14 +96,14 @@ void Board::ResolveMode() {
     const MahjongLaunchMode launch = MahjongSession::LaunchMode();
     if (launch == MahjongLaunchMode::Story) levelIndex = MahjongSession::StoryLevel();
     storyLevelNumber = levelIndex = Clamp(levelIndex, 1, maxStoryLevel);
-    storyStageNumber = MahjongSession::StoryStage();
+    storyStageIndex = MahjongSession::StoryStage() - 1;
     currentMode = launch == MahjongLaunchMode::Battle ? DadaradAdidMode::Battle : DadaradAdidMode::Story;
 
     if (launch == MahjongLaunchMode::Battle) {
         Log::Info("[Board] Battle mode | Opponent={0} | Rank={1} {2}", MahjongSession::BattleOpponentName(),
                   MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());
     } else if (launch == MahjongLaunchMode::Story) {
-        Log::Info("[Board] Story mode | Level={0} | Stage={1}", storyLevelNumber, storyStageNumber);
+        Log::Info("[Board] Story mode | Level={0} | Stage={1}", storyLevelNumber, StageNumber());
     } else {
         MahjongSession::StartStory(storyLevelNumber, 1);
         Log::Info("[Board] Fallback story mode | Level={0} | Stage=1", storyLevelNumber);
@@ -112,7 +111,7 @@ void Board::ResolveMode() {
 }
 
 const LevelStageContent* Board::StageContent() const {
-    return IsStory() && store ? store->TryGetStageContent(storyLevelNumber, storyStageNumber) : nullptr;
+    return IsStory() && store ? store->TryGetStageContent(storyLevelNumber, StageNumber()) : nullptr;
 }
 
 void Board::ShowBackground(const LevelStageContent* content) const {
@@ -124,8 +123,8 @@ void Board::ShowBackground(const LevelStageContent* content) const {
 std::vector<LayoutSlot> Board::ChooseSlots(const LevelStageContent* content) const {
     if (!IsStory()) return LayoutPresets::GetByLevel(levelIndex);
     if (content && content->UseCustomLayout && !content->CustomSlots.empty()) return content->CustomSlots;
-    if (storyLevelNumber == TutorialLevel) return TutorialLayouts::GetStage(storyStageNumber);
-    return LayoutPresets::GetByLevel(content ? content->LayoutLevel : storyStageNumber);
+    if (storyLevelNumber == TutorialLevel) return TutorialLayouts::GetStage(StageNumber());
+    return LayoutPresets::GetByLevel(content ? content->LayoutLevel : StageNumber());
 }
 
 std::vector<TileData> Board::Deal(const std::vector<TileData>& kinds, std::size_t slotCount) const {
@@ -162,7 +161,7 @@ void Board::PlaceTiles(const std::vector<TileData>& buildList, const std::vector
 void Board::FitAndCentre() const {
     Box extent{Vec2::All(INFINITY), Vec2::All(-INFINITY)};
     for (const TileNode& node : nodes) {
-        const Box tile = Box::Around(node.Tile->Object().Position, node.Tile->size);
+        const Box tile = Box::Around(node.Tile->Object().Position, node.Tile->Size());
         extent = extent.Including(tile.Min).Including(tile.Max);
     }
     const Vec2 available = Max(boardArea->ActualSize() - Vec2(paddingX, paddingY) * 2, {1, 1});

@@ -18,7 +18,8 @@ public:
 
     int ComboLevel() const { return std::max(0, PairStreak - comboStartsAtStreak + 1); }
     bool IsComboActive() const { return ComboLevel() > 0; }
-    int CurrentBonus() const { return ComboLevel() * comboBonusStep; }
+    int ComboBonusStep() const { return comboBonusStep; }
+    int CurrentBonus() const { return ComboLevel() * ComboBonusStep(); }
 
 private:
     void OnCreate() override { ClaimInstance(I, this); }

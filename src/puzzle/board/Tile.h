@@ -38,6 +38,7 @@ public:
 
     /// Two tiles pair when these are equal.
     const std::string& KindId() const { return id; }
+    Vec2 Size() const { return size; }
     bool IsBlocked() const { return blocked; }
 
 private:

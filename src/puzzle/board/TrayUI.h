@@ -12,6 +12,8 @@ public:
     TrayUI() : TileTray("TraySlotBg") {}
 
     bool TryAdd(Tile& tile);
+    /// Several tiles may fly at once.
+    bool IsBusy() const override { return false; }
 
 private:
     void OnPairedOff() override;

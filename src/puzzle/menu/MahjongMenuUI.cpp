@@ -35,9 +35,9 @@ void MahjongMenuUI::OnCreate() {
 }
 
 void MahjongMenuUI::OnClickStory() {
-    if (Accept("Story button clicked"))
-        Swallow(
-            storyButton, [this] { ShowLevelSelect(); }, nullptr);
+    if (!Accept("Story button clicked")) return;
+    const Action showLevels = [this] { ShowLevelSelect(); };
+    Swallow(storyButton, showLevels, nullptr);
 }
 
 void MahjongMenuUI::OnClickBattle() {
@@ -56,7 +56,7 @@ void MahjongMenuUI::OnClickLevel(int level) {
 void MahjongMenuUI::OnClickBackFromLevels() {
     if (!Accept("Back button clicked")) return;
     ShowMainPanel();
-    if (PrepareCloudFor(storyButton)) transition = fxRunner->StartRoutine(PlayStoryReveal());
+    if (PrepareCloudFor(storyButton)) transitionPlaying = fxRunner->StartRoutine(PlayStoryReveal());
 }
 
 void MahjongMenuUI::OnClickResetProgress() {
@@ -77,7 +77,7 @@ void MahjongMenuUI::RefreshButtons() {
 
 bool MahjongMenuUI::Accept(std::string_view message) const {
     Trace(message);
-    return !transition.IsRunning();
+    return !transitionPlaying.IsRunning();
 }
 
 void MahjongMenuUI::ShowFreshMenu() {

@@ -95,7 +95,7 @@ private:
 
     Ref<SceneObject> overlayRoot;
     Ref<CloudFxRunner> fxRunner;
-    RoutineHandle transition;
+    RoutineHandle transitionPlaying;
 };
 
 } // namespace Tavelorin::DadaradAdid

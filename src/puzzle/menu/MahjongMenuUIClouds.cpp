@@ -34,7 +34,8 @@ bool MahjongMenuUI::PrepareCloudFor(const Button* button) {
 
 void MahjongMenuUI::Swallow(Button* button, Action onReveal, Action onComplete) {
     if (PrepareCloudFor(button)) {
-        transition = fxRunner->StartRoutine(PlaySwallow(button->Object(), std::move(onReveal), std::move(onComplete)));
+        transitionPlaying =
+            fxRunner->StartRoutine(PlaySwallow(button->Object(), std::move(onReveal), std::move(onComplete)));
         return;
     }
     if (onReveal) onReveal();

@@ -48,7 +48,7 @@ void DadaradAdidRuntime::OnStart() {
 
     if (MahjongSession::LaunchMode() != MahjongLaunchMode::Story) MahjongSession::StartStory(1, 1);
     currentLevel = MahjongSession::StoryLevel();
-    currentStage = MahjongSession::StoryStage();
+    currentStageIndex = MahjongSession::StoryStage() - 1;
 
     if (store && musicPlayer) {
         const LevelPack* pack = store->GetLevelPack(currentLevel);
@@ -58,9 +58,9 @@ void DadaradAdidRuntime::OnStart() {
 }
 
 void DadaradAdidRuntime::ShowStageIntro() {
-    const LevelStageContent* content = store ? store->TryGetStageContent(currentLevel, currentStage) : nullptr;
+    const LevelStageContent* content = store ? store->TryGetStageContent(currentLevel, StageNumber()) : nullptr;
     if (!content) {
-        Log::Error("[DadaradAdidRuntime] Stage not found | Level={0} | Stage={1}", currentLevel, currentStage);
+        Log::Error("[DadaradAdidRuntime] Stage not found | Level={0} | Stage={1}", currentLevel, StageNumber());
         return ReturnToLobbyFromRuntime();
     }
 
@@ -70,11 +70,11 @@ void DadaradAdidRuntime::ShowStageIntro() {
     SetShown(introCanvasGroup, true);
     if (introTitleText)
         introTitleText->Text = OrElse(
-            content->Title, fmt::format("{0} - Этап {1}", store->GetLevelDisplayName(currentLevel), currentStage));
+            content->Title, fmt::format("{0} - Этап {1}", store->GetLevelDisplayName(currentLevel), StageNumber()));
     if (introDescriptionText) introDescriptionText->Text = content->Description;
     SetShown(continueButton, false);
     timer = continueDelay;
-    Log::Info("[DadaradAdidRuntime] Intro shown | Level={0} | Stage={1}", currentLevel, currentStage);
+    Log::Info("[DadaradAdidRuntime] Intro shown | Level={0} | Stage={1}", currentLevel, StageNumber());
 }
 
 void DadaradAdidRuntime::SetIntroShown(bool shown) const {
@@ -105,7 +105,7 @@ Routine DadaradAdidRuntime::StartPlay() {
     SetShown(gamePanel, true);
     co_await TwoFrames();
     if (board) {
-        board->SetStoryStage(currentLevel, currentStage - 1);
+        board->SetStoryStage(currentLevel, currentStageIndex);
         board->Build();
     }
     co_await TwoFrames();
@@ -117,7 +117,7 @@ Routine DadaradAdidRuntime::StartPlay() {
 
     SetIntroShown(false);
     if (phase == Phase::Transition) phase = Phase::Playing;
-    Log::Info("[DadaradAdidRuntime] Gameplay started | Level={0} | Stage={1}", currentLevel, currentStage);
+    Log::Info("[DadaradAdidRuntime] Gameplay started | Level={0} | Stage={1}", currentLevel, StageNumber());
 }
 
 void DadaradAdidRuntime::ReachResult(std::string_view message) {

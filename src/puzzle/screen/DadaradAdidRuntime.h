@@ -45,6 +45,7 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
+    int StageNumber() const { return currentStageIndex + 1; }
     void ShowStageIntro();
     void SetIntroShown(bool shown) const;
     void OnClickContinue();
@@ -56,8 +57,8 @@ private:
 
     Phase phase = Phase::Opening;
     int currentLevel = 1;
-    /// Counted from 1.
-    int currentStage = 1;
+    /// Counted from 0.
+    int currentStageIndex = 0;
     float timer = 0;
 };
 

@@ -53,6 +53,9 @@ void LevelResultUI::ResetState() {
     shown = false;
     SetShown(gameplayUiRoot, true);
     SetShown(panelRoot, false);
+    for (const Component* part :
+         std::initializer_list<const Component*>{darkOverlay, scoreText, rewardText, btnMenu, btnNext, btnRetry})
+        SetShown(part, false);
 }
 
 void LevelResultUI::Open(bool isWin) {

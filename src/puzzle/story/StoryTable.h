@@ -20,7 +20,8 @@ struct StoryLevel {
     std::string_view Scenery;
     std::string_view Tune;
     /// The level plays with `Kinds` faces in a run that starts at `FirstFace`. Deals are not checked for solvability,
-    /// so the number of kinds sets the difficulty; far beyond twelve, hardly any deal can be won.
+    /// so the number of kinds sets the difficulty. The last stage is the limit: its long rows leave few tiles free, and
+    /// a player who never looks ahead clears the Dragon in four deals of ten with seven kinds, but one with twelve.
     int FirstFace;
     int Kinds;
     std::vector<StoryStage> Stages;

@@ -11,8 +11,16 @@ INK, WHITE, GOLD, IVORY, BLUSH = "#1c1618", "#ffffff", "#e6b84f", "#f7f0dc", "#f
 SKULL = (0.39, 0.335, 0.33)
 EYE_YAW, EYE_PITCH = 27, 3
 
-# The preview turns a profile model half round; lobby and battle models are shown as they stand, looking to the right.
-STANCES = {"Portrait": 14, "Standing": 204, "Fighter": 228}
+# How far a figure is turned on the screen in each context: a little to the right, and in battle towards its rival.
+FACINGS = {"Profile": 194, "Lobby": 204, "Battle": 228}
+
+# The preview turns a model by its name (ModelPoses.h; here right-handed), so each file is made turned the other way.
+PREVIEW_TURNS = {"Profile": (0, 180, 0), "Lobby": (0, 0, 0), "Battle": (0, -90, 0)}
+NAMED_PREVIEW_TURNS = {
+    "TigerMaleLobby": (-16, 180, 0), "TigerFemaleLobby": (0, 180, 0), "FoxMaleLobby": (0, 180, 0),
+    "WolfMaleLobby": (0, -90, 0), "WolfFemaleLobby": (0, 180, 0),
+    "BearMaleLobby": (0, -90, 10), "BearFemaleLobby": (0, -90, 10),
+}
 
 
 @dataclass(frozen=True)
@@ -41,13 +49,13 @@ class Fighter:
 
 
 FIGHTERS = [
-    Fighter("Tiger", False, "#f08f26", "#fff4e0", "#33201a", "#e8b21e", "#b92a24", GOLD, "#26303a"),
+    Fighter("Tiger", False, "#f08f26", "#fff4e0", "#33201a", "#e8b21e", "#b92a24", GOLD, "#4a5f78"),
     Fighter("Tiger", True, "#f7a644", "#fff7ea", "#46291e", "#3fb98c", "#1f8f78", GOLD, IVORY),
-    Fighter("Fox", False, "#e2602a", "#fff4e6", "#3a2422", "#69b53c", "#1d7a60", IVORY, "#2b2f33"),
+    Fighter("Fox", False, "#e2602a", "#fff4e6", "#3a2422", "#69b53c", "#1d7a60", IVORY, "#8a6a48"),
     Fighter("Fox", True, "#f07b3e", "#fff8ee", "#4a2a28", "#a06be0", "#f4ead4", "#d4452f", "#c0302a"),
-    Fighter("Wolf", False, "#7d8ba0", "#e9eef4", "#3d4659", "#f0c230", "#2d4a86", "#d9e2ee", "#20283a"),
-    Fighter("Wolf", True, "#b4bfd2", "#fafcff", "#66708c", "#47a9e8", "#7f52c6", "#f1e6ff", "#382a5c"),
-    Fighter("Bear", False, "#80512f", "#e2bf90", "#472a18", "#b9772c", "#dd9a26", "#7d1c18", "#4a2a22"),
+    Fighter("Wolf", False, "#7d8ba0", "#e9eef4", "#3d4659", "#f0c230", "#2d4a86", "#d9e2ee", "#8494b4"),
+    Fighter("Wolf", True, "#b4bfd2", "#fafcff", "#66708c", "#47a9e8", "#7f52c6", "#f1e6ff", "#5a4494"),
+    Fighter("Bear", False, "#80512f", "#e2bf90", "#472a18", "#b9772c", "#dd9a26", "#7d1c18", "#9c2f26"),
     Fighter("Bear", True, "#a9744a", "#f4dcb6", "#5e3a22", "#7a4a26", "#dc5f78", IVORY, "#6e2440"),
 ]
 
@@ -297,6 +305,8 @@ def generate(out):
         portrait = animals.portrait(320, fighter.animal.lower(), fighter.female, robe=fighter.robe, mood="dusk")
         out.svg(f"BattleCharacters/Portraits/{fighter.name}", portrait)
         model = Model(figure(fighter), CLIPS)
-        for stance, yaw in STANCES.items():
-            name = fighter.name + stance
-            out.file(f"BattleCharacters/Models/{name}", ".glb", model.binary(name, yaw), label="characters")
+        for context, facing in FACINGS.items():
+            name = fighter.name + context
+            x, y, z = NAMED_PREVIEW_TURNS.get(name, PREVIEW_TURNS[context])
+            turns = [(0, 0, -z), (-x, 0, 0), (0, facing - y, 0)]
+            out.file(f"BattleCharacters/Models/{name}", ".glb", model.binary(name, turns), label="characters")

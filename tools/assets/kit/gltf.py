@@ -41,12 +41,14 @@ class Model:
         self._data = bytearray()
         self._json = {"asset": {"version": "2.0"}, "bufferViews": [], "accessors": [], "meshes": [], "nodes": []}
         self._parts = {}
-        self._root = self._add_part(root)
+        self._add_part(root)
         self._json["animations"] = [self._clip(name, tracks) for name, tracks in clips.items()]
 
-    def binary(self, name, yaw=0):
-        """The file of a model called `name` that stands turned by `yaw` degrees."""
-        nodes = self._json["nodes"] + [{"name": name, "rotation": quaternion(y=yaw), "children": [self._root]}]
+    def binary(self, name, turns):
+        """The file of a model called `name` that stands turned by each of `turns`, the outermost first."""
+        nodes = list(self._json["nodes"])  # The root part is the last of them.
+        for turn in reversed(turns):
+            nodes.append({"rotation": quaternion(*turn), "children": [len(nodes) - 1]})
         document = dict(self._json, nodes=nodes, scene=0, scenes=[{"name": name, "nodes": [len(nodes) - 1]}],
                         buffers=[{"byteLength": len(self._data)}])
         body = _chunk(b"JSON", json.dumps(document, separators=(",", ":")).encode(), b" ")
