@@ -15,6 +15,7 @@ public:
 
     /// Notes the gold in `matchResult`.
     MahjongMatchProcessResult ProcessMatch(MahjongMatchResultData& matchResult);
+    MahjongMatchProcessResult ProcessMatch(MahjongMatchResultData&& matchResult) { return ProcessMatch(matchResult); }
 
     /// The outcome of the last booking, failed ones included.
     const std::optional<MahjongMatchProcessResult>& LastProcessedResult() const { return lastProcessedResult; }

@@ -93,7 +93,8 @@ TEST_F(DuelLobby, TheCharacterWindowHidesTheLobbyAndCanBeLeftWithTheScene) {
     Tap("PickButton");
     EXPECT_TRUE(Shows("Random Match") && Shows("Energy 90/100"));
 
-    Tap("LobbyCharacterImage");
+    Tap("ChangePlate");
+    EXPECT_FALSE(Shows("Random Match"));
     Scenes::Load("Test");
     Step(2);
     EXPECT_FALSE(Shows("Random Match"));

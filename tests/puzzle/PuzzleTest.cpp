@@ -15,6 +15,7 @@
 #include "puzzle/screen/TilesRootFix.h"
 #include "puzzle/story/MahjongProgress.h"
 #include "puzzle/story/TileStore.h"
+#include "shell/AppSettings.h"
 #include "shell/DoorFx.h"
 #include "support/EngineTest.h"
 
@@ -203,6 +204,14 @@ TEST_F(Puzzle, AMissingStageLeadsBackToTheMenuThroughTheDoors) {
     RunUntil([] { return Scenes::CurrentName() == "LobbyMahjong"; }, 10);
     EXPECT_EQ(MahjongSession::LaunchMode(), MahjongLaunchMode::None);
     EXPECT_THAT(Warnings(), testing::Contains(HasSubstr("Stage not found | Level=2 | Stage=99")));
+}
+
+TEST_F(Puzzle, TheIntroFollowsAChangeOfLanguage) {
+    Open(2, 3);
+    AppSettings::I->SetLanguage(GameLanguage::English);
+    EXPECT_TRUE(Shows("The Bridge") && Shows("Begin with the railing."));
+    AppSettings::I->SetLanguage(GameLanguage::Russian);
+    EXPECT_TRUE(Shows("Мост") && Shows("Начните с перил."));
 }
 
 TEST_F(Puzzle, ContinueStartsPlayEvenWhileTheDoorsAreBusy) {
