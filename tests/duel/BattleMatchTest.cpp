@@ -146,6 +146,23 @@ TEST_F(DuelMatch, TheOpponentsCardShowsWhatItIsToldLiterally) {
     EXPECT_EQ(match->fighters.Player.Rank->PlainText(), "Unranked 0 RP | Level 1");
 }
 
+TEST_F(DuelMatch, AStrikeEmptiesTheTargetsBarAndLungesTheAttackersArtOutAndBack) {
+    StartDuel();
+    const SceneObject& attacker = match->fighters.Opponent.Art->Object();
+    const SceneObject& target = match->fighters.Player.Art->Object();
+    const Vec2 attackerAtRest = attacker.Position, targetAtRest = target.Position;
+
+    combat->ApplyDamageToPlayer(25);
+    const SceneObject& fill = match->fighters.Player.HpBarFill->Object();
+    EXPECT_FLOAT_EQ(fill.Height(), 0.75f * fill.Parent()->Height());
+    EXPECT_THAT(match->scoreText->Text, testing::StartsWith("75 : "));
+    RunFor(0.08f);
+    EXPECT_LT(attacker.Position.X, attackerAtRest.X - 10);
+    EXPECT_EQ(target.Position, targetAtRest);
+    RunFor(0.2f);
+    EXPECT_EQ(attacker.Position, attackerAtRest);
+}
+
 TEST_F(DuelMatch, PiecesThatTheSceneHoldsAreUsedInsteadOfNewOnes) {
     StartDuel([] {
         SceneObject& canvas = Canvas::OfScene()->Object();

@@ -2,6 +2,7 @@
 #include "duel/combat/BattleCombatSystem.h"
 #include "duel/match/BattleMatchController.h"
 #include "duel/screen/BattleParryChoiceUI.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
@@ -104,6 +105,17 @@ TEST_F(DuelJourney, AnIdlePlayerLosesToTheBot) {
         until-scene LobbyMahjongBattle
     )");
     EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(DuelJourney, TheMusicSwitchSilencesTheDuel) {
+    EnterDuel();
+    const AudioSource& music = *Scenes::FindObject("SceneMusic")->Get<AudioSource>();
+    EXPECT_TRUE(music.IsPlaying() && !music.Mute);
+    Play(R"(
+        tap BtnOpenSettings
+        tap BtnMusic
+    )");
+    EXPECT_TRUE(music.Mute);
 }
 
 TEST_F(DuelJourney, ASurrenderIsBookedAsALoss) {

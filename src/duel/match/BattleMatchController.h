@@ -13,6 +13,7 @@ class Label;
 namespace Tavelorin::DadaradAdid {
 
 class BattleBoard;
+class BattleBoardsHeightFirstLayout;
 class BattleBotController;
 class BattleCombatSystem;
 class BattleLayoutPresetService;
@@ -44,6 +45,7 @@ public:
     Ref<BattleCombatSystem> combatSystem;
     Ref<BattleTileStore> battleStore;
     Ref<BattleLayoutPresetService> battleLayoutPresetService;
+    Ref<BattleBoardsHeightFirstLayout> boardsHeightFirstLayout;
     Ref<BattleParryChoiceUI> parryChoiceUi;
 
     Ref<Label> roundText, scoreText, stateText;

@@ -30,7 +30,9 @@ void BattleMatchController::EnsureBattleBoardsLayout() {
     if (!left || !right) return;
     SceneObject* container = left->Parent() ? left->Parent() : SceneCanvas();
     if (!container) return;
-    container->GetOrAdd<BattleBoardsHeightFirstLayout>().Configure(left, right);
+    if (!boardsHeightFirstLayout || &boardsHeightFirstLayout->Object() != container)
+        boardsHeightFirstLayout = container->GetOrAdd<BattleBoardsHeightFirstLayout>();
+    boardsHeightFirstLayout->Configure(left, right);
     RefitBoardsWhenAreaSizeChanges();
 }
 

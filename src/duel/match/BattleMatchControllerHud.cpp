@@ -97,7 +97,10 @@ void BattleMatchController::ApplyHpBarLayout(BattleBoardSide side, SceneObject& 
 }
 
 void BattleMatchController::ApplyRoundHudLayout(const RoundTextsLayout& layout) {
-    HideRoundHudBackgroundImages(FirstParentOf({roundText, scoreText, stateText}));
+    SceneObject* panel = FirstParentOf({roundText, scoreText, stateText});
+    HideRoundHudBackgroundImages(panel);
+    // A lunging fighter must not cover the text that announces its win.
+    if (panel && !panel->Get<Canvas>()) panel->BringToFront();
     Apply(layout.Round, roundText);
     Apply(layout.Score, scoreText);
     Apply(layout.State, stateText);

@@ -36,6 +36,11 @@ SceneObject& EnsureResultWindow(SceneObject& overlayRoot, Vec2 size) {
     return window;
 }
 
+void ApplyResultTextLayout(Label& text, SceneObject& window, float y, Vec2 size, float fontSize) {
+    ReparentResultElement(text.Object(), window);
+    Apply({{.Position = {0, y}, .Size = size}, fontSize}, &text);
+}
+
 Button& CreateResultButton(SceneObject& window, std::string name, std::string text, const Label* font) {
     Button& button = AddButton(window, std::move(name), Resources::LoadSprite("Mahjong/Duel/ResultButton"));
     AddLine(button.Object(), "Label", std::move(text), font).Margin.Bottom = 4;
@@ -89,20 +94,21 @@ void BattleMatchController::CreateResultPanelUi() {
 
     SceneObject& window = EnsureResultWindow(*resultPanelRoot, resultPanelSize);
     const Label* font = stateText ? stateText : fighters.Player.Name;
-    const auto ensureLine = [&](Ref<Label>& label, const char* name, float y, float margins, float height, float size) {
-        if (!label) label = AddLine(window, name, {}, font);
-        ReparentResultElement(label->Object(), window);
-        Apply({{.Position = {0, y}, .Size = {resultPanelSize.X - margins, height}}, size}, label);
-    };
-    ensureLine(resultTitleText, "BattleResultTitle", 108, 88, 74, 56);
-    resultTitleText->Bold = true;
-    ensureLine(resultRewardText, "BattleResultReward", 34, 108, 40, 30);
-    ensureLine(resultExperienceText, "BattleResultExperience", -8, 108, 34, 23);
-
+    if (!resultTitleText) {
+        resultTitleText = AddLine(window, "BattleResultTitle", ResolveResultTitle(true), font);
+        resultTitleText->Bold = true;
+    }
+    if (!resultRewardText) resultRewardText = AddLine(window, "BattleResultReward", {}, font);
+    if (!resultExperienceText) resultExperienceText = AddLine(window, "BattleResultExperience", {}, font);
     if (!resultBattleLobbyButton)
         resultBattleLobbyButton = CreateResultButton(window, "BattleLobbyButton", returnToBattleLobbyText, font);
     if (!resultNewMatchButton)
         resultNewMatchButton = CreateResultButton(window, "BattleNewMatchButton", newMatchText, font);
+
+    const float width = resultPanelSize.X;
+    ApplyResultTextLayout(*resultTitleText, window, 108, {width - 88, 74}, 56);
+    ApplyResultTextLayout(*resultRewardText, window, 34, {width - 108, 40}, 30);
+    ApplyResultTextLayout(*resultExperienceText, window, -8, {width - 108, 34}, 23);
     ApplyResultButtonLayout(*resultBattleLobbyButton, window, -142, LocalizedBattleLobbyButtonText());
     ApplyResultButtonLayout(*resultNewMatchButton, window, 142, LocalizedNewMatchButtonText());
 }

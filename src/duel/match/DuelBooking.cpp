@@ -28,6 +28,13 @@ void GrantDirectBattleGold(PlayerProfile& profile, int amount) {
     Increase(profile.Mahjong.Battle.TotalBattleRewardEarned, amount);
 }
 
+int GetProfileAltin(const PlayerProfile* profile) { return profile ? profile->Currencies.IxAltin : 0; }
+
+/// Pays whatever part of the reward has not reached the profile by another road.
+void EnsureBattleGoldRewardPersisted(PlayerProfile& profile, int reward, int altinBefore) {
+    GrantDirectBattleGold(profile, reward - std::max(0, GetProfileAltin(&profile) - altinBefore));
+}
+
 /// The statistics that the match service would have booked.
 void ApplyBattleResultFallback(MahjongProfileData& mahjong, const MahjongMatchResultData& result) {
     result.IsWin ? mahjong.Battle.AddWin(result.BattleMvp) : mahjong.Battle.AddLoss(result.BattleMvp);
@@ -42,7 +49,7 @@ void ApplyBattleResultFallback(MahjongProfileData& mahjong, const MahjongMatchRe
 DuelReward ApplyBattleMatchResult(bool playerWon, PerSide<int> roundWins, int experience) {
     PlayerProfile* profile = ProfileService::CurrentProfile();
     if (profile) profile->EnsureData();
-    const int altinBefore = profile ? profile->Currencies.IxAltin : 0;
+    const int altinBefore = GetProfileAltin(profile);
 
     auto result = MahjongMatchResultData::CreateBattleResult(
         playerWon ? MahjongBattleResult::Win : MahjongBattleResult::Lose,
@@ -59,8 +66,7 @@ DuelReward ApplyBattleMatchResult(bool playerWon, PerSide<int> roundWins, int ex
         reward.Gold = SaturatingAdd(result.BattleStakePot, DirectWinGold);
     if (!profile) return reward;
 
-    if (playerWon)
-        GrantDirectBattleGold(*profile, reward.Gold - std::max(0, profile->Currencies.IxAltin - altinBefore));
+    if (playerWon) EnsureBattleGoldRewardPersisted(*profile, reward.Gold, altinBefore);
     profile->AddAccountExp(reward.Experience);
     profile->Mahjong.Battle.AddExperience(reward.Experience);
     reward.Level = profile->Mahjong.Battle.Level;

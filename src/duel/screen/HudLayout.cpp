@@ -7,6 +7,8 @@ namespace {
 constexpr float WideAspect = 1.75f;
 /// Texts grow with the canvas from this width on, up to their magnification.
 constexpr float UnzoomedWidth = 960;
+/// Per unit of zoom. Enlarged round texts would otherwise reach down to the fighters' heads.
+constexpr float RoundTextsRise = 180;
 constexpr float SmallestCardFont = 8;
 constexpr float WindowMargin = 24;
 
@@ -105,9 +107,8 @@ RoundTextsLayout LayOutRoundTexts(const HudFrame& frame, const CardsLayout& card
     const ByScreen by{frame.IsCompact()};
     const float width = Clamp(cards.PortraitSize * 1.35f + cards.FighterGap, 174, by(250, 310));
     const float top = cards.RootTop - Clamp(cards.PortraitSize * 0.58f, by(62, 72), by(86, 104));
-    // Enlarged, the lines grow upwards, away from the fighters' heads.
     const float zoom = frame.TextZoom();
-    const float rise = (zoom - 1) * (by(56, 66) + by(24, 28));
+    const float rise = std::min((zoom - 1) * RoundTextsRise, cards.RootTop - top);
     const auto line = [&](float drop, Vec2 size, float fontSize) {
         return TextPlacement{{Align::Top, Align::Top, {0, top + rise - drop * zoom}, size * zoom}, fontSize * zoom};
     };
