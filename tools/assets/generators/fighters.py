@@ -217,7 +217,7 @@ def arm(f, name, side):
 def leg(f, name, side):
     thick = (0.095 if f.female else 0.122) * f.girth
     mesh = lathe([(-0.58, 0.062, IVORY), (-0.43, 0.072, f.legs), (-0.39, thick * 0.95, f.legs),
-                  (-0.25, thick * 1.08, f.legs), (0, thick * 0.9, f.legs), (0.04, 0, f.legs)], 8)
+                  (-0.25, thick * 1.08, f.legs), (-0.1, thick * 0.9, f.legs), (0.02, 0, f.legs)], 8)
     mesh += ball(0.092, 0.066, 0.14, f.paws).moved(0, -0.595, 0.045)
     return Part(name, (side * 0.105 * f.girth, 0.66, 0), mesh, (0, side * 16, side * (3 if f.female else 8)))
 
@@ -276,14 +276,14 @@ CLIPS = {
         ("Eyes", "scale", [(0, WHOLE), (2.4, WHOLE), (2.47, SHUT), (2.53, SHUT), (2.62, WHOLE)]),
     ],
     "Attack": [
-        ("Figure", "move", strike((0, 0, -0.08), (0, 0.03, 0.26))),
-        ("Body", "turn", strike((-6, -22, 0), (12, 42, 0))),
-        ("Head", "turn", strike((4, 16, 0), (-8, -36, 0))),
-        ("ArmRight", "turn", strike((30, 0, 0), (-116, -30, 20))),
+        ("Figure", "move", strike((0, 0, -0.08), (0, -0.035, 0.24))),
+        ("Body", "turn", strike((-6, -22, 0), (5, 42, 0))),
+        ("Head", "turn", strike((4, 16, 0), (2, -46, 0))),
+        ("ArmRight", "turn", strike((30, 0, 0), (-108, -30, 20))),
         ("ArmRightFore", "turn", strike((-15, 0, 0), (86, 0, 0))),
         ("ArmLeft", "turn", strike((-25, 0, 0), (55, 0, 0))),
-        ("LegRight", "turn", strike((-6, 0, 0), (24, 0, 0))),
-        ("LegLeft", "turn", strike((6, 0, 0), (-22, 0, 0))),
+        ("LegRight", "turn", strike((-6, 0, 0), (18, 0, 0))),
+        ("LegLeft", "turn", strike((6, 0, 0), (-14, 0, 0))),
         ("Tail", "turn", strike((10, 0, 0), (-35, -30, 0))),
     ],
     "Hit": [
