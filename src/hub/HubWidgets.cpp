@@ -1,5 +1,6 @@
 #include "hub/HubWidgets.h"
 
+#include "shell/FloatingWidget.h"
 #include "shell/MainLobbyButtonStyle.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -47,6 +48,7 @@ Button& AddModalOverlay(SceneObject& parent, std::string name, float dimming) {
     SceneObject& overlay = AddImage(parent, std::move(name), Color::Black.WithAlpha(dimming)).Object();
     overlay.Stretch();
     overlay.SetActive(false);
+    overlay.Add<PopupWindow>();
     return overlay.Add<Button>();
 }
 

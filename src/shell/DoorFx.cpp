@@ -11,8 +11,7 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-/// Above the settings, the chat, the friends list and the update prompt; only the cinematic is higher.
-constexpr int SortingOrder = 10100;
+constexpr int SortingOrder = 9999;
 constexpr Vec2 HalfSealSize{240, 480};
 
 void PlaceDoor(SceneObject& door, Vec2 meetingEdge, float width, float x) {
@@ -91,6 +90,8 @@ void DoorFx::Layout() {
     doorCanvas->OverrideSorting = true;
     doorCanvas->SortingOrder = SortingOrder;
     doorCanvas->TakesHits = false;
+    // Of the canvases that share this order, the last in the scene is on top.
+    if (IsBusy()) Object().BringToFront();
 
     const float halfWidth = doorCanvas->Object().Width() / 2;
     const float gap = (halfWidth + hiddenPadding) * (1 - closure);

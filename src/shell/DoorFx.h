@@ -29,6 +29,8 @@ public:
 
     /// From the start of closing to the end of opening. Requests made meanwhile are dropped, not queued.
     bool IsBusy() const { return routine.IsRunning(); }
+    /// `IsBusy` of the curtain, if there is one.
+    static bool AreDoorsMoving() { return I && I->IsBusy(); }
     bool IsReady() const { return doorCanvas && leftDoor && rightDoor; }
 
     /// Loads directly when the curtain is not ready.

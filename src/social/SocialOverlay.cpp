@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
+#include "shell/FloatingWidget.h"
 #include "shell/MainLobbyButtonStyle.h"
 #include "shell/Skinning.h"
 
@@ -10,6 +11,7 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 constexpr Color StatusColor{1, 0.86f, 0.55f};
+constexpr float FrameClearMargin = 0.04f;
 constexpr const char* WellSprite = "Social/Well";
 
 Label& Style(Label& label, float maxSize, float minSize) {
@@ -36,10 +38,13 @@ SceneObject& SocialOverlay::CreateRoot(std::string name, int sortingOrder) {
 void SocialOverlay::BuildFrame(std::string toggleName, std::string panelName) {
     toggleButton = AddThemedButton(Object(), std::move(toggleName), 30, 18);
     toggleButton->Clicked.Add(this, &SocialOverlay::TogglePanel);
+    toggleButton->Object().Add<FloatingWidget>();
 
     // Invisible, but it keeps taps from reaching what lies behind the panel.
     panelRoot = AddImage(Object(), std::move(panelName), Color::Clear).Object();
     panelRoot->SetActive(false);
+    panelRoot->Add<PopupWindow>(FrameClearMargin);
+    panelRoot->Add<FloatingWidget>();
     panelBackground = AddImage(*panelRoot, "PanelBackground", Resources::LoadSprite("Social/Ground")).Object();
     Image& frame = AddImage(*panelRoot, "PanelFrame");
     frame.Object().Stretch();

@@ -12,9 +12,6 @@ namespace {
 using namespace UpdateWidgets;
 using GameLocalization::Text;
 
-/// Above the settings, chat and friends overlays, which must not stay usable beside a required update.
-constexpr int SortingOrder = 10030;
-
 SceneObject& HostCanvas() {
     if (SceneObject* settings = Scenes::FindObject("PersistentSettingsUI")) return *settings;
     return CreateCanvas("Canvas", {1920, 1080}, 0.5f).Object();
@@ -37,10 +34,6 @@ std::string AppUpdateUI::BuildMessage(const AppUpdateManifest& manifest) {
 }
 
 void AppUpdateUI::OnCreate() {
-    Canvas& canvas = Object().Add<Canvas>();
-    canvas.OverrideSorting = true;
-    canvas.SortingOrder = SortingOrder;
-
     SceneObject& panel = CreateWindow(CreateVeil(Object(), "UpdateOverlay", 0.78f), "UpdatePanel", {620, 430});
     CreateTitle(panel, Text("update.title"), 38).Object().Stretch(Align::TopLeft, Align::TopRight, {32, 24, 32, -86});
 

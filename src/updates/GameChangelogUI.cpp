@@ -7,6 +7,7 @@
 #include "engine/scene/Services.h"
 #include "profile/GameServer.h"
 #include "shell/AppSettings.h"
+#include "shell/FloatingWidget.h"
 #include "shell/PersistentObjectUtility.h"
 #include "updates/UpdateWidgets.h"
 
@@ -44,6 +45,7 @@ void GameChangelogUI::OnCreate() {
     openButton = CreateButton(Object(), "BtnOpenChangelog", OpenButtonText(), ButtonTone::Secondary, Align::BottomLeft,
                               {126, 46}, {210, 70});
     openButton->Clicked.Add(this, &GameChangelogUI::Open);
+    openButton->Object().Add<FloatingWidget>();
     // The button is made before a new player has chosen a language.
     AppSettings::OnLanguageChanged.Add(this, [this] { LabelOf(*openButton).Text = OpenButtonText(); });
     Scenes::Loaded.Add(this, &GameChangelogUI::ShowButtonIn);

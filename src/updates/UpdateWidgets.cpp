@@ -1,6 +1,7 @@
 #include "updates/UpdateWidgets.h"
 
 #include "engine/resources/Resources.h"
+#include "shell/FloatingWidget.h"
 
 namespace Tavelorin::DadaradAdid::UpdateWidgets {
 namespace {
@@ -13,6 +14,7 @@ constexpr Color TitleColor = Color::FromHex(0xf6dc8c);
 SceneObject& CreateVeil(SceneObject& parent, std::string name, float opacity) {
     SceneObject& veil = AddImage(parent, std::move(name), Color::Black.WithAlpha(opacity)).Object();
     veil.Stretch();
+    veil.Add<PopupWindow>();
     return veil;
 }
 

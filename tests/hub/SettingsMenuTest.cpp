@@ -1,7 +1,9 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Stage.h"
 #include "engine/ui/Widgets.h"
 #include "hub/settings/SettingsMenuUI.h"
 #include "shell/AppSettings.h"
+#include "shell/DoorFx.h"
 #include "support/EngineTest.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -22,7 +24,7 @@ protected:
     static SettingsMenuUI& Menu() { return *Scenes::Find<SettingsMenuUI>(); }
     void OpenIn(std::string_view scene) {
         Scenes::Load(scene);
-        Step();
+        Step(2);
         Tap("BtnOpenSettings");
     }
 };
@@ -78,6 +80,19 @@ TEST_F(SettingsMenu, SwitchesShowTheirStateUnderEverySkinAndLogoutForgetsTheLang
     }
     Tap("BtnLogoutProfile");
     EXPECT_FALSE(AppSettings::I->HasLanguagePreference());
+}
+
+TEST_F(SettingsMenu, NothingIsGivenUpWhileTheDoorsWouldDropTheChangeOfScene) {
+    Restart({{"GameMahjongBattle", BuildDoorCurtain}});
+    SettingsMenuUI::BootstrapRuntimeInstance();
+    SettingsMenuUI::ForfeitMatch = [] { ADD_FAILURE(); };
+    AppSettings::I->SetEnglishLanguage();
+    Tap("BtnOpenSettings");
+    DoorFx::I->RunBetweenLevels([] {});
+    Tap("BtnSurrender");
+    Menu().logoutButton->Clicked.Raise();
+    EXPECT_TRUE(AppSettings::I->HasLanguagePreference());
+    EXPECT_TRUE(Stage::Collect().back().Source->Object().IsWithin(DoorFx::I->Object())) << "the doors are on top";
 }
 
 TEST_F(SettingsMenu, AnIntroPanelClosesTheWindowAndHidesTheGear) {

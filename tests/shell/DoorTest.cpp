@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Interaction.h"
+#include "shell/AppSceneManager.h"
 #include "shell/CodexSceneButton.h"
 #include "shell/DoorFx.h"
 #include "shell/SceneNavigator.h"
@@ -88,6 +89,25 @@ TEST_F(Doors, OnlyThePuzzlesRoutesUseThem) {
         EXPECT_EQ(Scenes::CurrentName(), route.to);
     }
     EXPECT_EQ(Scenes::FindAll<DoorFx>().size(), 1);
+}
+
+TEST_F(Doors, TheSceneManagerLoadsDirectlyAndOutlivesItsParentAndItsCopies) {
+    const Ref<SceneObject> parent = SceneObject::Create("Managers");
+    const Ref<AppSceneManager> first = parent->CreateChild("First").Add<AppSceneManager>();
+    const std::pair<void (AppSceneManager::*)(), const char*> routes[] = {
+        {&AppSceneManager::GoToGameMahjong, "GameMahjong"},
+        {&AppSceneManager::BackToLobbyMahjong, "LobbyMahjong"},
+        {&AppSceneManager::BackToLobbyOkey, "LobbyOkey"},
+        {&AppSceneManager::BackToMain, "Main"},
+    };
+    for (const auto& [go, scene] : routes) {
+        SceneObject::Create("Copy").Add<AppSceneManager>();
+        (*AppSceneManager::Instance.*go)();
+        Step();
+        EXPECT_EQ(Scenes::CurrentName(), scene);
+        EXPECT_THAT(Scenes::FindAll<AppSceneManager>(), ElementsAre(first.Get()));
+    }
+    EXPECT_FALSE(parent);
 }
 
 TEST_F(Doors, ButtonsReportABadSceneNameAndStay) {

@@ -130,9 +130,7 @@ std::string Driver::Execute(std::string_view line) {
 void Driver::AwaitScene(std::string_view name) {
     using DadaradAdid::DoorFx;
     player->RunUntil(
-        [name] {
-            return Scenes::CurrentName() == name && !Scenes::IsLoadPending() && !(DoorFx::I && DoorFx::I->IsBusy());
-        },
+        [name] { return Scenes::CurrentName() == name && !Scenes::IsLoadPending() && !DoorFx::AreDoorsMoving(); },
         fmt::format("the scene \"{}\"", name));
     player->Step();
 }

@@ -1,11 +1,14 @@
 #include "duel/lobby/PopupParts.h"
 
+#include "shell/FloatingWidget.h"
+
 namespace Tavelorin::DadaradAdid::PopupParts {
 
 SceneObject& AddDimmer(SceneObject& canvas, std::string name, float opacity) {
     SceneObject& root = AddImage(canvas, std::move(name), Color::Black.WithAlpha(opacity)).Object();
     root.Stretch();
     root.SetActive(false);
+    root.Add<PopupWindow>();
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include "hub/calendar/CalendarParts.h"
 #include "profile/ProfileService.h"
 #include "profile/calendar/WeeklyRewardService.h"
+#include "shell/FloatingWidget.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -48,6 +49,7 @@ void WeeklyRewardWindow::EnsureBackdrop() {
     if (backdropImage || !Object().Parent()) return;
     backdropImage = AddImage(*Object().Parent(), "WeeklyRewardBackdrop");
     backdropImage->Object().Stretch();
+    backdropImage->Object().GetOrAdd<PopupWindow>();
 }
 
 void WeeklyRewardWindow::ApplyLayout() {

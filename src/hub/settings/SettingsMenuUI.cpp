@@ -8,6 +8,7 @@
 #include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
 #include "shell/AppSettings.h"
+#include "shell/DoorFx.h"
 #include "shell/LanguageButton.h"
 #include "shell/SceneChange.h"
 
@@ -150,14 +151,16 @@ void SettingsMenuUI::SetLanguage(GameLanguage language) {
 }
 
 void SettingsMenuUI::ChangeProfile() {
-    if (ProfileService::I) ProfileService::I->ChangeProfile();
-    LeaveFor(OrElse(entrySceneName, "Entry"));
+    LeaveFor(OrElse(entrySceneName, "Entry"), [] {
+        if (ProfileService::I) ProfileService::I->ChangeProfile();
+    });
 }
 
 void SettingsMenuUI::LogoutProfile() {
-    if (ProfileService::I) ProfileService::I->Logout();
-    AppSettings::EnsureInstance().ClearLanguagePreference();
-    LeaveFor(OrElse(entrySceneName, "Entry"));
+    LeaveFor(OrElse(entrySceneName, "Entry"), [] {
+        if (ProfileService::I) ProfileService::I->Logout();
+        AppSettings::EnsureInstance().ClearLanguagePreference();
+    });
 }
 
 void SettingsMenuUI::ReturnToMenu() { LeaveFor(ResolveReturnSceneName(Scenes::CurrentName())); }
@@ -165,13 +168,17 @@ void SettingsMenuUI::ReturnToMenu() { LeaveFor(ResolveReturnSceneName(Scenes::Cu
 void SettingsMenuUI::RestartScene() { LeaveFor(Scenes::CurrentName()); }
 
 void SettingsMenuUI::SurrenderBattle() {
-    if (ForfeitMatch) ForfeitMatch();
-    MahjongSession::Clear();
-    LeaveFor(battleLobbySceneName);
+    LeaveFor(battleLobbySceneName, [] {
+        if (ForfeitMatch) ForfeitMatch();
+        MahjongSession::Clear();
+    });
 }
 
-void SettingsMenuUI::LeaveFor(std::string_view sceneName) {
+void SettingsMenuUI::LeaveFor(std::string_view sceneName, void (*beforeLeaving)()) {
     CloseInstant();
+    // Moving doors drop the change of scene, which would leave the player in the hub without a profile.
+    if (DoorFx::AreDoorsMoving()) return;
+    if (beforeLeaving) beforeLeaving();
     LoadSceneWithDoor(sceneName, "SettingsMenuUI");
 }
 

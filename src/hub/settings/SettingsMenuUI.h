@@ -74,7 +74,7 @@ private:
     void ReturnToMenu();
     void RestartScene();
     void SurrenderBattle();
-    void LeaveFor(std::string_view sceneName);
+    void LeaveFor(std::string_view sceneName, void (*beforeLeaving)() = nullptr);
     std::string ResolveReturnSceneName(const std::string& activeScene) const;
 
     bool IsGameScene() const;

@@ -1,6 +1,7 @@
 #include "hub/settings/SettingsMenuUI.h"
 
 #include "engine/ui/Widgets.h"
+#include "shell/FloatingWidget.h"
 #include "shell/LanguageButton.h"
 #include "shell/LocalizedText.h"
 #include "shell/MainLobbyButtonStyle.h"
@@ -53,10 +54,12 @@ void SettingsMenuUI::EnsureRuntimeUi() {
 
     openButton = CreateRuntimeButton(Object(), "BtnOpenSettings", "⚙", 24, RuntimeButtonStyle::Setting);
     openButton->Object().Place(Align::TopRight, Align::Centre, {-58, -42}, {82, 82});
+    openButton->Object().Add<FloatingWidget>();
 
     // The backdrop lies over the gear, and takes every tap that misses the window.
     panelRoot = AddImage(Object(), "PanelRoot", Color{0.02f, 0.015f, 0.012f, 0.78f}).Object();
     panelRoot->Stretch();
+    panelRoot->Add<PopupWindow>();
     windowShadow = AddImage(*panelRoot, "WindowShadow", Color::Black.WithAlpha(0.42f));
     windowShadow->TakesHits = false;
     BuildWindow();

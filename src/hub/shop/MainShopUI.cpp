@@ -6,6 +6,7 @@
 #include "profile/ProfileService.h"
 #include "shell/AppSettings.h"
 #include "shell/CentralPointLayout.h"
+#include "shell/FloatingWidget.h"
 #include "shell/GameLocalization.h"
 #include "shell/MainLobbyButtonStyle.h"
 
@@ -27,8 +28,6 @@ constexpr Color CloseColor{0.22f, 0.10f, 0.13f};
 constexpr Color TextColor{0.95f, 0.97f, 1};
 constexpr Color MutedTextColor{0.74f, 0.80f, 0.89f};
 
-/// The window reaches into the corners, so it goes over the buttons of friends and chat, and under an update notice.
-constexpr int OverlaySortingOrder = 10025;
 
 struct Tab {
     const char* ObjectName;
@@ -143,6 +142,7 @@ void MainShopUI::OnDisable() {
 
 void MainShopUI::Open() {
     ShowSection(activeSection);
+    Object().BringToFront();
     overlay->SetActive(true);
 }
 
@@ -159,10 +159,8 @@ void MainShopUI::Build() {
 
     overlay = AddImage(Object(), "ShopOverlay", BackdropColor).Object();
     overlay->Stretch();
-    Canvas& layer = overlay->Add<Canvas>();
-    layer.OverrideSorting = true;
-    layer.SortingOrder = OverlaySortingOrder;
     overlay->SetActive(false);
+    overlay->Add<PopupWindow>();
     BuildWindow();
 }
 
