@@ -42,10 +42,11 @@ void BuildTerrace(SceneObject& canvas) {
 
     FallingFX& petals = AddLayer(canvas, "Petals").Add<FallingFX>();
     petals.sprites = {Resources::LoadSprite("Effects/PetalPink"), Resources::LoadSprite("Effects/PetalWhite")};
-    petals.spawnInterval = 0.9f;
-    petals.size = {14, 26};
-    petals.horizontalDrift = 24;
-    petals.removalPoint = -0.7f;
+    petals.интервалСпавна = 0.9f;
+    petals.минРазмер = 14;
+    petals.максРазмер = 26;
+    petals.горизонтальныйСдвиг = 24;
+    petals.точкаУдаления = -0.7f;
 }
 
 /// A button of its picture's own size, which rests a little dimmed so that it can light up under the pointer.

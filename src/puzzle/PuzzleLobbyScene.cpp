@@ -116,10 +116,11 @@ void BuildWeather(SceneObject& screen) {
 
     FallingFX& leaves = AddLayer(screen, "Leaves").Add<FallingFX>();
     leaves.sprites = {Resources::LoadSprite("Effects/LeafJade"), Resources::LoadSprite("Effects/LeafGold")};
-    leaves.spawnInterval = 1.4f;
-    leaves.size = {28, 48};
-    leaves.horizontalDrift = 26;
-    leaves.removalPoint = -0.6f;
+    leaves.интервалСпавна = 1.4f;
+    leaves.минРазмер = 28;
+    leaves.максРазмер = 48;
+    leaves.горизонтальныйСдвиг = 26;
+    leaves.точкаУдаления = -0.6f;
 }
 
 } // namespace

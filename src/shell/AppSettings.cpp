@@ -14,11 +14,11 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-constexpr std::string_view SoundKey = "mahjong_sound_enabled";
-constexpr std::string_view MusicKey = "mahjong_music_enabled";
-constexpr std::string_view VibrationKey = "mahjong_vibration_enabled";
-constexpr std::string_view LanguageKey = "mahjong_language";
-constexpr std::string_view LanguageSelectedKey = "mahjong_language_selected";
+constexpr std::string_view KEY_SOUND = "mahjong_sound_enabled";
+constexpr std::string_view KEY_MUSIC = "mahjong_music_enabled";
+constexpr std::string_view KEY_VIBRATION = "mahjong_vibration_enabled";
+constexpr std::string_view KEY_LANGUAGE = "mahjong_language";
+constexpr std::string_view KEY_LANGUAGE_SELECTED = "mahjong_language_selected";
 
 GameLanguage Defined(GameLanguage language) {
     return language == GameLanguage::Russian || language == GameLanguage::English ? language : GameLanguage::Turkish;
@@ -58,11 +58,11 @@ void AppSettings::OnStart() {
 }
 
 void AppSettings::Load() {
-    soundEnabled = Preferences::GetInt(SoundKey, 1) == 1;
-    musicEnabled = Preferences::GetInt(MusicKey, 1) == 1;
-    vibrationEnabled = Preferences::GetInt(VibrationKey, 1) == 1;
-    language = Defined(GameLanguage{Preferences::GetInt(LanguageKey, static_cast<int>(GameLanguage::Turkish))});
-    hasLanguagePreference = Preferences::GetInt(LanguageSelectedKey) == 1;
+    soundEnabled = Preferences::GetInt(KEY_SOUND, 1) == 1;
+    musicEnabled = Preferences::GetInt(KEY_MUSIC, 1) == 1;
+    vibrationEnabled = Preferences::GetInt(KEY_VIBRATION, 1) == 1;
+    language = Defined(GameLanguage{Preferences::GetInt(KEY_LANGUAGE, static_cast<int>(GameLanguage::Turkish))});
+    hasLanguagePreference = Preferences::GetInt(KEY_LANGUAGE_SELECTED) == 1;
 }
 
 void AppSettings::OnSceneLoaded() {
@@ -70,19 +70,19 @@ void AppSettings::OnSceneLoaded() {
 }
 
 void AppSettings::SetSoundEnabled(bool value) {
-    if (!StoreSwitch(soundEnabled, value, SoundKey)) return;
+    if (!StoreSwitch(soundEnabled, value, KEY_SOUND)) return;
     RefreshAndApplyAudio();
     OnSoundChanged.Raise(value);
 }
 
 void AppSettings::SetMusicEnabled(bool value) {
-    if (!StoreSwitch(musicEnabled, value, MusicKey)) return;
+    if (!StoreSwitch(musicEnabled, value, KEY_MUSIC)) return;
     RefreshAndApplyAudio();
     OnMusicChanged.Raise(value);
 }
 
 void AppSettings::SetVibrationEnabled(bool value) {
-    if (StoreSwitch(vibrationEnabled, value, VibrationKey)) OnVibrationChanged.Raise(value);
+    if (StoreSwitch(vibrationEnabled, value, KEY_VIBRATION)) OnVibrationChanged.Raise(value);
 }
 
 void AppSettings::SetLanguage(GameLanguage value) {
@@ -90,22 +90,33 @@ void AppSettings::SetLanguage(GameLanguage value) {
     if (value == language && hasLanguagePreference) return;
     language = value;
     hasLanguagePreference = true;
-    Preferences::SetInt(LanguageKey, static_cast<int>(value));
-    Preferences::SetInt(LanguageSelectedKey, 1);
+    Preferences::SetInt(KEY_LANGUAGE, static_cast<int>(value));
+    Preferences::SetInt(KEY_LANGUAGE_SELECTED, 1);
     Preferences::Save();
     OnLanguageChanged.Raise(value);
 }
 
 void AppSettings::ClearLanguagePreference() {
     hasLanguagePreference = false;
-    Preferences::Delete(LanguageSelectedKey);
+    Preferences::Delete(KEY_LANGUAGE_SELECTED);
     Preferences::Save();
 }
 
-void AppSettings::RefreshAndApplyAudio() {
+void AppSettings::RefreshAudioSources() {
     const Search search = includeInactiveObjects ? Search::WithInactive : Search::ActiveOnly;
+    cachedSources.clear();
     for (AudioSource* source : Scenes::FindAll<AudioSource>(search))
-        if (&source->Object() != &Object()) source->Mute = !(IsMusic(source->Name()) ? musicEnabled : soundEnabled);
+        if (&source->Object() != &Object()) cachedSources.push_back(source);
+}
+
+void AppSettings::ApplyAudioStates() {
+    std::erase(cachedSources, nullptr);
+    for (AudioSource* source : cachedSources) source->Mute = !(IsMusic(source->Name()) ? musicEnabled : soundEnabled);
+}
+
+void AppSettings::RefreshAndApplyAudio() {
+    RefreshAudioSources();
+    ApplyAudioStates();
 }
 
 bool AppSettings::IsMusic(const std::string& objectName) const {

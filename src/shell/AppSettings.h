@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace Tavelorin {
+class AudioSource;
+} // namespace Tavelorin
+
 namespace Tavelorin::DadaradAdid {
 
 /// The player's switches and language. Each change is stored at once and then announced.
@@ -46,6 +50,9 @@ public:
     /// Keeps the language, but makes the entry flow ask for it again.
     void ClearLanguagePreference();
 
+    void RefreshAudioSources();
+    /// Mutes or unmutes the sources that were last found.
+    void ApplyAudioStates();
     /// Sources are found after each scene load and each change of a switch. Call this after adding one at another time.
     void RefreshAndApplyAudio();
     void Vibrate() const;
@@ -58,6 +65,7 @@ private:
     void OnSceneLoaded();
     bool IsMusic(const std::string& objectName) const;
 
+    std::vector<Ref<AudioSource>> cachedSources;
     bool soundEnabled = true;
     bool musicEnabled = true;
     bool vibrationEnabled = true;

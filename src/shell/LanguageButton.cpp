@@ -6,10 +6,18 @@
 #include "shell/GameLocalization.h"
 
 namespace Tavelorin::DadaradAdid {
+namespace {
+
+constexpr std::string_view RussianLanguageButtonResourcePath = "Mahjong/Sprites/RuButton";
+constexpr std::string_view EnglishLanguageButtonResourcePath = "Mahjong/Sprites/EngButton";
+constexpr std::string_view TurkishLanguageButtonResourcePath = "Mahjong/Sprites/TrButton";
+
+} // namespace
 
 Sprite LanguageFlag(GameLanguage language) {
-    return Resources::LoadSprite(GameLocalization::Pick(language, "Mahjong/Sprites/RuButton",
-                                                        "Mahjong/Sprites/EngButton", "Mahjong/Sprites/TrButton"));
+    return Resources::LoadSprite(GameLocalization::Pick(language, RussianLanguageButtonResourcePath,
+                                                        EnglishLanguageButtonResourcePath,
+                                                        TurkishLanguageButtonResourcePath));
 }
 
 std::string_view LanguageNameKey(GameLanguage language) {

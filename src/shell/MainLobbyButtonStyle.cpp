@@ -6,6 +6,21 @@
 namespace Tavelorin::DadaradAdid::MainLobbyButtonStyle {
 namespace {
 
+constexpr std::string_view ButtonResourcePath = "Mahjong/Sprites/MainSettings/BtnMainStandart";
+constexpr std::string_view ButtonSpriteName = "BtnMainStandart_0";
+constexpr std::string_view AvatarCardResourcePath = "Mahjong/Sprites/MainSettings/AvatarCard";
+constexpr std::string_view AvatarCardSpriteName = "AvatarCard_0";
+constexpr std::string_view MainFrameResourcePath = "Mahjong/Sprites/MainSettings/RamkaMain";
+constexpr std::string_view MainFrameSpriteName = "RamkaMain_0";
+constexpr std::string_view ProfileWindowResourcePath = "Mahjong/Sprites/WindowProfile";
+constexpr std::string_view ProfileWindowSpriteName = "WindowProfile_0";
+constexpr std::string_view StoreBankWindowResourcePath = "Mahjong/Sprites/WindowStoreBank";
+constexpr std::string_view StoreBankWindowSpriteName = "WindowStoreBank_0";
+constexpr std::string_view GoldCurrencyResourcePath = "Mahjong/Sprites/Money/IxAltın";
+constexpr std::string_view AmetistCurrencyResourcePath = "Mahjong/Sprites/Money/IxAmetist";
+constexpr std::string_view FontResourcePath = "Fonts/tilt-neon-regular SDF";
+constexpr std::string_view FallbackFontResourcePath = "Fonts/Trade SDF";
+
 constexpr Edges LabelMargin{8, 1, 8, 3};
 /// The main font is too fine for silver on lacquer.
 constexpr float CaptionWeight = 0.018f;
@@ -20,7 +35,7 @@ void ApplyStretched(Image& image, std::string_view path, std::string_view sprite
 
 void Apply(Button& button, bool keepLabelVisible) {
     Image* image = button.Object().Get<Image>();
-    const Sprite sprite = Resources::LoadSprite("Mahjong/Sprites/MainSettings/BtnMainStandart", "BtnMainStandart_0");
+    const Sprite sprite = Resources::LoadSprite(ButtonResourcePath, ButtonSpriteName);
     if (!image || !SkinImage(*image, sprite, ImageFit::KeepAspect)) return;
 
     Label* label = button.Object().GetInChildren<Label>();
@@ -33,8 +48,8 @@ void Apply(Button& button, bool keepLabelVisible) {
 }
 
 void ApplyFont(Label& text) {
-    const Font* font = Resources::LoadFont("Fonts/tilt-neon-regular SDF");
-    if (!font) font = Resources::LoadFont("Fonts/Trade SDF");
+    const Font* font = Resources::LoadFont(FontResourcePath);
+    if (!font) font = Resources::LoadFont(FallbackFontResourcePath);
     if (font) text.Typeface = font;
 }
 
@@ -43,18 +58,18 @@ void ApplySilverTextEffect(Label& text) {
     text.Tint = Color::White;
 }
 
-void ApplyAvatarCard(Image& image) { ApplyStretched(image, "Mahjong/Sprites/MainSettings/AvatarCard", "AvatarCard_0"); }
+void ApplyAvatarCard(Image& image) { ApplyStretched(image, AvatarCardResourcePath, AvatarCardSpriteName); }
 
-void ApplyMainFrame(Image& image) { ApplyStretched(image, "Mahjong/Sprites/MainSettings/RamkaMain", "RamkaMain_0"); }
+void ApplyMainFrame(Image& image) { ApplyStretched(image, MainFrameResourcePath, MainFrameSpriteName); }
 
-void ApplyProfileWindow(Image& image) { ApplyStretched(image, "Mahjong/Sprites/WindowProfile", "WindowProfile_0"); }
+void ApplyProfileWindow(Image& image) { ApplyStretched(image, ProfileWindowResourcePath, ProfileWindowSpriteName); }
 
 void ApplyStoreBankWindow(Image& image) {
-    ApplyStretched(image, "Mahjong/Sprites/WindowStoreBank", "WindowStoreBank_0");
+    ApplyStretched(image, StoreBankWindowResourcePath, StoreBankWindowSpriteName);
 }
 
-Sprite GoldCurrencySprite() { return Resources::LoadSprite("Mahjong/Sprites/Money/IxAltın"); }
+Sprite GoldCurrencySprite() { return Resources::LoadSprite(GoldCurrencyResourcePath); }
 
-Sprite AmetistCurrencySprite() { return Resources::LoadSprite("Mahjong/Sprites/Money/IxAmetist"); }
+Sprite AmetistCurrencySprite() { return Resources::LoadSprite(AmetistCurrencyResourcePath); }
 
 } // namespace Tavelorin::DadaradAdid::MainLobbyButtonStyle

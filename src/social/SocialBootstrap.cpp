@@ -21,8 +21,13 @@ void SocialBootstrap<Service, Overlay>::Initialize() {
 
 template <class Service, class Overlay>
 void SocialBootstrap<Service, Overlay>::EnsureForCurrentScene() {
-    Service::EnsureInstance();
+    EnsureService();
     EnsureForScene(Scenes::CurrentName());
+}
+
+template <class Service, class Overlay>
+void SocialBootstrap<Service, Overlay>::EnsureService() {
+    Service::EnsureInstance();
 }
 
 template <class Service, class Overlay>

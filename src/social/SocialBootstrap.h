@@ -17,6 +17,7 @@ public:
     static void Initialize();
     /// Safe to call any number of times.
     static void EnsureForCurrentScene();
+    static void EnsureService();
 
 private:
     static void EnsureForScene(const std::string& sceneName);

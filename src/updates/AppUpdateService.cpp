@@ -9,6 +9,12 @@
 #include "updates/AppUpdateUI.h"
 
 namespace Tavelorin::DadaradAdid {
+namespace {
+
+/// On the game server.
+constexpr const char* UpdateManifestUrl = "/updates/android";
+
+} // namespace
 
 void AppUpdateService::Bootstrap() { InstanceOrNew(instance, "AppUpdateService"); }
 
@@ -23,7 +29,7 @@ Routine AppUpdateService::CheckAfterDelay() {
 
 Routine AppUpdateService::CheckForUpdates() {
     if (std::exchange(checking, true)) co_return;
-    const HttpRequest request = GameServer::Get("/updates/android");
+    const HttpRequest request = GameServer::Get(UpdateManifestUrl);
     co_await request;
     checking = false;
     if (request.Failed()) co_return Log::Warning("[AppUpdateService] Update check failed: {}", request.Error());

@@ -115,7 +115,10 @@ ChangelogResponse BuildFallbackResponse() {
          "Added local Wi-Fi battles for two devices on the same network.",
          {"Local room flow.", "Host and join support.", "Battle sync for nearby devices."}},
     };
-    return {.success = true, .entries = std::move(entries)};
+    return {.success = true,
+            .latestVersion = entries.front().version,
+            .latestVersionCode = entries.front().versionCode,
+            .entries = entries};
 }
 
 } // namespace Tavelorin::DadaradAdid::Changelog

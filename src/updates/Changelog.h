@@ -23,13 +23,20 @@ struct ChangelogEntry {
     }
 };
 
+/// The chronicles as the game server sends them. Only the entries are shown.
 struct ChangelogResponse {
     bool success = false;
+    std::string latestVersion;
+    int latestVersionCode = 0;
     std::vector<ChangelogEntry> entries;
+    std::string checkedAt;
 
     void Fields(JsonFields& field) {
         field("success", success);
+        field("latestVersion", latestVersion);
+        field("latestVersionCode", latestVersionCode);
         field("entries", entries);
+        field("checkedAt", checkedAt);
     }
 };
 

@@ -17,6 +17,10 @@ namespace {
 using namespace UpdateWidgets;
 using Changelog::T;
 
+// Both on the game server.
+constexpr const char* ChangelogUrl = "/updates/changelog";
+constexpr const char* ChangelogPageUrl = "/changelog";
+
 constexpr std::string_view VisibleSceneName = "Main";
 constexpr int SortingOrder = 9997;
 constexpr float ListMargin = 4;
@@ -80,7 +84,7 @@ void GameChangelogUI::BuildOverlay() {
         .Clicked.Add(this, &GameChangelogUI::Close);
     CreateButton(window, "BtnOpenChangelogWeb", T("Сайт", "Website", "Site"), ButtonTone::Secondary, Align::TopRight,
                  {-296, -62}, {160, 58})
-        .Clicked.Add([] { Platform::OpenAddress(GameServer::Url("/changelog")); });
+        .Clicked.Add([] { Platform::OpenAddress(GameServer::Url(ChangelogPageUrl)); });
 
     const std::string loading = T("Открываем хроники...", "Opening chronicles...", "Kronikler aciliyor...");
     statusText = CreateText(window, "Status", loading, 24).Object();
@@ -99,7 +103,7 @@ void GameChangelogUI::BuildOverlay() {
 }
 
 Routine GameChangelogUI::LoadChangelog() {
-    const HttpRequest request = GameServer::Get("/updates/changelog");
+    const HttpRequest request = GameServer::Get(ChangelogUrl);
     co_await request;
     RenderEntries(ReadChangelog(request).entries);
 }

@@ -10,6 +10,12 @@
 #include "shell/PersistentObjectUtility.h"
 
 namespace Tavelorin::DadaradAdid::Content {
+namespace {
+
+/// On the game server.
+constexpr const char* CatalogUrl = "/content/characters";
+
+} // namespace
 
 void ServerCharacterCatalogService::Bootstrap() {
     if (!Engine::IsBatch()) InstanceOrNew(instance, "ServerCharacterCatalogService");
@@ -38,7 +44,7 @@ Routine ServerCharacterCatalogService::LoadCatalog() {
     lastError.clear();
     lastLoadSucceeded = false;
 
-    const HttpRequest request = GameServer::Get("/content/characters", std::max(requestTimeoutSeconds, 1));
+    const HttpRequest request = GameServer::Get(CatalogUrl, std::max(requestTimeoutSeconds, 1));
     co_await request;
     isLoading = false;
     if (!request.Failed()) co_return Apply(request.Body());

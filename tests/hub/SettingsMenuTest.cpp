@@ -112,7 +112,7 @@ TEST_F(SettingsMenu, AScenesOwnInterfaceIsCompletedAndStyled) {
                   menu.panelRoot = AddImage(root, "Panel").Object();
                   menu.gameButtonsRoot = menu.panelRoot->CreateChild("Window").CreateChild("Game");
                   menu.sceneVisualStyles = {
-                      {.SceneName = " GameMahjongBattle ", .PanelGraphic = {{.Tint = Color::Black}}}};
+                      {.SceneName = " GameMahjongBattle ", .ApplyPanelColor = true, .PanelColor = Color::Black}};
               }}});
     SettingsMenuUI::BootstrapRuntimeInstance();
     EXPECT_EQ(Menu().Name(), "OwnMenu");

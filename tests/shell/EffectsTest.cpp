@@ -48,14 +48,14 @@ TEST_F(Effects, FallingPicturesAreCappedAndRemoved) {
     SceneObject& area = AddLayer(canvas, "Area");
     FallingFX& falling = area.Add<FallingFX>();
     falling.sprites = {coin};
-    falling.maxObjects = 5;
+    falling.максимумОбъектов = 5;
     RunFor(3);
     ASSERT_EQ(area.ChildCount(), 5);
     const Ref<SceneObject> first = area.Child(0);
     RunUntil([&] { return !first || first->Position.Y < -32; }, 12);
     EXPECT_FALSE(first);
 
-    falling.spawnInterval = 0;
+    falling.интервалСпавна = 0;
     Step();
     falling.SetEnabled(false);
     EXPECT_EQ(area.ChildCount(), 0);

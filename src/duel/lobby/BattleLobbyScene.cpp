@@ -40,10 +40,11 @@ void AddEmbers(SceneObject& canvas) {
     area.Rotation = 180;
     FallingFX& embers = area.Add<FallingFX>();
     embers.sprites = {Resources::LoadSprite("Effects/Ember")};
-    embers.spawnInterval = 0.6f;
-    embers.size = {10, 24};
-    embers.horizontalDrift = 18;
-    embers.removalPoint = -0.4f;
+    embers.интервалСпавна = 0.6f;
+    embers.минРазмер = 10;
+    embers.максРазмер = 24;
+    embers.горизонтальныйСдвиг = 18;
+    embers.точкаУдаления = -0.4f;
 }
 
 } // namespace

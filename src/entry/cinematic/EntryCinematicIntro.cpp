@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "entry/cinematic/IntroTone.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -28,6 +29,12 @@ constexpr IntroPicture Pictures[] = {
     {&EntryCinematicIntro::backgroundSprite, "BGINTRO", "Background"},
 };
 
+Sprite LoadIntroSprite(std::string_view name) {
+    return Resources::LoadSprite(fmt::format("IntroSprites/{}", name), fmt::format("{}_0", name));
+}
+
+std::string SpriteName(const Sprite& sprite) { return sprite ? sprite.Name : "none"; }
+
 bool WasSkipPressed() {
     return Input::WasPointerPressed() || Input::WasPressed(Key::Escape) || Input::WasPressed(Key::Space) ||
            Input::WasPressed(Key::S);
@@ -41,22 +48,28 @@ Routine EntryCinematicIntro::PlayOn(Ref<EntryCinematicIntro> intro) {
 }
 
 void EntryCinematicIntro::Begin() {
-    std::string loaded;
-    for (const auto& [field, resource, logName] : Pictures) {
-        Sprite& sprite = this->*field;
-        if (!sprite)
-            sprite = Resources::LoadSprite(fmt::format("IntroSprites/{}", resource), fmt::format("{}_0", resource));
-        loaded += fmt::format("{}={}, ", logName, sprite ? sprite.Name : "none");
-    }
+    EnsureDefaultIntroSprites();
     DestroyIntroCanvas();
     Build();
     finished = false;
     playStartRealtime = Time::UnscaledNow();
     UpdateVisuals(0);
-    Log::Info("[EntryCinematicIntro] Started. {}Top overlay canvas enabled.", loaded);
+    LogStart();
 
     playRoutine.Stop();
     playRoutine = StartRoutine(PlayRoutine());
+}
+
+void EntryCinematicIntro::EnsureDefaultIntroSprites() {
+    for (const IntroPicture& picture : Pictures)
+        if (Sprite& sprite = this->*picture.field; !sprite) sprite = LoadIntroSprite(picture.resource);
+}
+
+void EntryCinematicIntro::LogStart() const {
+    std::string names;
+    for (const IntroPicture& picture : Pictures)
+        names += fmt::format("{}={}, ", picture.logName, SpriteName(this->*picture.field));
+    Log::Info("[EntryCinematicIntro] Started. {}Top overlay canvas enabled.", names);
 }
 
 Routine EntryCinematicIntro::PlayRoutine() {
@@ -75,16 +88,16 @@ void EntryCinematicIntro::Skip() {
     if (!rootGroup || std::exchange(finished, true)) return;
     playRoutine.Stop();
     ReleaseGeneratedAudioClip();
-    playRoutine = StartRoutine(FadeOut());
+    playRoutine = StartRoutine(FadeOutAndDisable());
 }
 
-Routine EntryCinematicIntro::FadeOut() {
+Routine EntryCinematicIntro::FadeOutAndDisable() {
     for (auto tween = Tween::Unscaled(fadeOutDuration); rootGroup && tween.Advance(); co_await NextFrame())
         rootGroup->Alpha = 1 - tween.Progress();
     DestroyIntroCanvas();
 }
 
-void EntryCinematicIntro::OnDisable() {
+void EntryCinematicIntro::StopIntroRuntime() {
     playRoutine.Stop();
     ReleaseGeneratedAudioClip();
     DestroyIntroCanvas();
@@ -111,7 +124,7 @@ void EntryCinematicIntro::ReleaseGeneratedAudioClip() {
 }
 
 void EntryCinematicIntro::DestroyIntroCanvas() {
-    if (rootGroup) rootGroup->Object().Destroy();
+    while (SceneObject* canvas = Scenes::FindObject(CanvasName, Search::WithInactive)) canvas->Destroy();
     rootGroup = nullptr;
 }
 

@@ -22,6 +22,8 @@ public:
     bool playGeneratedSoundOnMobile = false;
     bool showSkipButton = true;
     bool showIntroText = true;
+    /// Has no effect: the painted sky has stars of its own.
+    bool enableStarTwinkle = false;
     bool enableMotionParallax = true;
     /// Until then only the skip button skips, although it is still invisible.
     float skipInputDelay = 1.25f;
@@ -49,21 +51,27 @@ public:
     void ReleaseHeavyReferences();
 
 private:
+    static constexpr const char* CanvasName = "EntryCinematicIntroCanvas";
+
     struct CardLayer {
         Ref<Label> text;
         Ref<SpriteRuntimeGraphic> picture;
     };
 
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnDisable() override { StopIntroRuntime(); }
 
     /// The caller's routine may outlive the cinematic, hence the handle.
     static Routine PlayOn(Ref<EntryCinematicIntro> intro);
     void Begin();
+    void EnsureDefaultIntroSprites();
+    void LogStart() const;
     Routine PlayRoutine();
-    Routine FadeOut();
+    Routine FadeOutAndDisable();
+    void StopIntroRuntime();
     void PlayIntroAudio();
     void ReleaseGeneratedAudioClip();
+    /// Its own, and any that another cinematic has left behind.
     void DestroyIntroCanvas();
 
     // EntryCinematicIntroView.cpp

@@ -65,7 +65,7 @@ void Show(Graphic& graphic, bool shown, Color color, float scale) {
 } // namespace
 
 void EntryCinematicIntro::Build() {
-    SceneObject& root = CreateCanvas("EntryCinematicIntroCanvas", {1920, 1080}, 0.5f, SortingOrder).Object();
+    SceneObject& root = CreateCanvas(CanvasName, {1920, 1080}, 0.5f, SortingOrder).Object();
     rootGroup = root.Add<CanvasGroup>();
 
     // It fills the canvas and takes hits, so that nothing beneath shows or is tapped unseen.

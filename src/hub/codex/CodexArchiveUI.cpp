@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
+#include "shell/SceneMusic.h"
 
 #include <algorithm>
 
@@ -21,11 +22,15 @@ void SetText(Label* label, const std::string& text) {
 
 void CodexArchiveUI::OnCreate() {
     if (buildDefaultLayout) {
-        if (categories.empty()) categories = DefaultCodexCategories();
-        if (entries.empty()) entries = DefaultCodexEntries();
+        EnsureDefaultData();
         BuildLayout();
     }
     BindButtons();
+}
+
+void CodexArchiveUI::EnsureDefaultData() {
+    if (categories.empty()) categories = DefaultCodexCategories();
+    if (entries.empty()) entries = DefaultCodexEntries();
 }
 
 void CodexArchiveUI::BindButtons() {
@@ -42,12 +47,16 @@ void CodexArchiveUI::ShowCategory(int categoryIndex) {
     std::erase_if(visibleEntries, [&](const CodexEntry& entry) { return entry.category != categories[active]; });
 
     SetText(sectionTitle, categories[active]);
+    RefreshCategoryTabs(active);
+    SelectEntry(0);
+}
+
+void CodexArchiveUI::RefreshCategoryTabs(int activeCategoryIndex) {
     for (int index = 0; index < std::ssize(categoryButtons); ++index) {
         Label& label = LabelOf(*categoryButtons[index]);
         label.Text = index < std::ssize(categories) ? categories[index] : "";
-        label.Tint = index == active ? gold : IdleTabColor;
+        label.Tint = index == activeCategoryIndex ? gold : IdleTabColor;
     }
-    SelectEntry(0);
 }
 
 void CodexArchiveUI::SelectEntry(int entryIndex) {
@@ -88,6 +97,9 @@ void CodexArchiveUI::ReturnToMain() {
     if (Scenes::CanLoad(mainSceneName)) Scenes::Load(mainSceneName);
 }
 
-void BuildCodexScene() { SceneObject::Create("CodexArchive").Add<CodexArchiveUI>(); }
+void BuildCodexScene() {
+    SceneObject::Create("CodexArchive").Add<CodexArchiveUI>();
+    AddSceneMusic("Codex/Music", 0.4f);
+}
 
 } // namespace Tavelorin

@@ -44,13 +44,16 @@ private:
     void OnCreate() override;
     void OnStart() override { ShowCategory(0); }
 
+    void EnsureDefaultData();
     void BindButtons();
+    void RefreshCategoryTabs(int activeCategoryIndex);
     void RefreshEntryList(int activeEntryIndex);
     void SetReader(const CodexEntry& entry, const std::string& meta);
 
     // CodexArchiveUILayout.cpp
     void BuildLayout();
     void BuildHeader(SceneObject& shell);
+    void CreateStat(SceneObject& parent, const std::string& number, std::string label, float left);
     void BuildTabs(SceneObject& shell);
     void BuildIndex(SceneObject& shell);
     void BuildReader(SceneObject& shell);

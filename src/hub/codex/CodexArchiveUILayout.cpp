@@ -104,16 +104,17 @@ void CodexArchiveUI::BuildHeader(SceneObject& shell) {
     SceneObject& stats =
         CreatePanel(shell, "Archive Stats", {{0.5f, 0.79f}, {0.8f, 0.94f}}, {0.08f, 0.1f, 0.13f, 0.7f});
     AddGoldEdge(stats, 0.2f);
-    const auto createStat = [&](const std::string& number, std::string label, float left) {
-        SceneObject& stat = stats.CreateChild("Stat " + number);
-        stat.Stretch({left, 0}, {left + 0.3f, 1});
-        CreateText(stat, "Number", {{0, 0.42f}, {1, 0.92f}}, number, 38, gold, Lettering::Bold, Align::Centre);
-        CreateText(stat, "Label", {{0, 0.12f}, {1, 0.48f}}, std::move(label), 16, blueMist, Lettering::Paragraph,
-                   Align::Centre);
-    };
-    createStat("5", "игровых веток", 0.02f);
-    createStat("4", "раздела архива", 0.35f);
-    createStat("12", "первых записей", 0.68f);
+    CreateStat(stats, "5", "игровых веток", 0.02f);
+    CreateStat(stats, "4", "раздела архива", 0.35f);
+    CreateStat(stats, "12", "первых записей", 0.68f);
+}
+
+void CodexArchiveUI::CreateStat(SceneObject& parent, const std::string& number, std::string label, float left) {
+    SceneObject& stat = parent.CreateChild("Stat " + number);
+    stat.Stretch({left, 0}, {left + 0.3f, 1});
+    CreateText(stat, "Number", {{0, 0.42f}, {1, 0.92f}}, number, 38, gold, Lettering::Bold, Align::Centre);
+    CreateText(stat, "Label", {{0, 0.12f}, {1, 0.48f}}, std::move(label), 16, blueMist, Lettering::Paragraph,
+               Align::Centre);
 }
 
 void CodexArchiveUI::BuildTabs(SceneObject& shell) {

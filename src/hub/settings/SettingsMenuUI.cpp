@@ -47,6 +47,9 @@ void SettingsMenuUI::OnCreate() {
     AppSettings::EnsureInstance();
 
     EnsureRuntimeUi();
+    AutoResolveVisualTargets();
+    EnsureProfileButtons();
+    EnsureSurrenderButton();
     EnsureDefaultVisualStyles();
     panelRoot->SetActive(false);
     BindUI();
@@ -70,9 +73,9 @@ void SettingsMenuUI::BindUI() {
     };
     bind(openButton, &SettingsMenuUI::Open);
     bind(closeButton, &SettingsMenuUI::Close);
-    bind(soundButton, [this] { ToggleSwitch(&AppSettings::SoundEnabled, &AppSettings::SetSoundEnabled); });
-    bind(musicButton, [this] { ToggleSwitch(&AppSettings::MusicEnabled, &AppSettings::SetMusicEnabled); });
-    bind(vibrationButton, [this] { ToggleSwitch(&AppSettings::VibrationEnabled, &AppSettings::SetVibrationEnabled); });
+    bind(soundButton, &SettingsMenuUI::ToggleSound);
+    bind(musicButton, &SettingsMenuUI::ToggleMusic);
+    bind(vibrationButton, &SettingsMenuUI::ToggleVibration);
     for (const auto& [button, language] : LanguageButtons())
         bind(button, [this, chosen = language] { SetLanguage(chosen); });
     bind(changeProfileButton, &SettingsMenuUI::ChangeProfile);
@@ -106,7 +109,7 @@ void SettingsMenuUI::ApplySceneMode() {
     if (gameButtonsRoot) gameButtonsRoot->SetActive(game);
     SetShown({returnToMenuButton, restartButton}, game);
     SetShown({changeProfileButton, logoutButton}, !game);
-    SetShown({surrenderButton}, Scenes::CurrentName() == battleGameplaySceneName);
+    SetShown({surrenderButton}, IsBattleGameScene());
 }
 
 void SettingsMenuUI::RefreshOpenButtonVisibility() {
@@ -134,6 +137,14 @@ void SettingsMenuUI::Close() {
 void SettingsMenuUI::CloseInstant() {
     panelRoot->SetActive(false);
     Time::SetScale(1);
+}
+
+void SettingsMenuUI::ToggleSound() { ToggleSwitch(&AppSettings::SoundEnabled, &AppSettings::SetSoundEnabled); }
+
+void SettingsMenuUI::ToggleMusic() { ToggleSwitch(&AppSettings::MusicEnabled, &AppSettings::SetMusicEnabled); }
+
+void SettingsMenuUI::ToggleVibration() {
+    ToggleSwitch(&AppSettings::VibrationEnabled, &AppSettings::SetVibrationEnabled);
 }
 
 void SettingsMenuUI::ToggleSwitch(bool (AppSettings::*isOn)() const, void (AppSettings::*set)(bool)) {
@@ -188,12 +199,15 @@ std::string SettingsMenuUI::ResolveReturnSceneName(const std::string& activeScen
     return OrElse(mahjongLobbySceneName, AppSettings::EnsureInstance().MainMenuSceneName());
 }
 
-bool SettingsMenuUI::IsGameScene() const {
-    const std::string& scene = Scenes::CurrentName();
-    if (IsBlank(scene)) return false;
-    return scene == gameplaySceneName ||
-           std::ranges::any_of(gameplaySceneNames, [&](const std::string& name) { return Trim(name) == scene; });
+bool SettingsMenuUI::IsGameplayScene(const std::string& name) const {
+    if (IsBlank(name)) return false;
+    return name == gameplaySceneName ||
+           std::ranges::any_of(gameplaySceneNames, [&](const std::string& listed) { return Trim(listed) == name; });
 }
+
+bool SettingsMenuUI::IsGameScene() const { return IsGameplayScene(Scenes::CurrentName()); }
+
+bool SettingsMenuUI::IsBattleGameScene() const { return Scenes::CurrentName() == battleGameplaySceneName; }
 
 bool SettingsMenuUI::IsBlockedByIntro() const {
     return hideOpenButtonWhileIntroPanelActive && introPanel && introPanel->IsActiveInScene();

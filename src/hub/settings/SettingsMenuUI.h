@@ -67,6 +67,9 @@ private:
     void RefreshOpenButtonVisibility();
     void CloseInstant();
 
+    void ToggleSound();
+    void ToggleMusic();
+    void ToggleVibration();
     void ToggleSwitch(bool (AppSettings::*isOn)() const, void (AppSettings::*set)(bool));
     void SetLanguage(GameLanguage language);
     void ChangeProfile();
@@ -77,23 +80,27 @@ private:
     void LeaveFor(std::string_view sceneName, void (*beforeLeaving)() = nullptr);
     std::string ResolveReturnSceneName(const std::string& activeScene) const;
 
+    bool IsGameplayScene(const std::string& name) const;
     bool IsGameScene() const;
+    bool IsBattleGameScene() const;
     bool IsBlockedByIntro() const;
     std::array<std::pair<Button*, GameLanguage>, 3> LanguageButtons() const;
 
     // SettingsMenuUIBuild.cpp
     void EnsureRuntimeUi();
     void BuildWindow();
-    void CompleteSuppliedUi();
+    void AutoResolveVisualTargets();
     void EnsureProfileButtons();
     void EnsureSurrenderButton();
 
     // SettingsMenuUISkins.cpp
     void EnsureDefaultVisualStyles();
     void ApplySceneVisualStyle();
-    void ApplyStyle(const SettingsSceneVisualStyle& style);
+    void ApplyFrameStyle(const SettingsSceneVisualStyle& style);
+    void ApplyButtonStyle(const SettingsSceneVisualStyle& style);
+    void ApplyLanguageButtonSprites();
     void ApplyMainSettingsVisuals(const std::string& sceneName);
-    void ApplyBattleSettingsVisuals(const std::string& sceneName);
+    void ApplyBattleSettingsVisuals();
     void PlaceShadow();
 
     static inline Ref<SettingsMenuUI> instance;

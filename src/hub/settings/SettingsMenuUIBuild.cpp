@@ -47,7 +47,7 @@ Button& CreateSurrenderButton(SceneObject& parent, Vec2 position, Vec2 size) {
 } // namespace
 
 void SettingsMenuUI::EnsureRuntimeUi() {
-    if (openButton && panelRoot) return CompleteSuppliedUi();
+    if (openButton && panelRoot) return;
     Object().Stretch();
     enabledColor = {0.95f, 0.58f, 0.22f, 0.98f};
     disabledColor = {0.16f, 0.14f, 0.12f, 0.92f};
@@ -101,7 +101,7 @@ void SettingsMenuUI::BuildWindow() {
         CreateRuntimeTextButton(window, "BtnClose", {0, -325}, {210, 70}, "settings.close", RuntimeButtonStyle::Close);
 }
 
-void SettingsMenuUI::CompleteSuppliedUi() {
+void SettingsMenuUI::AutoResolveVisualTargets() {
     if (!windowRect) windowRect = Object().FindDeep("Window");
     const std::pair<Ref<Button>*, std::string_view> named[] = {
         {&russianLanguageButton, "BtnLanguageRU"}, {&englishLanguageButton, "BtnLanguageEN"},
@@ -110,8 +110,6 @@ void SettingsMenuUI::CompleteSuppliedUi() {
     };
     for (const auto& [button, name] : named)
         if (SceneObject* found = Object().FindDeep(name); found && !*button) *button = found->Get<Button>();
-    EnsureProfileButtons();
-    EnsureSurrenderButton();
 }
 
 void SettingsMenuUI::EnsureProfileButtons() {

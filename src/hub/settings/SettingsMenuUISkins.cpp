@@ -13,8 +13,6 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
-using Look = SettingsSceneVisualStyle::Look;
-
 constexpr std::string_view BattleSettingsButtonResourcePath = "Mahjong/Sprites/BattleSettingsButton";
 constexpr std::string_view MainSettingsButtonResourcePath = "Mahjong/Sprites/MainSettings/SettingsButtonMain";
 constexpr std::string_view MainSettingsWindowResourcePath = "Mahjong/Sprites/MainSettings/MainSettingsWindow";
@@ -63,31 +61,46 @@ constexpr Ref<Button> SettingsMenuUI::*TextButtons[] = {
     &SettingsMenuUI::restartButton,       &SettingsMenuUI::surrenderButton, &SettingsMenuUI::closeButton,
 };
 
+/// The gear hangs this far below the top edge in every skin.
+constexpr float GearTop = 42;
+
 constexpr Rect GearAt(float fromRight, float size) {
-    return {Align::TopRight, Align::TopRight, Align::TopRight, {-fromRight, -42}, Vec2::All(size)};
+    return {Align::TopRight, Align::TopRight, Align::TopRight, {-fromRight, -GearTop}, Vec2::All(size)};
 }
+
+SettingsSceneVisualStyle GearStyle(std::string sceneName, Rect gear) {
+    return {.SceneName = std::move(sceneName),
+            .OpenButtonAnchorMin = gear.AnchorMin,
+            .OpenButtonAnchorMax = gear.AnchorMax,
+            .OpenButtonPivot = gear.Pivot,
+            .OpenButtonPosition = gear.Position,
+            .OpenButtonSize = gear.Size};
+}
+
+// A scene may supply an interface with parts missing, so these skip what is not there.
 
 SceneObject* ObjectOf(const Button* button) { return button ? &button->Object() : nullptr; }
 
-void ApplyRect(Rect* target, const std::optional<Rect>& rect) {
-    if (target && rect) *target = *rect;
+void ApplyRect(Rect* target, const Rect& rect) {
+    if (target) *target = rect;
 }
 
-void ApplySize(std::initializer_list<Button*> buttons, std::optional<Vec2> size) {
+void ApplyButtonSize(std::initializer_list<Button*> buttons, Vec2 size) {
     for (Button* button : buttons)
-        if (button && size) button->Object().Size = *size;
+        if (button) button->Object().Size = size;
 }
 
-void ApplyGraphic(const SceneObject* target, const std::optional<Look>& look) {
+/// Without a sprite only the colour changes.
+void ApplyGraphic(const SceneObject* target, const Sprite& sprite, Color color) {
     Image* image = target ? target->Get<Image>() : nullptr;
-    if (!image || !look) return;
-    SkinImage(*image, look->Picture, look->Picture.Border == Edges() ? ImageFit::KeepAspect : ImageFit::Sliced);
-    image->Tint = look->Tint;
+    if (!image) return;
+    SkinImage(*image, sprite, sprite.Border == Edges() ? ImageFit::KeepAspect : ImageFit::Sliced);
+    image->Tint = color;
 }
 
-/// A missing picture leaves the object as it was.
-void ApplyPicture(const SceneObject* target, const Sprite& picture) {
-    if (picture) ApplyGraphic(target, Look{picture});
+/// Without a sprite nothing changes.
+void ApplyPicture(const SceneObject* target, const Sprite& sprite) {
+    if (sprite) ApplyGraphic(target, sprite, Color::White);
 }
 
 /// For the gear and the flags, whose text only stands in for a picture.
@@ -108,11 +121,11 @@ void ApplyLayout(SettingsMenuUI& menu, Vec2 windowSize, std::span<const ButtonSp
 void SettingsMenuUI::EnsureDefaultVisualStyles() {
     if (!sceneVisualStyles.empty()) return;
     sceneVisualStyles = {
-        {"GameMahjong", GearAt(390, 90)},
-        {"GameMahjongBattle", GearAt(58, 82), Look()},
-        {"LobbyMahjongBattle", GearAt(58, 90), Look()},
-        {"LobbyMahjong", GearAt(58, 90)},
-        {"Main", GearAt(58, 90)},
+        GearStyle("GameMahjong", GearAt(390, 90)),
+        GearStyle("GameMahjongBattle", GearAt(58, 82)),
+        GearStyle("LobbyMahjongBattle", GearAt(58, 90)),
+        GearStyle("LobbyMahjong", GearAt(58, 90)),
+        GearStyle("Main", GearAt(58, 90)),
     };
 }
 
@@ -120,41 +133,73 @@ void SettingsMenuUI::ApplySceneVisualStyle() {
     const std::string& scene = Scenes::CurrentName();
     const auto style =
         std::ranges::find(sceneVisualStyles, scene, [](const auto& each) { return Trim(each.SceneName); });
-    if (applyVisualOverrides && style != sceneVisualStyles.end()) ApplyStyle(*style);
-    if (scene == "Main" || scene == mahjongLobbySceneName) ApplyMainSettingsVisuals(scene);
-    if (scene == battleGameplaySceneName || scene == battleLobbySceneName) ApplyBattleSettingsVisuals(scene);
-
-    for (const auto& [button, language] : LanguageButtons()) {
-        ApplyPicture(ObjectOf(button), LanguageFlag(language));
-        ShowLabelWithoutPicture(ObjectOf(button));
+    if (applyVisualOverrides && style != sceneVisualStyles.end()) {
+        ApplyFrameStyle(*style);
+        ApplyButtonStyle(*style);
     }
+    if (scene == "Main" || scene == mahjongLobbySceneName) ApplyMainSettingsVisuals(scene);
+    if (IsBattleGameScene() || scene == battleLobbySceneName) ApplyBattleSettingsVisuals();
+    ApplyLanguageButtonSprites();
     ShowLabelWithoutPicture(ObjectOf(openButton));
     PlaceShadow();
 }
 
-void SettingsMenuUI::ApplyStyle(const SettingsSceneVisualStyle& style) {
-    ApplyRect(ObjectOf(openButton), style.OpenButtonRect);
-    ApplyGraphic(ObjectOf(openButton), style.OpenButtonGraphic);
-    ApplyRect(panelRoot.Get(), style.PanelRect);
-    ApplyGraphic(panelRoot, style.PanelGraphic);
-    ApplyRect(windowRect.Get(), style.WindowRect);
-    ApplyGraphic(windowRect, style.WindowGraphic);
-    ApplySize({soundButton, musicButton, vibrationButton}, style.SettingButtonSize);
-    ApplySize({russianLanguageButton, englishLanguageButton, turkishLanguageButton}, style.LanguageButtonSize);
-    if (const auto& colors = style.SettingButtonColors) {
-        enabledColor = colors->EnabledColor;
-        disabledColor = colors->DisabledColor;
+void SettingsMenuUI::ApplyFrameStyle(const SettingsSceneVisualStyle& style) {
+    if (style.ApplyOpenButtonRect)
+        ApplyRect(ObjectOf(openButton), {style.OpenButtonAnchorMin, style.OpenButtonAnchorMax, style.OpenButtonPivot,
+                                         style.OpenButtonPosition, style.OpenButtonSize});
+    if (style.ApplyOpenButtonGraphic || style.OpenButtonSprite)
+        ApplyGraphic(ObjectOf(openButton), style.OpenButtonSprite, style.OpenButtonColor);
+
+    if (style.ApplyPanelRect)
+        ApplyRect(panelRoot.Get(),
+                  {style.PanelAnchorMin, style.PanelAnchorMax, style.PanelPivot, style.PanelPosition, style.PanelSize});
+    if (style.ApplyPanelColor) ApplyGraphic(panelRoot, {}, style.PanelColor);
+    if (style.ApplyPanelGraphic || style.PanelSprite)
+        ApplyGraphic(panelRoot, style.PanelSprite, style.PanelSpriteColor);
+
+    if (style.ApplyWindowRect)
+        ApplyRect(windowRect.Get(), {style.WindowAnchorMin, style.WindowAnchorMax, style.WindowPivot,
+                                     style.WindowPosition, style.WindowSize});
+    if (style.ApplyWindowGraphic || style.WindowSprite) ApplyGraphic(windowRect, style.WindowSprite, style.WindowColor);
+}
+
+void SettingsMenuUI::ApplyButtonStyle(const SettingsSceneVisualStyle& style) {
+    if (style.ApplySettingButtonSize)
+        ApplyButtonSize({soundButton, musicButton, vibrationButton}, style.SettingButtonSize);
+    if (style.ApplyLanguageButtonSize)
+        ApplyButtonSize({russianLanguageButton, englishLanguageButton, turkishLanguageButton},
+                        style.LanguageButtonSize);
+    if (style.ApplySettingButtonColors) {
+        enabledColor = style.EnabledColor;
+        disabledColor = style.DisabledColor;
     }
-    if (const auto& sprites = style.ButtonGraphics) {
-        ApplyPicture(ObjectOf(soundButton), sprites->SoundButtonSprite);
-        ApplyPicture(ObjectOf(musicButton), sprites->MusicButtonSprite);
-        ApplyPicture(ObjectOf(vibrationButton), sprites->VibrationButtonSprite);
-        ApplyPicture(ObjectOf(russianLanguageButton), sprites->RussianLanguageSprite);
-        ApplyPicture(ObjectOf(englishLanguageButton), sprites->EnglishLanguageSprite);
-        ApplyPicture(ObjectOf(turkishLanguageButton), sprites->TurkishLanguageSprite);
-        ApplyGraphic(ObjectOf(closeButton), Look{sprites->CloseButtonSprite, sprites->ActionButtonColor});
-        ApplyGraphic(ObjectOf(returnToMenuButton), Look{sprites->ReturnButtonSprite, sprites->ActionButtonColor});
-        ApplyGraphic(ObjectOf(restartButton), Look{sprites->RestartButtonSprite, sprites->ActionButtonColor});
+
+    struct Look {
+        Button* button;
+        const Sprite& sprite;
+        Color color;
+    };
+    const Look looks[] = {
+        {soundButton, style.SoundButtonSprite, enabledColor},
+        {musicButton, style.MusicButtonSprite, enabledColor},
+        {vibrationButton, style.VibrationButtonSprite, enabledColor},
+        {closeButton, style.CloseButtonSprite, style.ActionButtonColor},
+        {returnToMenuButton, style.ReturnButtonSprite, style.ActionButtonColor},
+        {restartButton, style.RestartButtonSprite, style.ActionButtonColor},
+        {russianLanguageButton, style.RussianLanguageSprite, style.LanguageButtonColor},
+        {englishLanguageButton, style.EnglishLanguageSprite, style.LanguageButtonColor},
+        {turkishLanguageButton, style.TurkishLanguageSprite, style.LanguageButtonColor},
+    };
+    const bool anySprite = std::ranges::any_of(looks, [](const Look& look) { return static_cast<bool>(look.sprite); });
+    if (!anySprite && !style.ApplySettingButtonGraphics && !style.ApplyLanguageButtonGraphics) return;
+    for (const Look& look : looks) ApplyGraphic(ObjectOf(look.button), look.sprite, look.color);
+}
+
+void SettingsMenuUI::ApplyLanguageButtonSprites() {
+    for (const auto& [button, language] : LanguageButtons()) {
+        ApplyPicture(ObjectOf(button), LanguageFlag(language));
+        ShowLabelWithoutPicture(ObjectOf(button));
     }
 }
 
@@ -162,13 +207,16 @@ void SettingsMenuUI::ApplyMainSettingsVisuals(const std::string& sceneName) {
     ApplyRect(ObjectOf(openButton), sceneName == mahjongLobbySceneName ? GearAt(78, 110) : GearAt(58, 82.5f));
     ApplyPicture(ObjectOf(openButton), Resources::LoadSprite(MainSettingsButtonResourcePath, "SettingsButtonMain_0"));
     ApplyPicture(windowRect, LoadLargestSprite(MainSettingsWindowResourcePath, "Window_1"));
+    // A supplied window may have ornaments of its own, which would cross the picture.
+    for (const char* name : {"TopAmberLine", "BottomJadeLine"})
+        if (SceneObject* line = windowRect ? windowRect->FindDeep(name) : nullptr) line->SetActive(false);
     ApplyLayout(*this, HubWindowSize, HubLayout);
     for (const auto member : TextButtons)
         if (Button* button = this->*member) MainLobbyButtonStyle::Apply(*button);
 }
 
-void SettingsMenuUI::ApplyBattleSettingsVisuals(const std::string& sceneName) {
-    if (sceneName == battleGameplaySceneName) ApplyRect(ObjectOf(openButton), GearAt(58, 82));
+void SettingsMenuUI::ApplyBattleSettingsVisuals() {
+    if (IsBattleGameScene()) ApplyRect(ObjectOf(openButton), GearAt(58, 82));
     ApplyPicture(ObjectOf(openButton), Resources::LoadSprite(BattleSettingsButtonResourcePath));
     ApplyPicture(windowRect, BattlePopupStyle::WindowSprite());
     ApplyLayout(*this, DuelWindowSize, DuelLayout);

@@ -5,6 +5,13 @@ namespace Tavelorin::DadaradAdid {
 void AutoTextFit::OnCreate() {
     if (!textTarget) textTarget = Object().Get<Label>();
     if (!targetRect) targetRect = Object();
+    if (textTarget) SetupText();
+}
+
+void AutoTextFit::SetupText() {
+    textTarget->AutoSize = false;
+    textTarget->Wrap = true;
+    textTarget->Overflow = TextOverflow::Spill;
 }
 
 void AutoTextFit::OnEnable() {
@@ -17,9 +24,7 @@ void AutoTextFit::OnLateUpdate() {
 
 void AutoTextFit::RefitNow() {
     if (!textTarget || !targetRect) return;
-    textTarget->AutoSize = false;
-    textTarget->Wrap = true;
-    textTarget->Overflow = TextOverflow::Spill;
+    SetupText();
     lastText = textTarget->Text;
     lastSize = targetRect->ActualSize();
 

@@ -22,6 +22,7 @@ private:
     void OnEnable() override;
     void OnLateUpdate() override;
 
+    void SetupText();
     bool Fits() const;
 
     std::string lastText;

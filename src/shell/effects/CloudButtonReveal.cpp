@@ -34,7 +34,7 @@ void CloudButtonReveal::EnsureOverlay() {
     overlayCanvas.SortingOrder = sortingOrder;
     overlayRoot->BringToFront();
     overlayRoot->SetActive(true);
-    Trace(fmt::format("Overlay ready. sortingOrder={}", sortingOrder));
+    Trace(fmt::format("Overlay ready. sortingOrder={0}, sortingLayer={1}", sortingOrder, sortingLayerName));
 }
 
 void CloudButtonReveal::PlayForButton(Button* targetButton) {

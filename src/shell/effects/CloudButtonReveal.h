@@ -26,6 +26,8 @@ public:
     bool useUnscaledTime = true;
     std::string overlayName = "CloudEffectOverlay";
     int sortingOrder = 9999;
+    /// For the log only: canvases are sorted by their order alone.
+    std::string sortingLayerName = "UI";
     bool debugLogs = true;
 
     void PlayForButton(Button* targetButton);

@@ -2,46 +2,53 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Widgets.h"
+#include "shell/effects/FloatRange.h"
 
 namespace Tavelorin::DadaradAdid {
 
 void FallingFX::OnUpdate() {
-    if (sprites.empty() || spawnInterval <= 0) return;
-    for (timer += Time::Delta(); timer >= spawnInterval; timer -= spawnInterval)
-        if (std::ssize(items) < maxObjects) Spawn();
-    std::erase_if(items, [this](const Item& item) { return !Move(item); });
+    if (sprites.empty() || интервалСпавна <= 0) return;
+    for (таймер += Time::Delta(); таймер >= интервалСпавна; таймер -= интервалСпавна)
+        if (std::ssize(items) < максимумОбъектов) СоздатьОбъект();
+    ОбновитьОбъекты();
 }
 
-void FallingFX::OnDisable() {
-    for (const Item& item : std::exchange(items, {}))
-        if (item.image) item.image->Object().Destroy();
-}
-
-void FallingFX::Spawn() {
+void FallingFX::СоздатьОбъект() {
     Image& image = AddIcon(Object(), "FX", Random::Pick(sprites));
-    image.Tint.A = startAlpha;
+    image.Tint.A = стартоваяПрозрачность;
 
     const Vec2 half = Object().ActualSize() / 2;
     SceneObject& picture = image.Object();
-    picture.Position = {FloatRange::Around(half.X - sideMargin).Draw(), half.Y + topOffset};
-    picture.Size = Vec2::All(size.Draw());
+    picture.Position = {FloatRange::Around(half.X - отступПоБокам).Draw(), half.Y + отступСверху};
+    picture.Size = Vec2::All(Random::Float(минРазмер, максРазмер));
     picture.Rotation = Random::Float(0, 360);
 
-    const float fall = fallSpeed.Draw();
-    const float spin = spinSpeed.Draw();
-    items.push_back(
-        {image, {FloatRange::Around(horizontalDrift).Draw(), -fall}, spin, half.Y * Clamp(removalPoint, -1, 1)});
+    items.push_back({.image = image,
+                     .скоростьПадения = Random::Float(минСкоростьПадения, максСкоростьПадения),
+                     .скоростьВращения = Random::Float(минСкоростьВращения, максСкоростьВращения),
+                     .сдвиг = FloatRange::Around(горизонтальныйСдвиг).Draw(),
+                     .точкаУдаленияY = half.Y * Clamp(точкаУдаления, -1, 1)});
+}
+
+void FallingFX::ОбновитьОбъекты() {
+    std::erase_if(items, [this](const Item& item) { return !Move(item); });
+}
+
+void FallingFX::Очистить() {
+    for (const Item& item : std::exchange(items, {}))
+        if (item.image) item.image->Object().Destroy();
 }
 
 bool FallingFX::Move(const Item& item) const {
     if (!item.image) return false;
     SceneObject& picture = item.image->Object();
-    picture.Position += item.velocity * Time::Delta();
-    picture.Rotation += item.spinSpeed * Time::Delta();
-    if (picture.Position.Y > item.removalY) return true;
+    picture.Position += Vec2(item.сдвиг, -item.скоростьПадения) * Time::Delta();
+    picture.Rotation += item.скоростьВращения * Time::Delta();
+    const float depth = item.точкаУдаленияY - picture.Position.Y;
+    if (depth < 0) return true;
 
-    item.image->Tint.A -= fadeSpeed * Time::Delta();
-    if (fadeOut && item.image->Tint.A > 0 && picture.Position.Y > item.removalY - removalMargin) return true;
+    item.image->Tint.A -= скоростьИсчезновения * Time::Delta();
+    if (плавноеИсчезновение && item.image->Tint.A > 0 && depth < запасПередУдалением) return true;
     picture.Destroy();
     return false;
 }

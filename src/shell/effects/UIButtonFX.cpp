@@ -23,12 +23,11 @@ float SparkleAlphaAt(Vec2 at) {
 const Sprite& SparkleSprite() {
     static const Sprite sprite = [] {
         constexpr int Size = 128;
+        constexpr Vec2 Middle = Vec2::All((Size - 1) / 2.f);
         const auto texture = std::make_shared<PixelTexture>(Size, Size);
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x)
-                texture->Set(
-                    x, y,
-                    Color::White.WithAlpha(SparkleAlphaAt((Vec2(x, y) - Vec2::All((Size - 1) / 2.f)) / (Size / 2))));
+                texture->Set(x, y, Color::White.WithAlpha(SparkleAlphaAt((Vec2(x, y) - Middle) / (Size / 2))));
         return Sprite::Whole(texture);
     }();
     return sprite;

@@ -38,12 +38,12 @@ void GlobalChatUI::OnCreate() {
     BuildFrame("ChatButton", "ChatPanel");
     globalChannelButton = CreateButton("GlobalChannelButton", {21, 12});
     mahjongChannelButton = CreateButton("MahjongChannelButton", {21, 12});
-    messages = CreateScrollingText("Messages", 30, Edges::Symmetric(18, 14));
+    messages = CreateScrollingText("Messages", 36, Edges::Symmetric(18, 14));
     inputField = CreateInput("MessageInput", {26, 17}, GlobalChatService::MaxTextLength);
     sendButton = CreateButton("SendButton", {22, 13});
 
-    globalChannelButton->Clicked.Add(this, [this] { SelectChannel(ChannelGlobal); });
-    mahjongChannelButton->Clicked.Add(this, [this] { SelectChannel(ChannelMahjong); });
+    globalChannelButton->Clicked.Add(this, &GlobalChatUI::SelectGlobalChannel);
+    mahjongChannelButton->Clicked.Add(this, &GlobalChatUI::SelectMahjongChannel);
     sendButton->Clicked.Add(this, &GlobalChatUI::Send);
     inputField->Submitted.Add(this, &GlobalChatUI::Send);
 }
@@ -99,16 +99,19 @@ void GlobalChatUI::RefreshLocalization() {
     using GameLocalization::Text;
     LabelOf(*toggleButton).Text = Text("chat.title");
     LabelOf(*sendButton).Text = Text("chat.send");
-    LabelOf(*globalChannelButton).Text = Text("chat.channel.global");
-    LabelOf(*mahjongChannelButton).Text = Text("chat.channel.mahjong");
     inputField->Placeholder->Text = Text("chat.placeholder");
     RefreshMessages();
 }
 
-void GlobalChatUI::RefreshMessages() {
+void GlobalChatUI::RefreshChannelChrome() {
+    LabelOf(*globalChannelButton).Text = GameLocalization::Text("chat.channel.global");
+    LabelOf(*mahjongChannelButton).Text = GameLocalization::Text("chat.channel.mahjong");
     ApplyChannelButton(*globalChannelButton, service->CurrentChannel() == ChannelGlobal);
     ApplyChannelButton(*mahjongChannelButton, service->CurrentChannel() == ChannelMahjong);
+}
 
+void GlobalChatUI::RefreshMessages() {
+    RefreshChannelChrome();
     // A poll that brought nothing must not pull a reader back down.
     std::string text = RichTextOf(service->Messages());
     if (text == LabelOf(*messages).Text) return;
@@ -122,6 +125,10 @@ Routine GlobalChatUI::RefreshLoop() {
         co_await RealSeconds(std::max(refreshSeconds, MinRefreshSeconds));
     }
 }
+
+void GlobalChatUI::SelectGlobalChannel() { SelectChannel(ChannelGlobal); }
+
+void GlobalChatUI::SelectMahjongChannel() { SelectChannel(ChannelMahjong); }
 
 void GlobalChatUI::SelectChannel(std::string_view channel) {
     service->SetChannel(channel);

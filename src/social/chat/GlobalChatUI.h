@@ -29,9 +29,12 @@ private:
 
     void LayoutChatPanel();
     void RefreshLocalization();
+    void RefreshChannelChrome();
     void RefreshMessages();
 
     Routine RefreshLoop();
+    void SelectGlobalChannel();
+    void SelectMahjongChannel();
     void SelectChannel(std::string_view channel);
     void Send();
     void OnSent(bool ok, const std::string& message);

@@ -91,7 +91,7 @@ struct FriendSearchResponse : ServerReply {
     }
 };
 
-struct FriendActionResponse : ServerReply {
+struct BasicResponse : ServerReply {
     std::string message;
 
     void Fields(JsonFields& field) {

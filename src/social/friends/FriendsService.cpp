@@ -11,8 +11,8 @@ constexpr float HeartbeatSeconds = 30;
 constexpr const char* NoProfileText = "Friends require server profile.";
 constexpr const char* FailedText = "Friends request failed.";
 
-FriendActionResponse ReadAction(const HttpRequest& request) {
-    auto reply = ReadReply<FriendActionResponse>(request, FailedText, "Request failed.");
+BasicResponse ReadAction(const HttpRequest& request) {
+    auto reply = ReadReply<BasicResponse>(request, FailedText, "Request failed.");
     reply.message = reply.success ? OrElse(reply.message, "") : reply.error;
     return reply;
 }
@@ -88,7 +88,7 @@ Routine FriendsService::SendRequestByNickname(std::string nickname, Completion c
 
     const HttpRequest request = GameServer::Post("/friends/request-by-nickname", body);
     co_await request;
-    const FriendActionResponse reply = ReadAction(request);
+    const BasicResponse reply = ReadAction(request);
     SetError(reply.error);
     Report(completed, reply.success, reply.message);
     co_await Refresh();
@@ -106,7 +106,7 @@ Routine FriendsService::AnswerRequest(const char* path, int requestId, Completio
     const FriendRequestAction body{GameServer::GetSessionToken(), requestId};
     const HttpRequest request = GameServer::Post(path, body);
     co_await request;
-    const FriendActionResponse reply = ReadAction(request);
+    const BasicResponse reply = ReadAction(request);
     Report(completed, reply.success, reply.message);
     co_await Refresh();
 }

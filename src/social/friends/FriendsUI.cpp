@@ -36,8 +36,8 @@ void FriendsUI::OnCreate() {
 
     addButton->Clicked.Add(this, &FriendsUI::AddByNickname);
     refreshButton->Clicked.Add(this, &FriendsUI::RefreshNow);
-    acceptButton->Clicked.Add(this, [this] { AnswerFirstRequest(true); });
-    declineButton->Clicked.Add(this, [this] { AnswerFirstRequest(false); });
+    acceptButton->Clicked.Add(this, &FriendsUI::AcceptFirstRequest);
+    declineButton->Clicked.Add(this, &FriendsUI::DeclineFirstRequest);
     nicknameInput->Submitted.Add(this, &FriendsUI::AddByNickname);
     nicknameInput->Changed.Add(this, &FriendsUI::SearchByNickname);
 }
@@ -152,11 +152,15 @@ void FriendsUI::SearchByNickname(const std::string& typed) {
         }));
 }
 
-void FriendsUI::AnswerFirstRequest(bool accept) {
+void FriendsUI::AcceptFirstRequest() { AnswerFirstRequest(&FriendsService::Accept); }
+
+void FriendsUI::DeclineFirstRequest() { AnswerFirstRequest(&FriendsService::Decline); }
+
+void FriendsUI::AnswerFirstRequest(Routine (FriendsService::*answer)(int, SocialService::Completion)) {
     if (service->IncomingRequests().empty()) return;
     const int id = service->IncomingRequests().front().id;
     const auto showAnswer = [this](bool, const std::string& message) { RefreshStatus(message); };
-    StartRoutine(accept ? service->Accept(id, showAnswer) : service->Decline(id, showAnswer));
+    StartRoutine((*service.*answer)(id, showAnswer));
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "social/SocialOverlay.h"
+#include "social/SocialService.h"
 
 namespace Tavelorin {
 class Image;
@@ -45,7 +46,9 @@ private:
     void AddByNickname();
     Routine AddRoutine(std::string nickname);
     void SearchByNickname(const std::string& typed);
-    void AnswerFirstRequest(bool accept);
+    void AcceptFirstRequest();
+    void DeclineFirstRequest();
+    void AnswerFirstRequest(Routine (FriendsService::*answer)(int, SocialService::Completion));
 
     Ref<FriendsService> service;
     Ref<InputField> nicknameInput;

@@ -4,9 +4,14 @@ import random
 
 from kit import frames, palette, scenery, svg
 from kit.palette import GOLD, GOLD_DARK, INK_DARK, WHITE
+from kit.synth import MINOR_PENTATONIC
+from kit.tunes import Tune, music
 
 WIDTH, HEIGHT = 1920, 1080
 BINDINGS = (palette.LACQUER, palette.JADE, "#27476b", GOLD_DARK, palette.LACQUER_DARK, palette.JADE_DARK)
+READING = Tune(220.0, MINOR_PENTATONIC, 0.6, (0, -2, -1, 0, 1, -1, -2, 0),
+               "5 . . . 4 . 3 . | 3 . . 1 . . . . | 2 . 4 . 6 . . 4 | 5 . . . . . . . |"
+               "6 . . 7 . . 6 . | 4 . . . 2 . 4 . | 3 . . 2 1 . . . | 0 . . . . . . .")
 
 
 def books(rng, x, floor, width):
@@ -49,6 +54,7 @@ def page():
 
 
 def generate(out):
+    out.sound("Codex/Music", music(READING))
     out.svg("Codex/Library", library())
     out.svg("Codex/Page", page())
     out.svg("Codex/Glow", svg.document(8, 128, svg.rect(0, 0, 8, 128, fill=svg.linear((0, WHITE, 0), (0.6, WHITE)))))
