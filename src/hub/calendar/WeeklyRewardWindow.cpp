@@ -49,7 +49,7 @@ void WeeklyRewardWindow::EnsureBackdrop() {
     if (backdropImage || !Object().Parent()) return;
     backdropImage = AddImage(*Object().Parent(), "WeeklyRewardBackdrop");
     backdropImage->Object().Stretch();
-    backdropImage->Object().GetOrAdd<PopupWindow>();
+    backdropImage->Object().Add<PopupWindow>();
 }
 
 void WeeklyRewardWindow::ApplyLayout() {

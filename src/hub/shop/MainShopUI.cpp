@@ -28,7 +28,6 @@ constexpr Color CloseColor{0.22f, 0.10f, 0.13f};
 constexpr Color TextColor{0.95f, 0.97f, 1};
 constexpr Color MutedTextColor{0.74f, 0.80f, 0.89f};
 
-
 struct Tab {
     const char* ObjectName;
     std::string_view LabelKey;
