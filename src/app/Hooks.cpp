@@ -2,6 +2,7 @@
 
 #include "characters/BattleCharacterRuntimeBootstrap.h"
 #include "duel/BattleScene.h"
+#include "duel/wifi/LocalWifiBattleNetwork.h"
 #include "hub/MainScene.h"
 #include "hub/economy/CorvethCentralEconomyBootstrap.h"
 #include "hub/settings/SettingsMenuUI.h"
@@ -28,6 +29,7 @@ void AddStartupHooks(EngineConfig& config, const Options& options) {
     config.BeforeFirstScene = {
         RuntimeFileLogger::Start,
         BattleCharacterRuntimeBootstrap::EnsureBattleCharacterServices,
+        Multiplayer::LocalWifiBattleNetwork::Bootstrap,
         [network = options.WorldNetwork] { Multiplayer::RealtimeNetworkBootstrap::Bootstrap(network); },
     };
     config.AfterFirstScene = {

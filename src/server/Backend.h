@@ -2,6 +2,7 @@
 
 #include "server/Database.h"
 #include "server/ServerSettings.h"
+#include "server/duel/Matchmaker.h"
 
 namespace Tavelorin::Server {
 
@@ -13,6 +14,7 @@ struct Backend {
 
     const ServerSettings Settings;
     Database Db;
+    Matchmaker Duels;
 };
 
 /// A stored time in ISO 8601, as clients get it; empty for never.

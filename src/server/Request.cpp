@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Tavelorin::Server {
@@ -56,6 +57,32 @@ int64_t Request::Number(const char* name, int64_t low, int64_t high) const {
     const int64_t number = Number(name);
     if (number < low || number > high) throw Invalid(name);
     return number;
+}
+
+const Json& Request::FindList(const char* name, Json::value_t elementType) const {
+    const Json& list = Find(name);
+    const auto fits = [=](const Json& element) { return element.type() == elementType; };
+    if (!list.is_null() && !(list.is_array() && std::all_of(list.begin(), list.end(), fits))) throw Invalid(name);
+    return list;
+}
+
+std::vector<std::string> Request::Texts(const char* name) const {
+    std::vector<std::string> texts;
+    for (const Json& text : FindList(name, Json::value_t::string)) texts.push_back(text.get<std::string>());
+    return texts;
+}
+
+std::vector<Request> Request::Records(const char* name) const {
+    std::vector<Request> records;
+    for (const Json& record : FindList(name, Json::value_t::object)) {
+        Json& members = records.emplace_back().arguments;
+        for (const auto& [key, value] : record.items()) {
+            // Copying is recursive, and a body can nest deeper than the stack goes.
+            if (value.is_structured()) throw Invalid(name);
+            members[key] = value;
+        }
+    }
+    return records;
 }
 
 } // namespace Tavelorin::Server

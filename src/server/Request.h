@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Tavelorin::Server {
 
@@ -32,9 +33,13 @@ public:
     int64_t Number(const char* name) const;
     /// Refuses a number outside low..high.
     int64_t Number(const char* name, int64_t low, int64_t high) const;
+    std::vector<std::string> Texts(const char* name) const;
+    /// A list of flat objects, each to be read like a request.
+    std::vector<Request> Records(const char* name) const;
 
 private:
     const Json& Find(const char* name) const;
+    const Json& FindList(const char* name, Json::value_t elementType) const;
 
     Json arguments;
     bool isQuery = false;

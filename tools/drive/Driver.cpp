@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "duel/wifi/LocalWifiBattleNetwork.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Pictures.h"
@@ -82,6 +83,8 @@ std::span<const Driver::Command> Driver::Commands() {
          [](Driver& driver, const Words& words, std::string&) {
              PlayAtRandom(*driver.player, ParseSeconds(words[1]), driver.monkeySeed++);
          }},
+        {"fight", "", "match pairs until the duel's next round or its result",
+         [](Driver& driver, const Words&, std::string&) { FightRound(*driver.player); }},
         {"signin", "NICKNAME", "choose English, register a remembered profile, end in \"Main\"",
          [](Driver& driver, const Words& words, std::string&) { driver.SignIn(words[1]); }},
     };
@@ -102,6 +105,9 @@ Driver::Driver(const DriverOptions& options, Ticks startTime) : clockAtStart(sta
     application.emplace(options.Game, DisplayMode::Offscreen, options.Seed);
     player.emplace(application->GetEngine(), options.Realtime ? Player::Pace::WallClock : Player::Pace::Simulated);
     player->Step();
+    using namespace DadaradAdid::Multiplayer;
+    if (options.WifiLoopbackPort)
+        LocalWifiBattleNetwork::I->endpoints = WifiEndpoints::Loopback(*options.WifiLoopbackPort);
 }
 
 Driver::~Driver() {

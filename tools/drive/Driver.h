@@ -10,6 +10,8 @@ struct DriverOptions {
     DadaradAdid::Options Game;
     std::uint64_t Seed = 1;
     bool Realtime = false;
+    /// Keeps Wi-Fi duels on this machine, with rooms announced to this port.
+    std::optional<int> WifiLoopbackPort;
 };
 
 /// The whole game without a display, played by commands. It lives from the game's start to its end.
@@ -50,6 +52,8 @@ private:
 
 /// One line of JSON: the scene and its active objects.
 std::string DumpScene();
+/// Matches pairs with real taps, knowing where every tile lies, until the duel's round is over.
+void FightRound(Player& player);
 /// Random taps, drags, keys and text.
 void PlayAtRandom(Player& player, float seconds, std::uint64_t seed);
 

@@ -3,6 +3,7 @@
 #include "duel/lobby/BattleLobbyUI.h"
 #include "duel/lobby/OnlineRankedBattleLobbyUI.h"
 #include "duel/lobby/RandomBattleLobbyUI.h"
+#include "duel/wifi/LocalWifiBattleLobbyUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "profile/EnergyService.h"
@@ -26,7 +27,9 @@ void BattleLobbyUI::OnClickRankedMatch() {
 void BattleLobbyUI::OnClickLocalWifiMatch() {
     if (!TrySpendMatchEnergy()) return;
     MahjongBattleLobbySession::SetMode(MahjongBattleLobbyMode::LocalWifiMatch);
-    if (!IsBlank(localWifiSceneName)) LoadScene(localWifiSceneName);
+    if (!IsBlank(localWifiSceneName)) return LoadScene(localWifiSceneName);
+    LocalWifiBattleLobbyUI::Show(battleGameSceneName);
+    Log("LocalWifiMatch selected, runtime Wi-Fi lobby opened.");
 }
 
 void BattleLobbyUI::OnClickFriendMatch() {

@@ -17,6 +17,7 @@ class BattleBoardsHeightFirstLayout;
 class BattleBotController;
 class BattleCombatSystem;
 class BattleLayoutPresetService;
+class BattleMatchSync;
 class BattleParryChoiceUI;
 class BattleTileStore;
 struct BattleCharacterData;
@@ -119,9 +120,10 @@ private:
 
     void EnsureBattleOpponentSession();
     void EnsureOpponentBattleCharacter();
-    /// Whether a person plays the other board, through either link. Read afresh at every use.
+    /// Whether a person plays the other board, through either link. No bot takes over from one who is lost.
     bool IsPeerLinked() const;
     void EnsureMatchSync();
+    void ReportRoundEnded(BattleBoardSide deadSide) const;
     void ReportMatchFinished();
     void StopBot();
 
@@ -209,6 +211,8 @@ private:
     PerSide<RoutineHandle> boardRoutine;
     PerSide<RoutineHandle> characterActionRoutine;
 
+    /// Only in a duel against a person.
+    Ref<BattleMatchSync> matchSync;
     /// For show only: it changes no statistic.
     std::string opponentBattleCharacterId;
     PerSide<Vec2> lastBoardAreaSize;

@@ -2,7 +2,10 @@
 
 #include "characters/BattleCharacterDatabase.h"
 #include "duel/combat/BattleBotController.h"
+#include "duel/online/OnlineRankedBattleMatchSync.h"
 #include "duel/online/OnlineRankedBattleNetwork.h"
+#include "duel/wifi/LocalWifiBattleMatchSync.h"
+#include "duel/wifi/LocalWifiBattleNetwork.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +18,7 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 using enum MahjongBattleLobbyMode;
+using Multiplayer::LocalWifiBattleNetwork;
 using Multiplayer::OnlineRankedBattleNetwork;
 
 MahjongBattleLobbyMode ModeOrRandom() {
@@ -34,10 +38,15 @@ MahjongBattleOpponentData LaunchBotDuel() {
     return bot;
 }
 
-bool IsOnlineRankedBattleActive() {
-    const MahjongBattleLobbyMode mode = MahjongBattleLobbySession::SelectedMode;
-    return (mode == RandomMatch || mode == RankedMatch) && OnlineRankedBattleNetwork::I &&
-           OnlineRankedBattleNetwork::I->IsInMatch();
+bool IsOnlineRankedBattleActive() { return OnlineRankedBattleMatchSync::IsOnlineRankedBattle(); }
+bool IsLocalWifiBattleActive() { return LocalWifiBattleMatchSync::IsLocalWifiBattle(); }
+
+/// The character that the Wi-Fi peer has chosen, if the catalogue here knows it.
+const BattleCharacterData* FindLocalWifiOpponentCharacter(const BattleCharacterDatabase& catalogue) {
+    const LocalWifiBattleNetwork* network = LocalWifiBattleNetwork::I;
+    if (MahjongBattleLobbySession::SelectedMode != LocalWifiMatch || !network || !network->RemotePlayer())
+        return nullptr;
+    return catalogue.GetCharacterOrNull(Trim(network->RemotePlayer()->CharacterId));
 }
 
 } // namespace
@@ -53,6 +62,10 @@ void BattleMatchController::EnsureOpponentBattleCharacter() {
     BattleCharacterDatabase* catalogue = BattleCharacterDatabase::Find();
     if (!catalogue) return;
     catalogue->RebuildCache();
+    if (const BattleCharacterData* chosen = FindLocalWifiOpponentCharacter(*catalogue)) {
+        opponentBattleCharacterId = chosen->Id;
+        return Trace("Local Wi-Fi opponent battle character applied | {}", opponentBattleCharacterId);
+    }
     const BattleCharacterDatabase::Rows characters = catalogue->GetEnabledCharacters();
     if (characters.empty()) return;
 
@@ -62,12 +75,20 @@ void BattleMatchController::EnsureOpponentBattleCharacter() {
     Trace("Opponent battle character selected | {}", opponentBattleCharacterId);
 }
 
-bool BattleMatchController::IsPeerLinked() const { return IsOnlineRankedBattleActive(); }
+bool BattleMatchController::IsPeerLinked() const { return matchSync; }
 
 void BattleMatchController::EnsureMatchSync() {
-    if (!IsPeerLinked() || !botController) return;
-    botController->SetAutoStartOnEnable(false);
-    botController->StopBot();
+    if (IsLocalWifiBattleActive())
+        matchSync = Object().GetOrAdd<LocalWifiBattleMatchSync>();
+    else if (IsOnlineRankedBattleActive())
+        matchSync = Object().GetOrAdd<OnlineRankedBattleMatchSync>();
+    else
+        return;
+    matchSync->Configure(this, boards.Player, boards.Opponent, botController, combatSystem);
+}
+
+void BattleMatchController::ReportRoundEnded(BattleBoardSide deadSide) const {
+    if (IsLocalWifiBattleActive()) LocalWifiBattleNetwork::I->SendRoundEnded(CurrentRoundNumber(), deadSide);
 }
 
 void BattleMatchController::ReportMatchFinished() {

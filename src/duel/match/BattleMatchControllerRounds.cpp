@@ -54,6 +54,7 @@ void BattleMatchController::BeginMatchAfterCountdown() {
 }
 
 void BattleMatchController::HandleCombatFinished(BattleCombatSystem&, BattleBoardSide deadSide) {
+    if (matchRunning && !roundEnding) ReportRoundEnded(deadSide);
     FinishRoundByDeadSide(deadSide);
 }
 

@@ -1,0 +1,157 @@
+#include "duel/online/OnlineRankedBattleMatchSync.h"
+
+#include "duel/SceneLookup.h"
+#include "duel/board/BattleBoard.h"
+#include "duel/board/BattleTileStore.h"
+#include "duel/combat/BattleCombatSystem.h"
+#include "duel/match/BattleMatchController.h"
+#include "duel/online/OnlineRankedBattleNetwork.h"
+#include "engine/core/Strings.h"
+#include "mahjong/MahjongBattleLobbySession.h"
+
+namespace Tavelorin::DadaradAdid {
+namespace {
+
+using enum BattleBoardSide;
+using Multiplayer::RankedBoardSlot;
+using Multiplayer::RankedServerEvent;
+using Network = Multiplayer::OnlineRankedBattleNetwork;
+
+BattleBoardSide SideOf(int playerIndex) { return playerIndex == Network::I->PlayerIndex() ? Player : Opponent; }
+
+std::vector<RankedBoardSlot> BuildBoardSlots(const BattleBoard& board) {
+    std::vector<RankedBoardSlot> slots;
+    for (const BattleTile* tile : board.SpawnedTiles()) {
+        const BattleTileNode* node = board.GetNodePublic(tile);
+        slots.push_back(node ? RankedBoardSlot{node->Slot.X, node->Slot.Y, node->Slot.Z} : RankedBoardSlot());
+    }
+    return slots;
+}
+
+std::vector<std::string> BuildTilePool() {
+    std::vector<std::string> ids;
+    if (const BattleTileStore* store = InstanceOrFind(BattleTileStore::I))
+        for (const BattleTileData& kind : store->battleTiles)
+            if (kind.IsValid()) ids.push_back(kind.Id);
+    return ids;
+}
+
+} // namespace
+
+bool OnlineRankedBattleMatchSync::IsOnlineRankedBattle() {
+    using enum MahjongBattleLobbyMode;
+    const MahjongBattleLobbyMode mode = MahjongBattleLobbySession::SelectedMode;
+    return (mode == RandomMatch || mode == RankedMatch) && Network::I && Network::I->IsInMatch();
+}
+
+void OnlineRankedBattleMatchSync::Bind() {
+    boards.Player->BuildCompleted.Add(this, &OnlineRankedBattleMatchSync::TrySendBoardManifest);
+    combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::TrySendBoardManifest);
+    combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::ApplyOpponentMaxHp);
+
+    Network& network = Network::EnsureInstance();
+    network.ServerEventReceived.Add(this, &OnlineRankedBattleMatchSync::HandleServerEventReceived);
+    network.RemoteTilePicked.Add(this, &OnlineRankedBattleMatchSync::HandleRemoteTilePicked);
+    network.RemoteDamageApplied.Add(this, &OnlineRankedBattleMatchSync::HandleRemoteDamageApplied);
+    network.StartMatchEventPolling();
+}
+
+void OnlineRankedBattleMatchSync::ApplyLinkedSettings() {
+    boards.Player->SetRequireExternalSelectionApproval(true);
+    boards.Player->SetInteractionLocked(!playerServerBoardApplied);
+    combatSystem->SetNetworkPairDamageSuppressedForBoth(true);
+    TrySendBoardManifest();
+    Trace("Online ranked battle sync enabled.");
+}
+
+void OnlineRankedBattleMatchSync::UnbindLink() {
+    if (boards.Player) boards.Player->SetRequireExternalSelectionApproval(false);
+    Network* network = Network::I;
+    if (!network) return;
+    network->ServerEventReceived.RemoveAll(this);
+    network->RemoteTilePicked.RemoveAll(this);
+    network->RemoteDamageApplied.RemoveAll(this);
+    network->StopMatchEventPolling();
+}
+
+void OnlineRankedBattleMatchSync::SendTilePick(int tileIndex, const std::string& tileId) {
+    Network::I->SendTilePick(tileIndex, tileId);
+}
+
+void OnlineRankedBattleMatchSync::SendDamage(BattleBoardSide targetSide, int amount) {
+    Network::I->SendDamage(targetSide, amount);
+}
+
+void OnlineRankedBattleMatchSync::TrySendBoardManifest() {
+    if (boardManifestSent || !IsLinked() || !boards.Player->IsBuilt() || !combatSystem->IsCombatStarted()) return;
+    const std::vector<RankedBoardSlot> slots = BuildBoardSlots(*boards.Player);
+    const std::vector<std::string> pool = BuildTilePool();
+    if (slots.empty() || pool.empty()) return;
+    boardManifestSent = true;
+    Network::I->RequestServerBoard(slots, pool, combatSystem->MaxHp(Player), combatSystem->damagePerPair);
+    Trace("Requested authoritative board | Slots={0} TilePool={1}", slots.size(), pool.size());
+}
+
+void OnlineRankedBattleMatchSync::HandleServerEventReceived(const RankedServerEvent& event) {
+    if (!IsLinked()) return;
+    const std::string type = ToLower(event.type);
+    if (type == "finish" && matchController)
+        matchController->ForceFinishMatch(SideOf(event.winnerIndex) == Player);
+    else if (type == "board")
+        ApplyServerBoardManifest(event);
+    else if (type == "reveal")
+        ApplyInTurn(PendingReveal{SideOf(event.actorIndex), {event.tileIndex, event.tileId, "Server reveal"}});
+}
+
+void OnlineRankedBattleMatchSync::HandleRemoteTilePicked(int tileIndex, const std::string& tileId) {
+    if (IsLinked()) ApplyInTurn(PendingReveal{Opponent, {tileIndex, tileId}});
+}
+
+void OnlineRankedBattleMatchSync::HandleRemoteDamageApplied(BattleBoardSide targetSide, int amount) {
+    if (IsLinked() && amount > 0) ApplyInTurn(PendingDamage{targetSide, amount});
+}
+
+void OnlineRankedBattleMatchSync::ApplyServerBoardManifest(const RankedServerEvent& event) {
+    const BattleBoardSide side = SideOf(event.actorIndex);
+    if (side == Opponent && event.maxHp > 0 && !opponentMaxHp) {
+        opponentMaxHp = event.maxHp;
+        ApplyOpponentMaxHp();
+    }
+    if (event.tiles.empty() || !boards[side]->IsBuilt()) return;
+
+    std::vector<std::string> ids;
+    for (const Multiplayer::RankedBoardTile& tile : event.tiles) ids.push_back(tile.id);
+    boards[side]->ApplyServerTileIds(ids);
+    if (side == Player) {
+        playerServerBoardApplied = true;
+        boards.Player->SetInteractionLocked(false);
+    }
+    Trace("Applied authoritative board | Actor={0} Tiles={1}", event.actorIndex, ids.size());
+}
+
+void OnlineRankedBattleMatchSync::ApplyOpponentMaxHp() {
+    if (!opponentMaxHp) return;
+    combatSystem->SetMaxHp(combatSystem->MaxHp(Player), *opponentMaxHp);
+    combatSystem->HealOpponent(*opponentMaxHp);
+}
+
+void OnlineRankedBattleMatchSync::ApplyInTurn(PendingEvent event) {
+    pendingEvents.push_back(std::move(event));
+    DrainPending();
+}
+
+void OnlineRankedBattleMatchSync::DrainPending() {
+    while (!pendingEvents.empty() && HasDuelBegun() && !combatSystem->IsCombatFinished()) {
+        const PendingEvent event = std::move(pendingEvents.front());
+        pendingEvents.pop_front();
+        if (const auto* reveal = std::get_if<PendingReveal>(&event)) {
+            ApplyRemotePick(reveal->Side, reveal->Pick);
+        } else {
+            const PendingDamage damage = std::get<PendingDamage>(event);
+            ApplyRemoteDamage(damage);
+            Trace("Applied remote damage | SenderTarget={0} Damage={1}", SideName(damage.TargetSide), damage.Amount);
+        }
+    }
+}
+
+} // namespace Tavelorin::DadaradAdid

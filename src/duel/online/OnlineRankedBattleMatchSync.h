@@ -1,0 +1,54 @@
+#pragma once
+
+#include "duel/match/BattleMatchSync.h"
+
+#include <optional>
+#include <variant>
+
+namespace Tavelorin::DadaradAdid {
+
+namespace Multiplayer {
+struct RankedServerEvent;
+}
+
+/// Plays a ranked or random duel through the game server, which is its referee: it deals the first boards, and no
+/// tile turns and nobody is struck but on its word.
+class OnlineRankedBattleMatchSync : public BattleMatchSync {
+public:
+    OnlineRankedBattleMatchSync() : BattleMatchSync("OnlineRankedBattleMatchSync") {}
+
+    /// The lobby has chosen one of the server's queues, and the client holds a match.
+    static bool IsOnlineRankedBattle();
+
+private:
+    struct PendingReveal {
+        BattleBoardSide Side;
+        PendingTilePick Pick;
+    };
+    using PendingEvent = std::variant<PendingReveal, PendingDamage>;
+
+    bool IsLinked() const override { return IsOnlineRankedBattle(); }
+    void Bind() override;
+    void ApplyLinkedSettings() override;
+    void UnbindLink() override;
+    void SendTilePick(int tileIndex, const std::string& tileId) override;
+    void SendDamage(BattleBoardSide targetSide, int amount) override;
+    void DrainPending() override;
+
+    void TrySendBoardManifest();
+    void HandleServerEventReceived(const Multiplayer::RankedServerEvent& event);
+    void HandleRemoteTilePicked(int tileIndex, const std::string& tileId);
+    void HandleRemoteDamageApplied(BattleBoardSide targetSide, int amount);
+    void ApplyServerBoardManifest(const Multiplayer::RankedServerEvent& event);
+    void ApplyOpponentMaxHp();
+    void ApplyInTurn(PendingEvent event);
+
+    bool boardManifestSent = false;
+    bool playerServerBoardApplied = false;
+    /// The peer's own figure. The combat's guess would end a round at another strike than the referee does.
+    std::optional<int> opponentMaxHp;
+    /// What has come before its round began here, as happens while the settings window pauses the game.
+    std::deque<PendingEvent> pendingEvents;
+};
+
+} // namespace Tavelorin::DadaradAdid

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "duel/match/BattleMatchSync.h"
+
+namespace Tavelorin::DadaradAdid {
+
+/// Plays a duel over the Wi-Fi link. Each strike is computed once, on the device whose player made the pair, and the
+/// other takes its word for it. When the link is lost, the duel goes on against a silent board.
+class LocalWifiBattleMatchSync : public BattleMatchSync {
+public:
+    LocalWifiBattleMatchSync() : BattleMatchSync("LocalWifiBattleMatchSync") {}
+
+    /// The lobby has chosen a Wi-Fi duel, and the peer is connected.
+    static bool IsLocalWifiBattle();
+
+private:
+    bool IsLinked() const override { return IsLocalWifiBattle(); }
+    void Bind() override;
+    void ApplyLinkedSettings() override { Trace("Local Wi-Fi battle sync enabled."); }
+    void UnbindLink() override;
+    void SendTilePick(int tileIndex, const std::string& tileId) override;
+    void SendDamage(BattleBoardSide targetSide, int amount) override;
+    void DrainPending() override;
+
+    void HandleRemoteTilePicked(int tileIndex, const std::string& tileId);
+    void HandleRemoteDamageApplied(BattleBoardSide senderTargetSide, int amount);
+    void HandleRemoteRoundEnded(int roundNumber, BattleBoardSide senderDeadSide);
+    void HandleConnectionClosed();
+};
+
+} // namespace Tavelorin::DadaradAdid

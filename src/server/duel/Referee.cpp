@@ -1,0 +1,108 @@
+#include "server/duel/Referee.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Tavelorin::Server {
+
+void Referee::Advance(Ticks moment) {
+    now = moment;
+    const int firstDue = Deadline(SeatOf(1)) <= Deadline(SeatOf(2)) ? 1 : 2;
+    if (now >= Deadline(SeatOf(firstDue))) Forfeit(firstDue);
+}
+
+Ticks Referee::Deadline(const Seat& seat) const {
+    const Ticks forPoll = seat.PolledAt.value_or(startedAt) + MaxSilence;
+    return seat.MaxHp > 0 ? forPoll : std::min(forPoll, startedAt + MaxWaitForBoard);
+}
+
+void Referee::RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp) {
+    Seat& seat = SeatOf(player);
+    if (finishedAt || seat.MaxHp > 0) return Forfeit(player);
+    seat.MaxHp = maxHp;
+    seat.Board = std::move(places);
+    Deal(seat.Board, std::move(pool));
+
+    // A client drops a deal that comes before it has laid its boards, and would stay locked.
+    if (SeatOf(Other(player)).MaxHp == 0) return;
+    for (const int actor : {1, 2})
+        Emit({.Type = "board", .Actor = actor, .MaxHp = SeatOf(actor).MaxHp, .Tiles = SeatOf(actor).Board});
+    roundStartsAt = now;
+}
+
+void Referee::Pick(int player, int tileIndex, std::string tileId) {
+    Seat& seat = SeatOf(player);
+    if (finishedAt || !roundStartsAt || now < *roundStartsAt || tileIndex < 0 || IsAlreadyUp(seat, tileIndex)) return;
+    if (++seat.Picks > MaxPicks) return Forfeit(player);
+
+    const DuelEvent reveal =
+        Emit({.Type = "reveal", .Actor = player, .TileIndex = tileIndex, .TileId = std::move(tileId)});
+    Table& table = seat.Round;
+    table.Missed.clear();
+    if (!table.Open) {
+        table.Open = reveal;
+        return;
+    }
+    const DuelEvent first = *std::exchange(table.Open, std::nullopt);
+    if (first.TileId != reveal.TileId) {
+        table.Missed = {first, reveal};
+        return;
+    }
+    table.Matched.insert({first.TileIndex, reveal.TileIndex});
+    Strike(player);
+}
+
+bool Referee::IsAlreadyUp(const Seat& seat, int tileIndex) const {
+    // A second tap on a tile that the player has not seen turn yet is impatience, not a new pick.
+    const auto isRepeatOf = [&](const DuelEvent& reveal) {
+        return reveal.TileIndex == tileIndex && reveal.Seq > seat.ToldSeq;
+    };
+    const Table& table = seat.Round;
+    return table.Matched.contains(tileIndex) || (table.Open && table.Open->TileIndex == tileIndex) ||
+           std::ranges::any_of(table.Missed, isRepeatOf);
+}
+
+void Referee::Strike(int attacker) {
+    Seat& target = SeatOf(Other(attacker));
+    const int amount = (target.MaxHp - 1) / PairsPerRound + 1;
+    const int hpAfter = std::max(0, target.MaxHp - target.Round.Damage - amount);
+    target.Round.Damage = target.MaxHp - hpAfter;
+    Emit({.Type = "damage",
+          .Actor = attacker,
+          .Target = Other(attacker),
+          .Amount = amount,
+          .HpAfter = hpAfter,
+          .MaxHp = target.MaxHp});
+    if (hpAfter == 0) EndRound(attacker);
+}
+
+void Referee::EndRound(int winner) {
+    ++SeatOf(winner).RoundsWon;
+    const int first = SeatOf(1).RoundsWon, second = SeatOf(2).RoundsWon;
+    if (first + second == Rounds) return Finish(first > second ? 1 : 2);
+    for (Seat& seat : seats) seat.Round = {};
+    roundStartsAt.reset();
+    lethalSeq = log.back().Seq;
+}
+
+void Referee::Finish(int winner) {
+    if (finishedAt) return;
+    finishedAt = now;
+    Emit({.Type = "finish", .Winner = winner});
+}
+
+std::span<const DuelEvent> Referee::Poll(int player, std::int64_t afterSeq) {
+    Seat& seat = SeatOf(player);
+    seat.PolledAt = now;
+    seat.ToldSeq = static_cast<int>(log.size());
+    if (!roundStartsAt && lethalSeq && SeatOf(Other(player)).ToldSeq >= *lethalSeq) roundStartsAt = now + RoundPause;
+    return std::span(log).subspan(std::clamp<std::int64_t>(afterSeq, 0, seat.ToldSeq));
+}
+
+DuelEvent Referee::Emit(DuelEvent event) {
+    event.Seq = static_cast<int>(log.size()) + 1;
+    event.CreatedAt = now;
+    return log.emplace_back(std::move(event));
+}
+
+} // namespace Tavelorin::Server

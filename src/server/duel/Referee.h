@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "server/duel/Deal.h"
+
+#include <array>
+#include <set>
+#include <span>
+
+namespace Tavelorin::Server {
+
+/// One entry of a match's log. Its type decides which fields mean something.
+struct DuelEvent {
+    /// "board", "reveal", "damage" or "finish".
+    std::string_view Type;
+    int Seq = 0;
+    Ticks CreatedAt = 0;
+    int Actor = 0, Target = 0, Winner = 0;
+    int TileIndex = 0;
+    std::string TileId;
+    int Amount = 0, HpAfter = 0, MaxHp = 0;
+    std::vector<BoardTile> Tiles;
+};
+
+/// Judges one duel between the players 1 and 2, and keeps the log from which both of them play it. No event ends a
+/// round: the clients count the same hit points, and so the referee does as they do.
+class Referee {
+public:
+    static constexpr int Rounds = 3;
+    static constexpr int PairsPerRound = 5;
+    /// The clients' pause between two rounds.
+    static constexpr Ticks RoundPause = 22 * TicksPerSecond / 10;
+    static constexpr Ticks MaxSilence = 15 * TicksPerSecond;
+    static constexpr Ticks MaxWaitForBoard = 20 * TicksPerSecond;
+    /// Bounds the log. Nobody needs a hundredth of this to find fifteen pairs.
+    static constexpr int MaxPicks = 10'000;
+
+    explicit Referee(Ticks now) : startedAt(now) {}
+
+    /// Brings the match up to this moment, at which the calls that follow happen. Whoever is overdue forfeits.
+    void Advance(Ticks moment);
+
+    /// Both boards are dealt when both have been asked for. To ask twice is to have left the duel in between.
+    void RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp);
+    /// Only the first boards are dealt here, so the kind is the client's word.
+    void Pick(int player, int tileIndex, std::string tileId);
+    void Forfeit(int player) { Finish(Other(player)); }
+    /// The events above `afterSeq`.
+    std::span<const DuelEvent> Poll(int player, std::int64_t afterSeq);
+
+    bool HasPolled(int player) const { return seats[player - 1].PolledAt.has_value(); }
+    std::optional<Ticks> FinishedAt() const { return finishedAt; }
+
+    static constexpr int Other(int player) { return 3 - player; }
+
+private:
+    /// What a round begins anew.
+    struct Table {
+        int Damage = 0;
+        std::set<int> Matched;
+        /// The reveal of a tile that waits for its partner.
+        std::optional<DuelEvent> Open;
+        /// The reveals of the last two tiles that were no pair.
+        std::vector<DuelEvent> Missed;
+    };
+
+    struct Seat {
+        /// 0 until the board is asked for.
+        int MaxHp = 0;
+        std::vector<BoardTile> Board;
+        Table Round;
+        int RoundsWon = 0;
+        int Picks = 0;
+        std::optional<Ticks> PolledAt;
+        /// The last event that a poll has answered with.
+        int ToldSeq = 0;
+    };
+
+    Seat& SeatOf(int player) { return seats[player - 1]; }
+    Ticks Deadline(const Seat& seat) const;
+    bool IsAlreadyUp(const Seat& seat, int tileIndex) const;
+    void Strike(int attacker);
+    void EndRound(int winner);
+    void Finish(int winner);
+    DuelEvent Emit(DuelEvent event);
+
+    Ticks startedAt;
+    Ticks now = startedAt;
+    std::array<Seat, 2> seats;
+    std::vector<DuelEvent> log;
+    /// From when picks count. None before the deal, and while a player has not heard of the last round's end.
+    std::optional<Ticks> roundStartsAt;
+    /// The strike that ended the last round.
+    std::optional<int> lethalSeq;
+    std::optional<Ticks> finishedAt;
+};
+
+} // namespace Tavelorin::Server
