@@ -15,17 +15,22 @@ class DuelTest : public EngineTest {
 protected:
     using enum BattleBoardSide;
 
+    /// The scene function.
+    void BuildDuel() {
+        BuildBattleScene();
+        match = Scenes::Find<BattleMatchController>();
+        combat = Scenes::Find<BattleCombatSystem>();
+        bot = Scenes::Find<BattleBotController>();
+        parry = Scenes::Find<BattleParryChoiceUI>();
+        match->useStartCountdown = false;
+        bot->minThinkDelay = bot->maxThinkDelay = 1e6f;
+        combat->opponentParryChance = 0;
+    }
+
     /// `arrange` runs inside the scene function, before anything is created.
     void StartDuel(std::function<void()> arrange = [] {}) {
         const auto build = [this, arrange] {
-            BuildBattleScene();
-            match = Scenes::Find<BattleMatchController>();
-            combat = Scenes::Find<BattleCombatSystem>();
-            bot = Scenes::Find<BattleBotController>();
-            parry = Scenes::Find<BattleParryChoiceUI>();
-            match->useStartCountdown = false;
-            bot->minThinkDelay = bot->maxThinkDelay = 1e6f;
-            combat->opponentParryChance = 0;
+            BuildDuel();
             arrange();
         };
         Restart({{"GameMahjongBattle", build}, {"LobbyMahjongBattle", [] {}}});

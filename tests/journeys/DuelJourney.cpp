@@ -23,32 +23,6 @@ protected:
 
     static BattleMatchController& Match() { return *Scenes::Find<BattleMatchController>(); }
     static PlayerProfile& Profile() { return *ProfileService::CurrentProfile(); }
-
-    /// Taps like a player who knows where every tile lies, until the round is over.
-    void WinRound() {
-        const int round = Match().CurrentRoundNumber();
-        const BattleBoard& board = *Match().boards.Player;
-        const Button& guard = *Match().parryChoiceUi->columns.Player.ZoneButtons[0];
-        for (int frame = 0; Match().CurrentRoundNumber() == round && !Match().IsMatchFinished(); ++frame, Step()) {
-            ASSERT_LT(frame, 5000) << "round " << round << " does not end";
-            if (Match().parryChoiceUi->IsAwaitingChoice() && guard.Interactable) {
-                Tap(guard.Object());
-                ++zoneDuels;
-            } else if (BattleTile* tile =
-                           board.IsInteractionLocked() || Shows("Next round") ? nullptr : NextTile(board)) {
-                Tap(tile->Object());
-            }
-        }
-    }
-
-    static BattleTile* NextTile(const BattleBoard& board) {
-        const BattleTile* first = board.FirstRevealedTile();
-        for (BattleTile* tile : board.GetClickableClosedTiles())
-            if (!first || tile->id == first->id) return tile;
-        return nullptr;
-    }
-
-    int zoneDuels = 0;
 };
 
 TEST_F(DuelJourney, ThreeRoundsAreWonAndANewMatchIsFree) {
@@ -66,11 +40,13 @@ TEST_F(DuelJourney, ThreeRoundsAreWonAndANewMatchIsFree) {
     Play("until Fight");
 
     const int gold = Profile().Currencies.IxAltin;
+    bool hadZoneDuel = false;
+    Match().boards.Player->BoardStateChanged.Add([&](BattleBoard& board) { hadZoneDuel |= board.IsInteractionLocked(); });
     for (int tiles : {16, 20, 24}) {
         EXPECT_EQ(Match().boards.Player->TotalSpawnedCount(), tiles);
-        ASSERT_NO_FATAL_FAILURE(WinRound());
+        Play("fight");
     }
-    EXPECT_GT(zoneDuels, 0);
+    EXPECT_TRUE(hadZoneDuel);
     EXPECT_TRUE(Shows("VICTORY") && Shows("+100 Gold") && Shows("+100 XP  Level 2") && Shows("Wins 1  Losses 0"));
 
     const std::string firstOpponent = MahjongSession::BattleOpponentId();

@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "profile/GameServer.h"
 #include "support/Journey.h"
+#include "support/OtherPlayer.h"
 #include "support/ScriptedServer.h"
 
 #include <csignal>
@@ -11,24 +12,6 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 using OnlineJourney = Journey;
-
-/// Another copy of the game, in a process of its own.
-class OtherPlayer {
-public:
-    OtherPlayer(const std::string& serverUrl, const std::string& caFile)
-        : game({ChildProcess::Ours("tavelorin-drive"), "--data-dir", folder.Path(), "--server-url", serverUrl,
-                "--ca-file", caFile}) {}
-
-    /// Returns when the commands are carried out. Throws when one fails.
-    void Play(const std::string& script) {
-        game.Write(script + "\ndump\n");
-        for (std::string line; !(line = game.ReadLine()).starts_with('{');) ADD_FAILURE() << line;
-    }
-
-private:
-    TempFolder folder;
-    ChildProcess game;
-};
 
 TEST_F(OnlineJourney, TwoProgramsOnOneServerBecomeFriendsAndChat) {
     const TempFolder serverFolder;
@@ -40,7 +23,7 @@ TEST_F(OnlineJourney, TwoProgramsOnOneServerBecomeFriendsAndChat) {
     options.Game.CaFile = certificate.File;
     startTime = Clock::SystemUtcNow();
 
-    OtherPlayer lin(options.Game.ServerUrl, certificate.File);
+    OtherPlayer lin({"--server-url", options.Game.ServerUrl, "--ca-file", certificate.File});
     lin.Play("signin Lin");
     Play(R"(
         signin Mira

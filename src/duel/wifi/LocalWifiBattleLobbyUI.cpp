@@ -21,6 +21,8 @@ constexpr const char* RootName = "LocalWifiBattleLobbyOverlay";
 constexpr const char* Invitation = "Create a game or search in the same Wi-Fi";
 constexpr Vec2 ViewSize{620, 330};
 constexpr Vec2 RowSize{560, 54};
+/// Clear of the ornaments, which a button this wide stretches.
+constexpr Edges RowCaptionMargin{60, 10, 60, 12};
 constexpr float RowPitch = 64;
 constexpr int RankPointsPerLevel = 100;
 
@@ -223,6 +225,7 @@ Button& LocalWifiBattleLobbyUI::AddRow(std::string name, std::string text) {
     const float depth = RowPitch * static_cast<float>(gameButtons.size());
     Button& row = CreateButton(*gamesRoot, std::move(name), std::move(text), {}, RowSize);
     row.Object().Place(Align::Top, {0, -depth}, RowSize);
+    LabelOf(row).Margin = RowCaptionMargin;
     gamesRoot->Size.Y = depth + RowPitch;
     gameButtons.emplace_back(row);
     return row;

@@ -1,0 +1,105 @@
+#include "duel/DuelFixture.h"
+#include "duel/online/OnlineRankedBattleNetwork.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "mahjong/MahjongBattleLobbySession.h"
+#include "profile/GameServer.h"
+#include "support/ScriptedServer.h"
+
+namespace Tavelorin::DadaradAdid::Multiplayer {
+namespace {
+
+/// A random duel as player 2, with the test for its referee.
+class OnlineDuel : public DuelTest {
+protected:
+    static constexpr int Them = 1, Us = 2;
+
+    OnlineDuel() {
+        Restart({{"Lobby", [] {}}, {"GameMahjongBattle", [this] { BuildDuel(); }}});
+        GameServer::SetBaseUrl(server.Url());
+        server.Answer("/battle/random/queue", R"({"success":true,"matched":true,"matchId":"m","playerIndex":2})");
+        server.Answer("/battle/random/event", "{}");
+        OnlineRankedBattleNetwork::EnsureInstance().StartRandomSearch();
+        RunUntil([] { return OnlineRankedBattleNetwork::I->IsInMatch(); });
+        MahjongBattleLobbySession::SetMode(MahjongBattleLobbyMode::RandomMatch);
+        Scenes::Load("GameMahjongBattle");
+        Step(3);
+    }
+
+    /// All in one poll.
+    void RefereeSays(std::vector<RankedServerEvent> events) {
+        server.Answer("/battle/random/events", ToJson(RankedEventsResponse{true, "", std::move(events)}));
+        const std::size_t polls = server.Requests("/battle/random/events").size();
+        RunUntil([&] { return server.Requests("/battle/random/events").size() > polls; });
+        Step();
+        server.Answer("/battle/random/events", "{}");
+    }
+
+    /// Gives every tile of both boards one kind.
+    void DealBoards(int theirMaxHp) {
+        const std::vector<RankedBoardTile> tiles(16, {Board().SpawnedTiles()[0]->id});
+        RefereeSays({{.actorIndex = Them, .type = "board", .maxHp = theirMaxHp, .tiles = tiles},
+                     {.actorIndex = Us, .type = "board", .maxHp = 1, .tiles = tiles}});
+    }
+
+    static RankedServerEvent Reveal(const BattleTile* tile) {
+        const BattleBoard& board = *tile->Owner();
+        return {.actorIndex = board.side == Player ? Us : Them,
+                .type = "reveal",
+                .tileIndex = board.GetSpawnedTileIndex(tile),
+                .tileId = tile->id};
+    }
+
+    static RankedServerEvent Damage(int target, int amount) {
+        return {.targetIndex = target, .type = "damage", .amount = amount};
+    }
+
+    std::vector<std::string> PostedTypes() {
+        Step(2);
+        std::vector<std::string> types;
+        for (const auto& request : server.Requests("/battle/random/event"))
+            types.push_back(ParseJson<RankedEventRequest>(request.Body)->type);
+        return types;
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(OnlineDuel, NothingHappensButOnTheRefereesWord) {
+    const BattleBoard::Tiles tiles = Board().GetFreeTiles();
+    Tap(tiles.at(0)->Object());
+    EXPECT_THAT(PostedTypes(), ElementsAre("board"));
+
+    DealBoards(50);
+    Tap(tiles[0]->Object());
+    EXPECT_TRUE(tiles[0]->IsClosed());
+
+    // The third pick comes while the board is still busy with the pair.
+    RefereeSays({Reveal(tiles[0]), Reveal(tiles[1]), Damage(Them, 10), Reveal(tiles.at(2))});
+    RunFor(1);
+    EXPECT_TRUE(tiles[0]->IsMatched() && tiles[1]->IsMatched() && tiles[2]->IsRevealed());
+    EXPECT_EQ(combat->OpponentHp(), 40);
+
+    RefereeSays({{.winnerIndex = Us, .type = "finish"}});
+    EXPECT_TRUE(Shows("You won the match"));
+    EXPECT_THAT(PostedTypes(), ElementsAre("board", "pick", "finish"));
+}
+
+TEST_F(OnlineDuel, APausedPlayerCatchesUpWithTheOpponentsOwnHitPoints) {
+    DealBoards(500);
+    EXPECT_EQ(combat->OpponentHp(), 500);
+
+    Time::SetScale(0);
+    RefereeSays({Damage(Them, 500), Damage(Us, 3), Damage(Them, 100)});
+    RunFor(5);
+    Time::SetScale(1);
+    RunUntil([&] { return match->CurrentRoundNumber() == 2; });
+    Step();
+    EXPECT_EQ(combat->OpponentHp(), 400);
+    EXPECT_EQ(combat->PlayerHp(), combat->MaxHp(Player) - 3);
+    EXPECT_FALSE(Board().IsInteractionLocked());
+    EXPECT_THAT(PostedTypes(), ElementsAre("board"));
+}
+
+} // namespace
+} // namespace Tavelorin::DadaradAdid::Multiplayer

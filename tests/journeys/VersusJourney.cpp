@@ -1,0 +1,171 @@
+// Duels between two programs, in real time: Mira plays in this one and Lin in another.
+
+#include "characters/BattleCharacterSelectionService.h"
+#include "duel/combat/BattleCombatSystem.h"
+#include "duel/lobby/OnlineRankedBattleLobbyUI.h"
+#include "duel/lobby/RandomBattleLobbyUI.h"
+#include "duel/online/OnlineRankedBattleNetwork.h"
+#include "engine/net/Sockets.h"
+#include "profile/ProfileService.h"
+#include "server/StandInServer.h"
+#include "support/Journey.h"
+#include "support/OtherPlayer.h"
+
+#include <csignal>
+
+namespace Tavelorin::DadaradAdid {
+namespace {
+
+constexpr const char* WalkToLobby = R"(
+    tap MahjongButton
+    until-scene LobbyMahjong
+    tap BattleButton
+    until-scene LobbyMahjongBattle
+)";
+constexpr const char* BackToLobby = R"(
+    tap "Battle Lobby"
+    until-scene LobbyMahjongBattle
+)";
+
+class VersusJourney : public Journey {
+protected:
+    VersusJourney() {
+        options.Realtime = true;
+        options.Game.ServerUrl = server.Url();
+        options.WifiLoopbackPort = wifiPort;
+    }
+
+    void MeetInLobby() {
+        lin.Begin(std::string("signin Lin") + WalkToLobby);
+        Play(std::string("signin Mira") + WalkToLobby);
+        lin.Play("");
+    }
+
+    /// Mira waits in the queue for as long as Lin takes, so that no bot steps in on a slow machine.
+    void FindEachOther(const std::string& button) {
+        auto& ranked = SceneObject::Create("Ranked").Add<OnlineRankedBattleLobbyUI>();
+        auto& random = SceneObject::Create("Random").Add<RandomBattleLobbyUI>();
+        ranked.botFallbackSeconds = ranked.maxOnlineSearchSeconds = random.onlineSearchSeconds = Player::Patience;
+        Tap(button);
+        RunUntil([] { return !Multiplayer::OnlineRankedBattleNetwork::I->Status().starts_with("Searching"); });
+        lin.Begin("tap " + button + "\nuntil-scene GameMahjongBattle\nuntil Mira");
+        Play("until-scene GameMahjongBattle\nuntil Lin");
+    }
+
+    /// Both results, and both profiles after this first duel.
+    void ExpectMiraWon(bool won) {
+        EXPECT_TRUE(Shows(won ? "VICTORY" : "DEFEAT"));
+        EXPECT_EQ(Record().Wins, won);
+        EXPECT_EQ(Record().Losses, !won);
+        lin.Play(fmt::format("until {}{}until \"Wins {:d}  Losses {:d}\"", won ? "DEFEAT" : "VICTORY", BackToLobby, !won,
+                             won));
+        EXPECT_THAT(Warnings(), IsEmpty());
+    }
+
+    static const MahjongBattleData& Record() { return ProfileService::CurrentProfile()->Mahjong.Battle; }
+
+    TempFolder serverFolder;
+    Server::StandInServer server{{.DataFolder = serverFolder.Path(), .Passwords = Server::PasswordCost::Minimal}};
+    const int wifiPort = DatagramListener("127.0.0.1", 0).Port();
+    OtherPlayer lin{
+        {"--realtime", "--seed", "2", "--server-url", server.Url(), "--wifi-loopback", std::to_string(wifiPort)}};
+};
+
+TEST_F(VersusJourney, UnequalFightersRaceThroughARankedDuelAndAgreeOnItsWinner) {
+    MeetInLobby();
+    BattleCharacterSelectionService& selection = *BattleCharacterSelectionService::Instance;
+    const auto characters = selection.database->GetEnabledCharacters();
+    selection.SelectCharacter(std::ranges::max(characters, {}, [](auto* row) { return row->Stats.MaxHp; })->Id);
+
+    FindEachOther("ButtonRankedBattle");
+    lin.Begin("fight\nfight\nfight");
+    Play("fight\nfight\nfight");
+    const auto& combat = *Scenes::Find<BattleCombatSystem>();
+    EXPECT_GT(combat.MaxHp(BattleBoardSide::Player), combat.MaxHp(BattleBoardSide::Opponent));
+    EXPECT_TRUE(Shows("Round 3/3") && combat.IsCombatFinished());
+    ExpectMiraWon(Shows("VICTORY"));
+}
+
+TEST_F(VersusJourney, ASurrenderOrAKilledProgramHandsOverARandomDuel) {
+    MeetInLobby();
+    FindEachOther("ButtonRandomMatch");
+    lin.Begin(R"(
+        fight
+        tap BtnOpenSettings
+        tap BtnSurrender
+        until-scene LobbyMahjongBattle
+        until "Wins 0  Losses 1"
+    )");
+    Play("until \"Round lost\"\nuntil VICTORY");
+    lin.Play("");
+
+    Play(BackToLobby);
+    FindEachOther("ButtonRandomMatch");
+    lin.Process().Signal(SIGKILL);
+    Play("until VICTORY");
+    EXPECT_EQ(Record().Wins, 2);
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(VersusJourney, AWifiDuelGoesToWhoeverWinsTwoRounds) {
+    MeetInLobby();
+    lin.Begin(R"(
+        tap ButtonLocalWifiBattle
+        tap Search
+        until "Join Mira  127.0.0.1"
+        tap JoinGame_0
+        until "Round 2/3"
+        fight
+        until DEFEAT
+    )");
+    Play(R"(
+        tap ButtonLocalWifiBattle
+        tap "Create Game"
+        until "Second player: Lin"
+        tap StartButton
+        until-scene GameMahjongBattle
+        fight
+        until "Round lost"
+        until "Round 3/3"
+        fight
+    )");
+    ExpectMiraWon(true);
+}
+
+/// The real ports and a real broadcast, between two network namespaces with a virtual cable.
+TEST(WifiDiscovery, ABroadcastReachesAnotherDevice) {
+    const std::string lay = "PATH=$PATH:/usr/sbin; ip link add name host type veth peer name guest";
+    if (ChildProcess({"unshare", "--map-root-user", "--net", "sh", "-c", lay}).Finish() != 0)
+        GTEST_SKIP() << "this user may not make network namespaces with a cable between them";
+
+    const auto plugIn = [](const char* end, const char* address) {
+        return fmt::format("ip link set lo up; ip address add {1}/24 dev {0}; ip link set {0} up; "
+                           "ip route add default dev {0}; echo $$; exec \"$@\"",
+                           end, address);
+    };
+    OtherPlayer host({"--realtime"}, {"unshare", "--map-root-user", "--net", "sh", "-ec",
+                                      lay + "; " + plugIn("host", "10.7.0.1"), "sh"});
+    const std::string hostProcess = host.Process().ReadLine();
+    const std::string fetchCable =
+        fmt::format("PATH=$PATH:/usr/sbin; nsenter --target {} --net ip link set guest netns $$; ", hostProcess);
+    OtherPlayer guest({"--realtime"}, {"nsenter", "--target", hostProcess, "--user", "--preserve-credentials", "unshare",
+                                       "--net", "sh", "-ec", fetchCable + plugIn("guest", "10.7.0.2"), "sh"});
+    guest.Process().ReadLine();
+
+    const std::string openOverlay = "scene LobbyMahjongBattle\ntap ButtonLocalWifiBattle\n";
+    host.Begin("signin Mira\n" + openOverlay + R"(
+        tap "Create Game"
+        until "Hosting Wi-Fi battle on 10.7.0.1:47770"
+        until "Second player: Lin"
+    )");
+    guest.Play("signin Lin\n" + openOverlay + R"(
+        tap Search
+        until "Join Mira  10.7.0.1"
+        tap JoinGame_0
+        until "Second player: Mira"
+    )");
+    host.Play("");
+}
+
+} // namespace
+} // namespace Tavelorin::DadaradAdid

@@ -1,0 +1,203 @@
+#include "server/duel/Matchmaker.h"
+
+#include "mahjong/FreeTileRule.h"
+#include "mahjong/LayoutPresets.h"
+#include "server/ServerFixture.h"
+
+namespace Tavelorin::Server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Ticks Second = TicksPerSecond;
+
+TEST(Deal, EveryBoardCanBeClearedByTheClientsRule) {
+    using namespace DadaradAdid;
+    std::set<std::string> firstKinds;
+    for (int trial = 0; trial < 90; ++trial) {
+        std::vector<LayoutSlot> slots = BattleLayoutPresets::GetByLevel(trial % 3 + 1);
+        std::vector<BoardTile> board;
+        for (const LayoutSlot& slot : slots) board.push_back({slot.X, slot.Y, slot.Z});
+        Deal(board, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
+        firstKinds.insert(board[0].Id);
+
+        while (!board.empty()) {
+            std::multiset<std::string> free;
+            for (const BoardTile& tile : board)
+                if (IsSlotFree({tile.X, tile.Y, tile.Z}, slots)) free.insert(tile.Id);
+            ASSERT_GT(std::erase_if(board, [&](const BoardTile& tile) { return free.count(tile.Id) == 2; }), 0u);
+            slots.clear();
+            for (const BoardTile& tile : board) slots.push_back({tile.X, tile.Y, tile.Z});
+        }
+    }
+    EXPECT_GT(firstKinds.size(), 1u);
+}
+
+class RefereeTest : public testing::Test {
+protected:
+    void AskForBoard(int player) { referee.RequestBoard(player, {{0}, {1}}, {"a"}, player == 1 ? 100 : 101); }
+
+    void Begin() {
+        AskForBoard(1);
+        AskForBoard(2);
+        News();
+    }
+
+    void Pass(Ticks span) { referee.Advance(now += span); }
+
+    void MatchPairs(int player, int count) {
+        for (int tile = 0; tile < 2 * count; ++tile) referee.Pick(player, tile, "a");
+    }
+
+    /// What player 1 has not heard yet, a few words for each event.
+    std::vector<std::string> News() {
+        std::vector<std::string> news;
+        for (const DuelEvent& event : referee.Poll(1, heard)) {
+            EXPECT_EQ(event.Seq, ++heard);
+            news.push_back(event.Type == "board"    ? fmt::format("board {} of {}", event.Actor, event.MaxHp)
+                           : event.Type == "reveal" ? fmt::format("{} turns {}", event.Actor, event.TileIndex)
+                           : event.Type == "damage" ? fmt::format("{} loses {}", event.Target, event.Amount)
+                                                    : fmt::format("{} wins", event.Winner));
+        }
+        return news;
+    }
+
+    Ticks now = 0;
+    Referee referee{now};
+    int heard = 0;
+};
+
+TEST_F(RefereeTest, DealsWhenBothAreReadyAndTurnsOnlyClosedTiles) {
+    AskForBoard(2);
+    referee.Pick(2, 0, "a");
+    EXPECT_THAT(News(), IsEmpty());
+    AskForBoard(1);
+    EXPECT_THAT(News(), ElementsAre("board 1 of 100", "board 2 of 101"));
+
+    for (const int tile : {-1, 0, 0, 1, 1, 0}) referee.Pick(1, tile, "a");
+    EXPECT_THAT(News(), ElementsAre("1 turns 0", "1 turns 1", "2 loses 21"));
+
+    referee.Pick(1, 2, "b");
+    for (int tap = 0; tap < 2; ++tap) referee.Pick(1, 3, "c");
+    EXPECT_THAT(News(), ElementsAre("1 turns 2", "1 turns 3"));
+    referee.Pick(1, 3, "c");
+    EXPECT_THAT(News(), ElementsAre("1 turns 3"));
+    EXPECT_EQ(referee.Poll(2, -5).size(), 8u);
+    EXPECT_THAT(referee.Poll(2, 99), IsEmpty());
+}
+
+TEST_F(RefereeTest, ARoundBeginsAfreshOnceBothHaveSatOutThePause) {
+    Begin();
+    for (const int winner : {2, 1}) {
+        MatchPairs(Referee::Other(winner), 4);
+        MatchPairs(winner, 5);
+        EXPECT_EQ(News().size(), 27u);
+
+        Pass(5 * Second);
+        MatchPairs(winner, 1);
+        referee.Poll(2, 0);
+        Pass(Referee::RoundPause - 1);
+        MatchPairs(winner, 1);
+        EXPECT_THAT(News(), IsEmpty());
+        Pass(1);
+    }
+    MatchPairs(2, 6);
+    referee.Forfeit(2);
+    const std::vector<std::string> last = News();
+    EXPECT_EQ(last.size(), 16u);
+    EXPECT_EQ(last.back(), "2 wins");
+}
+
+TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
+    const std::function<void()> ways[] = {
+        [&] { referee.Forfeit(2); },
+        [&] { AskForBoard(2), AskForBoard(2); },
+        [&] { Begin(), Pass(Second), News(), Pass(60 * Second); },
+        [&] { AskForBoard(1), Pass(10 * Second), News(), referee.Poll(2, 0), Pass(10 * Second); },
+        [&] {
+            Begin();
+            for (int pick = 0; pick <= Referee::MaxPicks; ++pick) referee.Pick(2, pick, std::to_string(pick));
+        },
+    };
+    for (const auto& way : ways) {
+        referee = Referee(now);
+        heard = 0;
+        way();
+        ASSERT_TRUE(referee.FinishedAt()) << &way - ways;
+        EXPECT_EQ(News().back(), "1 wins") << &way - ways;
+    }
+}
+
+class ServerDuels : public ServerFixture {
+protected:
+    Json Queue(const std::string& token, const std::string& queue = "ranked") {
+        return Post("/battle/" + queue + "/queue", {{"token", token}, {"rankTier", "Gold"}, {"rankPoints", 250}});
+    }
+    bool IsMatched(const std::string& token, const std::string& queue = "ranked") {
+        return Queue(token, queue)["matched"];
+    }
+
+    std::string Pair() {
+        Queue(lin);
+        return Queue(mira)["matchId"];
+    }
+
+    Json Poll(const std::string& token, const std::string& matchId) {
+        return Get("/battle/ranked/events?afterSeq=0&token=" + token + "&matchId=" + matchId);
+    }
+
+    const std::string lin = Register("Lin"), mira = Register("Mira");
+};
+
+TEST_F(ServerDuels, PairsTwoPlayersWhoWaitInOneQueue) {
+    const std::string linAgain = Post("/login", Registration("Lin"))["token"];
+    EXPECT_FALSE(IsMatched(linAgain) || IsMatched(lin) || IsMatched(mira, "random"));
+    now += Matchmaker::MaxQueueSilence;
+    EXPECT_FALSE(IsMatched(mira));
+
+    const Json second = Queue(lin), first = Queue(mira);
+    EXPECT_EQ(first["matchId"], second["matchId"]);
+    EXPECT_EQ(first["seed"], second["seed"]);
+    EXPECT_EQ(first["playerIndex"], 1);
+    EXPECT_EQ(second["playerIndex"], 2);
+    EXPECT_EQ(first["opponent"]["displayName"], "Lin");
+    EXPECT_EQ(first["opponent"]["rankPoints"], 250);
+    EXPECT_EQ(Queue(mira), first);
+    for (const std::string& outsider : {linAgain, Register("Kai")})
+        EXPECT_THAT(Poll(outsider, first["matchId"]), IsRefusedWith("no such match"));
+}
+
+TEST_F(ServerDuels, ACancelOrANewSearchForfeitsAndTheLogIsKeptAMinute) {
+    const std::string cancelled = Pair();
+    Post("/battle/ranked/cancel", {{"token", lin}});
+    EXPECT_THAT(Column(Poll(mira, cancelled)["events"], "winnerIndex"), ElementsAre(2));
+
+    const std::string left = Pair();
+    Poll(mira, left);
+    EXPECT_FALSE(IsMatched(mira));
+    now += Matchmaker::KeptAfterEnd - 1;
+    EXPECT_THAT(Column(Poll(lin, left)["events"], "winnerIndex"), ElementsAre(1));
+    now += 1;
+    EXPECT_THAT(Poll(lin, left), IsRefusedWith("no such match"));
+}
+
+TEST_F(ServerDuels, BadBoardsAndPostedDamageChangeNothing) {
+    const std::string matchId = Pair();
+    const auto post = [&](const std::string& token, const Json& changes) {
+        Json body = Json::parse(R"({"type":"board","maxHp":9,"slots":[{"x":0},{"x":1}],"tilePool":["a"]})");
+        body.update({{"token", token}, {"matchId", matchId}});
+        body.update(changes);
+        return Post("/battle/ranked/event", body);
+    };
+    for (const char* changes : {R"({"maxHp":0})", R"({"slots":[{}]})", R"({"slots":[1,2]})", R"({"tilePool":[]})",
+                                R"({"slots":[{"x":2147483647},{}]})", R"({"tilePool":"a"})", R"({"type":"pick"})"})
+        EXPECT_THAT(post(lin, Json::parse(changes)), IsRefusedWith("Invalid")) << changes;
+
+    for (const std::string& token : {lin, mira}) post(token, Json::object());
+    post(lin, {{"type", "damage"}, {"amount", 5}});
+    EXPECT_THAT(Column(Poll(mira, matchId)["events"], "type"), ElementsAre("board", "board"));
+}
+
+} // namespace
+} // namespace Tavelorin::Server
