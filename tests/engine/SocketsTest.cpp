@@ -1,5 +1,7 @@
 #include "engine/net/Sockets.h"
 
+#include "support/Watchdog.h"
+
 #include <deque>
 #include <thread>
 
@@ -44,6 +46,7 @@ protected:
         return guest;
     }
 
+    const Watchdog watchdog{120};
     End host{LineLink::Accept(Loopback, 0)};
 };
 
@@ -101,6 +104,7 @@ TEST_F(Link, EndsInsteadOfWaitingForAPeerThatDoesNotRead) {
 }
 
 TEST(Datagrams, ABeaconRepeatsItselfToAListener) {
+    const Watchdog watchdog(120);
     DatagramListener listener(Loopback, 0);
     const Beacon beacon(Loopback, listener.Port(), "here", 1ms);
     for (int heard = 0; heard < 3; std::this_thread::sleep_for(1ms))

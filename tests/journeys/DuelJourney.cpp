@@ -41,7 +41,8 @@ TEST_F(DuelJourney, ThreeRoundsAreWonAndANewMatchIsFree) {
 
     const int gold = Profile().Currencies.IxAltin;
     bool hadZoneDuel = false;
-    Match().boards.Player->BoardStateChanged.Add([&](BattleBoard& board) { hadZoneDuel |= board.IsInteractionLocked(); });
+    Match().boards.Player->BoardStateChanged.Add(
+        [&](BattleBoard& board) { hadZoneDuel |= board.IsInteractionLocked(); });
     for (int tiles : {16, 20, 24}) {
         EXPECT_EQ(Match().boards.Player->TotalSpawnedCount(), tiles);
         Play("fight");

@@ -57,8 +57,8 @@ protected:
         EXPECT_TRUE(Shows(won ? "VICTORY" : "DEFEAT"));
         EXPECT_EQ(Record().Wins, won);
         EXPECT_EQ(Record().Losses, !won);
-        lin.Play(fmt::format("until {}{}until \"Wins {:d}  Losses {:d}\"", won ? "DEFEAT" : "VICTORY", BackToLobby, !won,
-                             won));
+        lin.Play(fmt::format("until {}{}until \"Wins {:d}  Losses {:d}\"", won ? "DEFEAT" : "VICTORY", BackToLobby,
+                             !won, won));
         EXPECT_THAT(Warnings(), IsEmpty());
     }
 
@@ -148,8 +148,9 @@ TEST(WifiDiscovery, ABroadcastReachesAnotherDevice) {
     const std::string hostProcess = host.Process().ReadLine();
     const std::string fetchCable =
         fmt::format("PATH=$PATH:/usr/sbin; nsenter --target {} --net ip link set guest netns $$; ", hostProcess);
-    OtherPlayer guest({"--realtime"}, {"nsenter", "--target", hostProcess, "--user", "--preserve-credentials", "unshare",
-                                       "--net", "sh", "-ec", fetchCable + plugIn("guest", "10.7.0.2"), "sh"});
+    OtherPlayer guest({"--realtime"},
+                      {"nsenter", "--target", hostProcess, "--user", "--preserve-credentials", "unshare", "--net", "sh",
+                       "-ec", fetchCable + plugIn("guest", "10.7.0.2"), "sh"});
     guest.Process().ReadLine();
 
     const std::string openOverlay = "scene LobbyMahjongBattle\ntap ButtonLocalWifiBattle\n";

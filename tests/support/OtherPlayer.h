@@ -17,7 +17,8 @@ public:
     /// Returns at once.
     void Begin(const std::string& script) { game.Write(script + '\n'); }
 
-    /// Returns when these commands, and all before them, are carried out. Throws when one fails; a warning fails the test.
+    /// Returns when these commands, and all before them, are carried out. Throws when one fails; a warning fails the
+    /// test.
     void Play(const std::string& script) {
         Begin(script + "\ndump");
         for (std::string line; !(line = game.ReadLine()).starts_with('{');) ADD_FAILURE() << line;

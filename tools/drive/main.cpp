@@ -11,7 +11,8 @@ int main(int count, char** arguments) {
     DeclareOptions(parser, options.Game);
     parser.add_option("--seed", options.Seed, "Of the game's luck and the monkey (default: 1)");
     parser.add_flag("--realtime", options.Realtime, "Follow the wall clock, for two programs playing each other");
-    parser.add_option("--wifi-loopback", options.WifiLoopbackPort, "Keep Wi-Fi duels on this machine, at this UDP port")
+    parser
+        .add_option("--wifi-loopback", options.WifiLoopbackPort, "Keep Wi-Fi duels on this machine, at this UDP port")
         ->type_name("PORT")
         ->check(CLI::Range(1, 65535));
     parser.footer(Driver::Usage());

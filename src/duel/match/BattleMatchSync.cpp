@@ -45,7 +45,7 @@ void BattleMatchSync::OnEnable() {
 
 void BattleMatchSync::OnUpdate() {
     if (!HasDuelBegun()) return;
-    if (IsLinked()) DrainPending();
+    if (IsLinked()) DrainPendingEvents();
     for (BattleBoardSide side : BothSides) ReplayHeldPicks(side);
 }
 
@@ -60,8 +60,8 @@ void BattleMatchSync::AutoResolveLinks() {
 void BattleMatchSync::Attach() {
     if (!boards.Player || !boards.Opponent || !combatSystem) return;
     // A tap raises the one or the other, as the board needs approval or not.
-    boards.Player->TileSelectionRequested.Add(this, &BattleMatchSync::HandleLocalTilePicked);
-    boards.Player->TileSelected.Add(this, &BattleMatchSync::HandleLocalTilePicked);
+    boards.Player->TileSelectionRequested.Add(this, &BattleMatchSync::HandleLocalTileSelected);
+    boards.Player->TileSelected.Add(this, &BattleMatchSync::HandleLocalTileSelected);
     combatSystem->DamageApplied.Add(this, &BattleMatchSync::HandleLocalDamageApplied);
     Bind();
     if (!IsLinked()) return;
@@ -93,7 +93,7 @@ bool BattleMatchSync::HasDuelBegun() const {
 
 int BattleMatchSync::RoundNumber() const { return matchController ? matchController->CurrentRoundNumber() : 1; }
 
-void BattleMatchSync::HandleLocalTilePicked(BattleBoard& board, BattleTile& tile) {
+void BattleMatchSync::HandleLocalTileSelected(BattleBoard& board, BattleTile& tile) {
     // Between two rounds the peer may have the next boards already, where the index names another tile.
     if (!IsLinked() || applyingRemotePick || combatSystem->IsCombatFinished()) return;
     const int index = board.GetSpawnedTileIndex(&tile);

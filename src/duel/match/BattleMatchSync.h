@@ -65,7 +65,7 @@ private:
     virtual void SendTilePick(int tileIndex, const std::string& tileId) = 0;
     virtual void SendDamage(BattleBoardSide targetSide, int amount) = 0;
     /// Applies what has had to wait for the duel. Called once a frame while linked, after the duel has begun.
-    virtual void DrainPending() = 0;
+    virtual void DrainPendingEvents() = 0;
 
     void OnEnable() override;
     void OnUpdate() override;
@@ -74,7 +74,7 @@ private:
     void AutoResolveLinks();
     void Attach();
     void Unbind();
-    void HandleLocalTilePicked(BattleBoard& board, BattleTile& tile);
+    void HandleLocalTileSelected(BattleBoard& board, BattleTile& tile);
     void HandleLocalDamageApplied(BattleCombatSystem& combat, BattleBoardSide targetSide, int damage, int hpAfter);
     void ReplayHeldPicks(BattleBoardSide side);
     int RoundNumber() const;

@@ -88,7 +88,7 @@ void OnlineRankedBattleMatchSync::TrySendBoardManifest() {
     const std::vector<std::string> pool = BuildTilePool();
     if (slots.empty() || pool.empty()) return;
     boardManifestSent = true;
-    Network::I->RequestServerBoard(slots, pool, combatSystem->MaxHp(Player), combatSystem->damagePerPair);
+    Network::I->RequestServerBoard(slots, pool, combatSystem->MaxPlayerHp(), combatSystem->DamagePerPair());
     Trace("Requested authoritative board | Slots={0} TilePool={1}", slots.size(), pool.size());
 }
 
@@ -131,16 +131,16 @@ void OnlineRankedBattleMatchSync::ApplyServerBoardManifest(const RankedServerEve
 
 void OnlineRankedBattleMatchSync::ApplyOpponentMaxHp() {
     if (!opponentMaxHp) return;
-    combatSystem->SetMaxHp(combatSystem->MaxHp(Player), *opponentMaxHp);
+    combatSystem->SetMaxHp(combatSystem->MaxPlayerHp(), *opponentMaxHp);
     combatSystem->HealOpponent(*opponentMaxHp);
 }
 
 void OnlineRankedBattleMatchSync::ApplyInTurn(PendingEvent event) {
     pendingEvents.push_back(std::move(event));
-    DrainPending();
+    DrainPendingEvents();
 }
 
-void OnlineRankedBattleMatchSync::DrainPending() {
+void OnlineRankedBattleMatchSync::DrainPendingEvents() {
     while (!pendingEvents.empty() && HasDuelBegun() && !combatSystem->IsCombatFinished()) {
         const PendingEvent event = std::move(pendingEvents.front());
         pendingEvents.pop_front();

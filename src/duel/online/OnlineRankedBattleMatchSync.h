@@ -9,7 +9,7 @@ namespace Tavelorin::DadaradAdid {
 
 namespace Multiplayer {
 struct RankedServerEvent;
-}
+} // namespace Multiplayer
 
 /// Plays a ranked or random duel through the game server, which is its referee: it deals the first boards, and no
 /// tile turns and nobody is struck but on its word.
@@ -33,7 +33,7 @@ private:
     void UnbindLink() override;
     void SendTilePick(int tileIndex, const std::string& tileId) override;
     void SendDamage(BattleBoardSide targetSide, int amount) override;
-    void DrainPending() override;
+    void DrainPendingEvents() override;
 
     void TrySendBoardManifest();
     void HandleServerEventReceived(const Multiplayer::RankedServerEvent& event);

@@ -244,11 +244,11 @@ void LocalWifiBattleLobbyUI::ClearGameButtons() {
 void LocalWifiBattleLobbyUI::HandleMatchStartRequested(int seed) {
     const auto peer = Network().RemotePlayer().value_or(LocalPlayerInfo{.DisplayName = "Wi-Fi Player"});
     const MahjongBattleOpponentData opponent{.Id = "local_wifi_peer",
-                                 .DisplayName = peer.DisplayName,
-                                 .RankTier = peer.RankTier,
-                                 .RankPoints = peer.RankPoints,
-                                 .Level = peer.RankPoints / RankPointsPerLevel + 1,
-                                 .IsBot = false};
+                                             .DisplayName = peer.DisplayName,
+                                             .RankTier = peer.RankTier,
+                                             .RankPoints = peer.RankPoints,
+                                             .Level = peer.RankPoints / RankPointsPerLevel + 1,
+                                             .IsBot = false};
     MahjongBattleLobbySession::SetMode(MahjongBattleLobbyMode::LocalWifiMatch);
     MahjongSession::StartBattle(opponent, 0, seed);
     CloseForMatchLoad();

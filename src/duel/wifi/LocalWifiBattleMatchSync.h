@@ -20,7 +20,7 @@ private:
     void UnbindLink() override;
     void SendTilePick(int tileIndex, const std::string& tileId) override;
     void SendDamage(BattleBoardSide targetSide, int amount) override;
-    void DrainPending() override;
+    void DrainPendingEvents() override;
 
     void HandleRemoteTilePicked(int tileIndex, const std::string& tileId);
     void HandleRemoteDamageApplied(BattleBoardSide senderTargetSide, int amount);

@@ -67,7 +67,7 @@ void LocalWifiBattleNetwork::StartHost(LocalPlayerInfo player, int matchSeed) {
 }
 
 void LocalWifiBattleNetwork::StartDiscovery() {
-    discovery.reset();
+    StopDiscovery();
     Platform::HoldMulticastLock(true);
     try {
         discovery = std::make_shared<DatagramListener>(endpoints.LocalAddress, endpoints.DiscoveryPort);
@@ -97,7 +97,7 @@ void LocalWifiBattleNetwork::ConnectTo(const std::optional<DiscoveredGame>& game
 }
 
 void LocalWifiBattleNetwork::ConnectTo(const std::string& address, int port, LocalPlayerInfo player) {
-    discovery.reset();
+    StopDiscovery();
     StopConnectionOnly();
     ClearPendingGameplayMessages();
     localPlayer = std::move(player);
@@ -114,14 +114,14 @@ void LocalWifiBattleNetwork::ConnectTo(const std::string& address, int port, Loc
 void LocalWifiBattleNetwork::HandleNews(const LineLink::News& news) {
     using enum LineLink::News::Kind;
     switch (news.What) {
-    case Failed:
-        announcer.reset();
-        return SetStatus((isHost ? "Host accept failed: " : "Connect failed: ") + news.Text);
-    case Opened: return AttachClient();
-    case Closed: return HandleEndOfLink(news.Text);
-    case Line:
-        if (const std::optional<WifiMessage> message = ParseLine(news.Text))
-            std::visit([this](const auto& kind) { HandleMessage(kind); }, *message);
+        case Failed:
+            announcer.reset();
+            return SetStatus((isHost ? "Host accept failed: " : "Connect failed: ") + news.Text);
+        case Opened: return AttachClient();
+        case Closed: return HandleEndOfLink(news.Text);
+        case Line:
+            if (const std::optional<WifiMessage> message = ParseLine(news.Text))
+                std::visit([this](const auto& kind) { HandleMessage(kind); }, *message);
     }
 }
 
@@ -129,13 +129,13 @@ void LocalWifiBattleNetwork::AttachClient() {
     announcer.reset();
     isConnected = true;
     SendProfileUpdate();
-    helloRoutine = StartRoutine(RepeatHello());
+    helloRoutine = StartRoutine(HelloRetryRoutine());
     ConnectionStateChanged.Raise(true);
     SetStatus(isHost ? "Player connected. Waiting for host to start..."
                      : fmt::format("Connected to {}. Waiting for match start...", hostText));
 }
 
-Routine LocalWifiBattleNetwork::RepeatHello() {
+Routine LocalWifiBattleNetwork::HelloRetryRoutine() {
     for (int retry = 0; retry < HelloRetries && isConnected && !matchStarted; ++retry) {
         SendProfileUpdate();
         co_await RealSeconds(HelloRetrySeconds);
@@ -234,7 +234,7 @@ void LocalWifiBattleNetwork::StopConnectionOnly() {
 }
 
 void LocalWifiBattleNetwork::StopAllNetworking() {
-    discovery.reset();
+    StopDiscovery();
     StopConnectionOnly();
     discoveredGames.clear();
     isHost = matchStarted = false;

@@ -78,7 +78,7 @@ private:
     void UpsertDiscoveredGame(DiscoveredGame game);
     void HandleNews(const LineLink::News& news);
     void AttachClient();
-    Routine RepeatHello();
+    Routine HelloRetryRoutine();
     void SendLine(const WifiMessage& message);
 
     void HandleMessage(const RemotePlayerInfo& card);
@@ -91,6 +91,7 @@ private:
     void Enqueue(std::deque<Message>& queue, const Message& message);
 
     void HandleEndOfLink(std::string_view failure);
+    void StopDiscovery() { discovery.reset(); }
     void StopConnectionOnly();
     void ClearPendingGameplayMessages();
     void SetStatus(std::string text);

@@ -11,8 +11,8 @@ struct BoardTile {
     std::string Id;
 };
 
-/// Gives the places, an even number of them, pairs of the kinds in `pool`. They lie at random, but so that the board can
-/// be cleared: two players who were both stuck would never finish their round.
+/// Gives the places, an even number of them, pairs of the kinds in `pool`. They lie at random, but so that the board
+/// can be cleared: two players who were both stuck would never finish their round.
 void Deal(std::vector<BoardTile>& board, std::vector<std::string> pool);
 
 } // namespace Tavelorin::Server

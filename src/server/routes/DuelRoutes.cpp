@@ -98,10 +98,18 @@ Json Describe(const DuelEvent& event) {
     Json tiles = Json::array();
     for (const BoardTile& tile : event.Tiles)
         tiles.push_back({{"id", tile.Id}, {"x", tile.X}, {"y", tile.Y}, {"z", tile.Z}});
-    return {{"seq", event.Seq},           {"type", event.Type},          {"createdAt", TimeText(event.CreatedAt)},
-            {"actorIndex", event.Actor},  {"targetIndex", event.Target}, {"winnerIndex", event.Winner},
-            {"tileIndex", event.TileIndex}, {"tileId", event.TileId},    {"amount", event.Amount},
-            {"hpAfter", event.HpAfter},   {"maxHp", event.MaxHp},        {"tiles", tiles}};
+    return {{"seq", event.Seq},
+            {"type", event.Type},
+            {"createdAt", TimeText(event.CreatedAt)},
+            {"actorIndex", event.Actor},
+            {"targetIndex", event.Target},
+            {"winnerIndex", event.Winner},
+            {"tileIndex", event.TileIndex},
+            {"tileId", event.TileId},
+            {"amount", event.Amount},
+            {"hpAfter", event.HpAfter},
+            {"maxHp", event.MaxHp},
+            {"tiles", tiles}};
 }
 
 Json PollEvents(Backend& backend, const Request& request) {

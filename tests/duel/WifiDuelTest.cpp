@@ -232,7 +232,8 @@ TEST_F(WifiDuel, TheRoomListAndTheQueuesAreBounded) {
     std::size_t rooms = 0;
     network->DiscoveryChanged.Add(network.Get(), [&rooms](const auto& games) { rooms = games.size(); });
     for (int port = 1; port <= 100; ++port)
-        Beacon(Loopback, network->endpoints.DiscoveryPort, CreateDiscoveryPayload(port, 1, "Spam"), std::chrono::hours(1));
+        Beacon(Loopback, network->endpoints.DiscoveryPort, CreateDiscoveryPayload(port, 1, "Spam"),
+               std::chrono::hours(1));
     Await([&] { return rooms >= LocalWifiBattleNetwork::MaxDiscoveredGames; });
     EXPECT_EQ(rooms, LocalWifiBattleNetwork::MaxDiscoveredGames);
     network->DiscoveryChanged.RemoveAll(network.Get());
