@@ -50,7 +50,7 @@ class Output:
         root = dict(re.findall(r'([\w-]+)\s*=\s*["\']([^"\']*)["\']', re.search(r"<svg\b[^>]*>", text)[0]))
         width, height = (str(round(float(root[side].removesuffix("px")))) for side in ("width", "height"))
         details = [width, height, root.get("data-border", "0 0 0 0"), " ".join(root.get("data-sprites", "").split())]
-        if path := self._claim("picture", key, ".png", text.encode(), details):
+        if path := self._claim("picture", key, ".qoi", text.encode(), details):
             self._unrendered.append((path, width, height, text))
 
     def sound(self, key, samples, rate=22050):
@@ -73,7 +73,10 @@ class Output:
 
     def render(self):
         def rasterise(path, width, height, text):
-            subprocess.run(["rsvg-convert", "-w", width, "-h", height, "-o", path], input=text.encode(), check=True)
+            # The game reads QOI, which decodes several times as fast as PNG. The PNG stays beside it, to be looked at.
+            png = path.with_suffix(".png")
+            subprocess.run(["rsvg-convert", "-w", width, "-h", height, "-o", png], input=text.encode(), check=True)
+            subprocess.run(["qoiconv", png, path], check=True)
 
         with ThreadPoolExecutor(2) as pool:
             list(pool.map(lambda picture: rasterise(*picture), self._unrendered))

@@ -15,13 +15,17 @@ void* RowOf(const Surface& surface, int y) {
 } // namespace
 
 Bitmap Platform::LoadPicture(const std::filesystem::path& file) {
+    // The QOI reader always gives four bytes a pixel in our order, with full alpha where the file has none.
     const Surface surface(IMG_Load(file.c_str()));
-    if (!surface) return {};
-    Bitmap bitmap(surface->w, surface->h);
+    if (!surface || surface->format->BytesPerPixel != sizeof(Pixel)) return {};
+
+    Bitmap bitmap;
+    bitmap.Width = surface->w;
+    bitmap.Height = surface->h;
+    bitmap.Pixels.reserve(std::size_t(bitmap.Width) * bitmap.Height);
     for (int y = 0; y < bitmap.Height; ++y) {
-        if (SDL_ConvertPixels(bitmap.Width, 1, surface->format->format, RowOf(surface, y), surface->pitch,
-                              SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, y), bitmap.Width * sizeof(Pixel)) != 0)
-            return {};
+        const auto* row = static_cast<const Pixel*>(RowOf(surface, y));
+        bitmap.Pixels.insert(bitmap.Pixels.end(), row, row + bitmap.Width);
     }
     return bitmap;
 }
