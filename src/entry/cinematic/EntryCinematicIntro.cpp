@@ -73,9 +73,9 @@ void EntryCinematicIntro::LogStart() const {
 }
 
 Routine EntryCinematicIntro::PlayRoutine() {
-    if (playSound && (!Platform::IsMobile() || playGeneratedSoundOnMobile)) PlayIntroAudio();
-    // The first frame carries the time that loading took, which is none of the cards' time.
+    // The first frame waits for nothing, and the time that loading took is none of the cards' time.
     co_await NextFrame();
+    if (playSound && (!Platform::IsMobile() || playGeneratedSoundOnMobile)) PlayIntroAudio();
     for (auto tween = Tween::Unscaled(duration); tween.Advance(); co_await NextFrame()) UpdateVisuals(tween.Elapsed());
     Skip();
 }
