@@ -10,6 +10,7 @@ namespace Tavelorin {
 namespace {
 
 constexpr unsigned InputPatience = 120;
+constexpr std::size_t InputsPerReport = 10'000;
 
 } // namespace
 
@@ -36,9 +37,10 @@ void Fuzz::Attack(const FuzzTarget& target) {
         ASSERT_THAT(Exceptions(), IsEmpty());
         if (HasFailure()) return;
         TakeWarnings();
+        if (const std::size_t done = index + 1; done % InputsPerReport == 0 || done == inputs)
+            std::cout << done << " inputs, " << taken << " taken in, " << dwelt << " played on with" << std::endl;
     }
     std::filesystem::remove(evidence);
-    std::cout << inputs << " inputs, " << taken << " taken in, " << dwelt << " played on with" << std::endl;
     EXPECT_GT(taken, inputs / 20) << "Hardly any input gets past the parser: the samples are out of date.";
 }
 

@@ -20,8 +20,8 @@ struct FuzzTarget {
     std::function<void()> Dwell;
 };
 
-/// Feeds the game its samples and then mutations of them. A crash, a hang, a logged exception or a failed expectation
-/// ends the test, and leaves the input in the file that the test has named in its output.
+/// Feeds the game its samples and then mutations of them, in turn. A crash, a hang, a logged exception or a failed
+/// expectation ends the test, and leaves the input in the file that the test has named in its output.
 class Fuzz : public Journey {
 protected:
     void Attack(const FuzzTarget& target);

@@ -15,6 +15,9 @@ constexpr std::string_view Texts[] = {
     "9999-12-31T23:59:59.9999999-14:00"};
 constexpr std::string_view Syntax[] = {
     "null", "true", "[]", "{}", "[null]", "\"", ",", ":", "[", "{", "<", ">", "&", "=", "|", "\n", "\\", {"\0", 1}};
+/// The last three are floats: the greatest, the least, and one that is no number.
+constexpr std::string_view Bytes[] = {
+    {"\0", 1}, "\1", "\2", "\x40", "\x7f", "\x80", "\xff", "\xff\xff\x7f\x7f", "\xff\xff\x7f\xff", "\xff\xff\xff\xff"};
 // clang-format on
 
 /// What stands around the values of JSON, queries, tags and lines of fields.
@@ -25,8 +28,11 @@ constexpr std::size_t LongestPiece = 200;
 
 std::string Mutator::Mutate(std::string text, std::string_view donor) {
     const bool keepSyntax = Below(4) > 0;
+    const bool isBinary = text.find('\0') != text.npos;
     for (std::size_t changes = 1 + Below(1 + Below(8)); changes > 0; --changes) {
-        if (keepSyntax)
+        if (keepSyntax && isBinary)
+            ReplaceBytes(text);
+        else if (keepSyntax)
             ReplaceValue(text);
         else
             BreakSyntax(text, donor);
@@ -54,6 +60,11 @@ void Mutator::ReplaceValue(std::string& text) {
         text.replace(start, length, AwkwardNumber());
     else
         text.replace(start, Below(2) ? length : 0, AwkwardText());
+}
+
+void Mutator::ReplaceBytes(std::string& packet) {
+    const std::string_view bytes = Bytes[Below(std::size(Bytes))];
+    packet.replace(Below(packet.size()), bytes.size(), bytes);
 }
 
 void Mutator::BreakSyntax(std::string& text, std::string_view donor) {

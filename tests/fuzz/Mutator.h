@@ -5,8 +5,8 @@
 
 namespace Tavelorin {
 
-/// Damages texts. Most changes put an awkward value in place of a sound one and leave the syntax whole, since an input
-/// that the parser turns down reaches none of the code behind it.
+/// Damages texts and packets. Most changes put an awkward value in place of a sound one and leave the syntax whole,
+/// since an input that the parser turns down reaches none of the code behind it.
 class Mutator {
 public:
     explicit Mutator(int seed) : generator(seed) {}
@@ -17,6 +17,7 @@ public:
 
 private:
     void ReplaceValue(std::string& text);
+    void ReplaceBytes(std::string& packet);
     void BreakSyntax(std::string& text, std::string_view donor);
     std::string AwkwardNumber();
     std::string AwkwardText();

@@ -14,6 +14,7 @@
 #include "updates/GameChangelogUI.h"
 #include "updates/ServerCharacterCatalogService.h"
 
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,11 @@ std::string Account(std::string_view nickname) {
                        nickname);
 }
 
+/// Escapes all but a query's own syntax.
+std::string AsQuery(std::string_view text) {
+    return Replace(Replace(Replace(Http::Escape(text), "%3D", "="), "%26", "&"), "%25", "%");
+}
+
 void Start(Routine routine) { ProfileService::I->StartRoutine(std::move(routine)); }
 
 template <class Result>
@@ -53,7 +59,8 @@ Routine Dropping(RoutineOf<Result> operation) {
 /// One route of the server.
 struct Exchange {
     std::string Path;
-    /// A JSON body is posted, anything else is a query. "$Mira" and "$Lin" stand for those players' tokens.
+    /// A JSON body is posted, anything else is a query. "$Mira" and "$Lin" stand for those players' tokens, and
+    /// "$Match" for the id of their latest duel.
     std::string Request;
     /// Makes the game ask this route. None where it does not read the reply.
     std::function<void()> Ask;
@@ -63,6 +70,11 @@ struct Exchange {
 std::vector<Exchange> Exchanges() {
     const AccountCredentials login{"oren@example.org", "open sesame"};
     constexpr GameLanguage English = GameLanguage::English;
+    const auto event = [](std::string_view token, std::string_view members) {
+        return fmt::format(R"({{"token":"{}","matchId":"$Match",{}}})", token, members);
+    };
+    constexpr std::string_view board =
+        R"("type":"board","maxHp":90,"tilePool":["a","b"],"slots":[{"x":0,"y":0,"z":0},{"x":0,"y":0,"z":1}])";
     return {
         {"/profiles/register", Account("Oren"),
          [=] { Start(Dropping(ProfileService::I->CompleteProfileOnServer({}, English, true))); }},
@@ -92,6 +104,13 @@ std::vector<Exchange> Exchanges() {
         {"/updates/changelog", "", [] { Scenes::Find<GameChangelogUI>()->Open(); }},
         {"/battle/ranked/queue", R"({"token":"$Mira","rankTier":"Gold","rankPoints":300})",
          [] { OnlineRankedBattleNetwork::EnsureInstance().StartRankedSearch(); }},
+        {"/battle/ranked/queue", R"({"token":"$Lin","rankTier":"Gold","rankPoints":300})",
+         [] { OnlineRankedBattleNetwork::EnsureInstance().StartRankedSearch(); }},
+        {"/battle/ranked/event", event("$Mira", board)},
+        {"/battle/ranked/event", event("$Lin", board)},
+        {"/battle/ranked/event", event("$Lin", R"("type":"pick","tileIndex":0,"tileId":"a")")},
+        {"/battle/ranked/event", event("$Lin", R"("type":"pick","tileIndex":1,"tileId":"a")")},
+        {"/battle/ranked/events", "token=$Mira&matchId=$Match&afterSeq=1"},
         {"/battle/ranked/cancel", R"({"token":"$Mira"})"},
     };
 }
@@ -111,19 +130,23 @@ protected:
         return *std::ranges::find(exchanges, path, &Exchange::Path);
     }
 
-    HttpRequest Send(const Sample& request) const {
-        const std::string url = standIn.Url() + request.Route;
-        if (ExchangeOf(request.Route).Request.starts_with('{'))
-            return Completed(Http::Post(url, request.Text, Timeout));
-        const std::string query = Replace(Replace(Http::Escape(request.Text), "%3D", "="), "%26", "&");
-        return Completed(Http::Get(url + "?" + Replace(query, "%25", "%"), Timeout));
+    HttpRequest Send(const Sample& request) {
+        now += TicksPerSecond / 4;
+        const std::string url = standIn.Url() + request.Route, text = Replace(request.Text, "$Match", matchId);
+        const bool isPost = ExchangeOf(request.Route).Request.starts_with('{');
+        HttpRequest reply =
+            Completed(isPost ? Http::Post(url, text, Timeout) : Http::Get(url + "?" + AsQuery(text), Timeout));
+        if (request.Route.ends_with("/queue")) matchId = Json::parse(reply.Body()).value("matchId", matchId);
+        return reply;
     }
 
     std::vector<Exchange> exchanges = Exchanges();
+    std::string matchId;
+    std::atomic<Ticks> now = startTime;
     TempFolder serverFolder;
     Server::StandInServer standIn{{.DataFolder = serverFolder.Path(),
                                    .Passwords = Server::PasswordCost::Minimal,
-                                   .Now = [now = startTime] { return now; }}};
+                                   .Now = [this] { return now.load(); }}};
 };
 
 TEST_F(ServerFuzz, Requests) {
@@ -131,12 +154,17 @@ TEST_F(ServerFuzz, Requests) {
     for (const Exchange& exchange : exchanges)
         if (!exchange.Request.empty()) requests.push_back({exchange.Request, exchange.Path});
 
-    Attack({requests, [&](const Sample& request) {
-                const HttpRequest reply = Send(request);
-                EXPECT_TRUE(reply.Status() == 200 || reply.Status() / 100 == 4) << reply.Error();
-                EXPECT_TRUE(Json::accept(reply.Body()));
-                return !reply.Failed();
-            }});
+    std::size_t turn = 0;
+    const auto ask = [&](const Sample& request) {
+        const HttpRequest reply = Send(request);
+        EXPECT_TRUE(reply.Status() == 200 || reply.Status() / 100 == 4) << reply.Error();
+        EXPECT_TRUE(Json::accept(reply.Body()));
+        // A duel's requests build on each other, so the sound one steps in for one that is refused.
+        const Sample& sound = requests[turn++ % requests.size()];
+        if (reply.Failed() && sound.Route.starts_with("/battle")) Send(sound);
+        return !reply.Failed();
+    };
+    Attack({requests, ask});
 }
 
 TEST_F(ServerFuzz, Replies) {

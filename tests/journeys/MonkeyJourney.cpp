@@ -25,7 +25,8 @@ protected:
     void PlayRound(int seed, int seconds) {
         const Watchdog watchdog(RoundPatience);
         const TempFolder folder;
-        options = {.Game = {.DataFolder = folder.Path()}, .Seed = static_cast<std::uint64_t>(seed)};
+        options = {
+            .Game = {.DataFolder = folder.Path()}, .Seed = static_cast<std::uint64_t>(seed), .WifiLoopbackPort = 0};
         if (GetParam() != "Entry" || seed % 2 == 0) {
             Play("signin Mira");
             AppSettings::I->SetLanguage(GameLanguage{seed % 3});

@@ -10,8 +10,10 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps a few allocations in its globals, which look leaked once it is unloaded. So under the
-// sanitizer no library is, and no report needs to be suppressed.
+// sanitizer no library is.
 extern "C" int dlclose(void*) noexcept { return 0; }
+// D-Bus, which SDL starts for a shown window and we never call, loses a kilobyte of its own, once.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
 
 namespace Tavelorin {
