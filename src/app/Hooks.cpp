@@ -25,6 +25,7 @@ void AddStartupHooks(EngineConfig& config, const Options& options) {
     ProfileService::ResetProfileScopedCharacterSelection = BattleCharacterRuntimeBootstrap::ResetCharacterSelection;
     SettingsMenuUI::ForfeitMatch = SurrenderCurrentBattle;
     Clusters::ClusterMainMenuButton::MakeRoom = MakeRoomForWorldEntry;
+    Clusters::ClusterMainMenuBootstrap::FeatureEnabled = options.WorldEntry;
 
     config.BeforeFirstScene = {
         RuntimeFileLogger::Start,
@@ -44,7 +45,7 @@ void AddStartupHooks(EngineConfig& config, const Options& options) {
         Content::ServerCharacterCatalogService::Bootstrap,
         GlobalChatBootstrap::Initialize,
         FriendsBootstrap::Initialize,
-        [enabled = options.WorldEntry] { Clusters::ClusterMainMenuBootstrap::Initialize(enabled); },
+        Clusters::ClusterMainMenuBootstrap::Initialize,
     };
 }
 

@@ -32,6 +32,7 @@ void DeclareWorldOptions(CLI::App& parser, Multiplayer::NetworkOptions& network)
     flag(HeadlessArg, network.Server, "Run the shared world's server (--batch does so too)");
     flag(HostArg, network.Host, "Run that server and connect to it");
     flag(ClientArg, network.Client, "Stay connected to the shared world from the start");
+    flag("--world-loopback", network.Loopback, "Let only this machine reach that server");
     text(AddressArg, network.Address, "HOST", "Of that server, unless the game server names one (default: 127.0.0.1)");
     text(PortArg, network.Port, "PORT", "Its UDP port, likewise (default: 7770)");
 }

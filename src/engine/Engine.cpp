@@ -193,7 +193,6 @@ void Engine::Run() {
 }
 
 void Engine::Quit() { quitting = true; }
-bool Engine::IsQuitting() { return quitting; }
 bool Engine::IsBatch() { return batch; }
 
 } // namespace Tavelorin

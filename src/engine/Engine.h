@@ -54,7 +54,6 @@ public:
 
     /// Ends the program after this frame.
     static void Quit();
-    static bool IsQuitting();
     static bool IsBatch();
 
 private:

@@ -36,8 +36,8 @@ void ClusterMainMenuButton::OnCreate() {
     if (Button* button = Object().Get<Button>()) button->Clicked.Add(this, &ClusterMainMenuButton::EnterElysium);
 }
 
-void ClusterMainMenuBootstrap::Initialize(bool featureEnabled) {
-    if (!featureEnabled) return;
+void ClusterMainMenuBootstrap::Initialize() {
+    if (!FeatureEnabled) return;
     Scenes::Loaded.Add(EnsureForScene);
     EnsureForScene(Scenes::CurrentName());
 }

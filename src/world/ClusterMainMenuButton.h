@@ -20,8 +20,11 @@ private:
 
 namespace ClusterMainMenuBootstrap {
 
+/// Read once, by `Initialize`.
+inline bool FeatureEnabled = false;
+
 /// A start-up hook, for after the first scene. With the feature on, every load of the hub gets the button.
-void Initialize(bool featureEnabled);
+void Initialize();
 
 } // namespace ClusterMainMenuBootstrap
 } // namespace Tavelorin::DadaradAdid::Clusters

@@ -1,12 +1,16 @@
 #include "world/ClusterScenes.h"
 
 #include "engine/ui/Widgets.h"
+#include "shell/SceneMusic.h"
 #include "world/ClusterSceneController.h"
 
 namespace Tavelorin::DadaradAdid::Clusters {
 namespace {
 
-void BuildDistrictScene(std::string_view clusterId) {
+constexpr float MusicVolume = 0.4f;
+
+void BuildDistrictScene(std::string_view clusterId, std::string_view music) {
+    AddSceneMusic(music, MusicVolume);
     // The overlay reaches almost to the top and bottom of its reference size, so the canvas is never lower than that.
     CreateCanvas("Canvas", {1920, 1080}, 1).Expand = true;
 
@@ -17,8 +21,8 @@ void BuildDistrictScene(std::string_view clusterId) {
 
 } // namespace
 
-void BuildElysiumScene() { BuildDistrictScene(ClusterService::ElysiumId); }
+void BuildElysiumScene() { BuildDistrictScene(ClusterService::ElysiumId, "World/Elysium/Music"); }
 
-void BuildSlumsScene() { BuildDistrictScene(ClusterService::SlumsId); }
+void BuildSlumsScene() { BuildDistrictScene(ClusterService::SlumsId, "World/Slums/Music"); }
 
 } // namespace Tavelorin::DadaradAdid::Clusters

@@ -44,6 +44,10 @@ TEST_F(CanvasTest, TheTopmostEnabledGraphicTakesTheHit) {
     EXPECT_EQ(HitAt(), "high");
     high.Scale = {-1, 1};
     EXPECT_EQ(HitAt(), "high");
+    high.Scale = {0, 1};
+    EXPECT_FALSE(high.ContainsWorldPoint({}));
+    EXPECT_EQ(HitAt(), "low");
+    high.Scale = {1, 1};
     high.Add<CanvasGroup>().BlocksHits = false;
     EXPECT_EQ(HitAt(), "low");
 
@@ -91,10 +95,25 @@ struct DragProbe : Component, DragHandler, DropHandler, ClickHandler {
 
 TEST_F(CanvasTest, ADragCancelsTheClickAndDropsBeforeItEnds) {
     Square(canvas, "a").Add<DragProbe>();
+    DragProbe::Trace.clear();
     Square(canvas, "b", {200, 0}).Add<DragProbe>();
     const Vec2 start = Player::Aim("a");
     for (const float distance : {4.f, 30.f, 200.f}) GetPlayer().Drag(start, start + Vec2(distance, 0));
     EXPECT_EQ(DragProbe::Trace, "click;begin a, a on a, end;begin a, a on b, end;");
+}
+
+TEST_F(CanvasTest, ALostPointerOrASecondPressEndsADragWithoutADrop) {
+    using enum InputEvent::Kind;
+    Square(canvas, "a").Add<DragProbe>();
+    const Vec2 start = Player::Aim("a"), moved = start + Vec2(30, 0);
+    for (const auto& [interruption, trace] :
+         {std::pair(PointerLost, "begin a, end;"), std::pair(PointerDown, "begin a, end;click;")}) {
+        DragProbe::Trace.clear();
+        Input::Post({PointerDown, start});
+        for (const auto kind : {PointerMove, interruption, PointerUp}) Input::Post({kind, moved});
+        Step();
+        EXPECT_EQ(DragProbe::Trace, trace);
+    }
 }
 
 TEST_F(CanvasTest, AColumnSharesItsRoomAndFitsItsContent) {
@@ -132,7 +151,7 @@ TEST_F(CanvasTest, AGridScrollsToItsEndsAndNoFurther) {
     Input::Post({InputEvent::Kind::PointerMove, {50, 50}});
     Input::Post({InputEvent::Kind::Wheel, {0, 99}});
     Step();
-    EXPECT_EQ(view.Fraction().Y, 1);
+    EXPECT_EQ(view.Fraction(), 1);
 }
 
 TEST_F(CanvasTest, AFieldFiltersLimitsMasksAndSubmits) {
@@ -155,6 +174,24 @@ TEST_F(CanvasTest, AFieldFiltersLimitsMasksAndSubmits) {
     EXPECT_THAT(events, ElementsAre("<b>", "<>", "<7>", "submitted"));
     EXPECT_EQ(field.TextLabel->Text, "••••");
     EXPECT_FALSE(field.IsFocused());
+}
+
+TEST_F(CanvasTest, AWholeNumberHasItsSignInFrontOnly) {
+    InputField& field = AddInputField(canvas, "Field", "", 24);
+    field.Kind = InputField::Content::WholeNumber;
+    Tap("Field");
+    for (const char* typed : {"1-2", "--3", "4"}) {
+        GetPlayer().Type(typed);
+        GetPlayer().Press(Key::Home);
+    }
+    EXPECT_EQ(field.Text(), "-312");
+}
+
+TEST_F(CanvasTest, TheCaretStaysInViewBehindTrailingBlanks) {
+    InputField& field = AddInputField(canvas, "Field", "", 24);
+    Tap("Field");
+    GetPlayer().Type("a" + std::string(30, ' '));
+    EXPECT_TRUE(field.Object().ContainsWorldPoint(Scenes::FindObject("Caret")->WorldPosition()));
 }
 
 } // namespace

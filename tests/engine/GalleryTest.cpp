@@ -28,7 +28,7 @@ void AddAlphabets(SceneObject& canvas) {
     for (const Font* font : {Fonts::Sans(), Fonts::Rounded(), Fonts::Serif()})
         AddLabel(column, "Alphabet", "Jade sphinx 0123 «Съешь ещё булок» Çığ İşöü ⚙ ← → ↑ ↓ ∞", 50).Typeface = font;
     AddLabel(column, "Tags",
-             "<b>bold</b> <i>slanted</i> <color=#f6dc8c>gold</color> <size=150%>large</size> <size=16>small</size> "
+             "<b>bold</b> <color=#f6dc8c>gold</color> <size=150%>large</size> <size=16>small</size> "
              "<mark=#a8231faa>marked</mark> &amp; &lt;b&gt; 1 < 2",
              40);
 }

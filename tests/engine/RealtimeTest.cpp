@@ -4,6 +4,8 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 namespace Tavelorin {
 namespace {
@@ -96,10 +98,26 @@ TEST_F(Udp, OnlyAConnectionThatFallsTooFarBehindIsDropped) {
     EXPECT_THAT(server.Lost, ElementsAre(0));
 }
 
+TEST_F(Udp, AHostNameIsLookedUpWhileThePollsGoOn) {
+    const std::uint16_t port = server.Endpoint->LocalPort();
+    const RawPeer& named = clients.emplace_back(RawPeer{UdpEndpoint::Connect("localhost", port)});
+    // The resolver refuses this one without asking anybody.
+    const RawPeer& misnamed = clients.emplace_back(RawPeer{UdpEndpoint::Connect("no..name", port)});
+    PollUntil([&] { return !named.Opened.empty() && !misnamed.Lost.empty(); });
+    EXPECT_TRUE(misnamed.Opened.empty());
+}
+
+TEST_F(Udp, AnEndpointForThisMachineHoldsItsPortOnTheLoopbackAddressOnly) {
+    const int other = socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in beside{AF_INET, htons(server.Endpoint->LocalPort()), {htonl(INADDR_LOOPBACK + 1)}};
+    EXPECT_EQ(bind(other, reinterpret_cast<const sockaddr*>(&beside), sizeof beside), 0);
+    close(other);
+}
+
 TEST_F(Udp, AnEndpointGivesNoticeWhenItGoesDown) {
     const RawPeer& client = Call();
     PollUntil([&] { return !server.Opened.empty(); });
-    EXPECT_EQ(UdpEndpoint::Listen(server.Endpoint->LocalPort()), nullptr);
+    EXPECT_EQ(UdpEndpoint::Listen(server.Endpoint->LocalPort(), Reach::ThisMachine), nullptr);
 
     server.Endpoint.reset();
     PollUntil([&] { return !client.Closed.empty() || !client.Lost.empty(); });

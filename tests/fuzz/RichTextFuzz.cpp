@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(Fuzz, RichText) {
     const std::vector<Sample> samples = {
-        {"<b>Mira</b>: <i>привет</i>, ığüş &lt;3 &amp; 😀"},
+        {"<b>Mira</b>: привет, ığüş &lt;3 &amp; 😀"},
         {"<size=150%>Big <size=12>small</size></size>\n\n<color=#d4a543>gold <mark=#00000080>marked</mark></color>"},
         {"Averyveryverylongwordthatmustbebroken and\tsome short ones\r\n<size=40>a</size> "},
     };

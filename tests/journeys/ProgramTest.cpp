@@ -52,7 +52,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
 TEST_F(Program, ShutsDownCleanlyOnASignal) {
     for (const int signal : {SIGINT, SIGTERM}) {
         std::filesystem::remove(DataFolder() / "runtime.log");
-        ChildProcess game(Command({}, {"--batch", "--world-port", std::to_string(FreeUdpPort())}));
+        ChildProcess game(Command({}, {"--batch", "--world-loopback", "--world-port", std::to_string(FreeUdpPort())}));
         ASSERT_TRUE(Await("runtime.log", "[SCENE]"));
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.Output();

@@ -97,8 +97,9 @@ protected:
         for (std::string line; !Contains(line, "Server listening");) {
             if (!server || Contains(line, "Cannot listen")) {
                 port = FreeUdpPort();
-                server.emplace(std::vector<std::string>{ChildProcess::Ours("tavelorin"), "--batch", "--data-dir",
-                                                        DataFolder() / "server", "--world-port", std::to_string(port)});
+                server.emplace(std::vector<std::string>{ChildProcess::Ours("tavelorin"), "--batch", "--world-loopback",
+                                                        "--data-dir", DataFolder() / "server", "--world-port",
+                                                        std::to_string(port)});
             }
             line = server->ReadLine();
         }

@@ -50,12 +50,12 @@ TEST_F(Chat, TheNewestOfManyLinesIsInViewAndAReaderMayStayAbove) {
     EXPECT_GT(boundsOf("MessagesText").Max.Y, boundsOf("MessagesViewport").Max.Y);
     EXPECT_TRUE(boundsOf("MessagesViewport").Contains(boundsOf("MessagesText").Min));
 
-    Scenes::Find<ScrollView>()->ScrollToTop();
+    Scenes::Find<ScrollView>()->ScrollTo(1);
     RunFor(3);
-    EXPECT_NEAR(Scenes::Find<ScrollView>()->Fraction().Y, 1, 0.01);
+    EXPECT_NEAR(Scenes::Find<ScrollView>()->Fraction(), 1, 0.01);
     ServeMessages(41);
     RunFor(3);
-    EXPECT_NEAR(Scenes::Find<ScrollView>()->Fraction().Y, 0, 0.01);
+    EXPECT_NEAR(Scenes::Find<ScrollView>()->Fraction(), 0, 0.01);
 }
 
 TEST_F(Chat, AFailedSendKeepsTheTextAndASentOneFreesTheField) {
@@ -68,10 +68,10 @@ TEST_F(Chat, AFailedSendKeepsTheTextAndASentOneFreesTheField) {
     EXPECT_EQ(TextOf("StatusText"), "Invalid chat response.");
     EXPECT_EQ(Scenes::Find<InputField>()->Text(), "hello");
 
-    server.Answer("/chat/global/send", R"({"success": true, "message": {"id": 3, "nickname": "<i>", "text": "&lt;"}})");
+    server.Answer("/chat/global/send", R"({"success": true, "message": {"id": 3, "nickname": "<b>", "text": "&lt;"}})");
     Send(" hi ");
     EXPECT_EQ(server.Requests("/chat/global/send").back().Body, R"({"token":"t","channel":"global","text":"hi"})");
-    EXPECT_EQ(TextOf("MessagesText"), "<i>: &lt;");
+    EXPECT_EQ(TextOf("MessagesText"), "<b>: &lt;");
     EXPECT_EQ(TextOf("StatusText"), "");
     EXPECT_TRUE(Scenes::Find<InputField>()->IsFocused() && Scenes::Find<InputField>()->Text().empty());
 }

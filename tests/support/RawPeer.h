@@ -5,7 +5,7 @@
 
 namespace Tavelorin {
 
-inline std::uint16_t FreeUdpPort() { return UdpEndpoint::Listen(0)->LocalPort(); }
+inline std::uint16_t FreeUdpPort() { return UdpEndpoint::Listen(0, Reach::ThisMachine)->LocalPort(); }
 
 /// One end of a realtime connection that sends whatever the test likes, and notes all that it hears.
 struct RawPeer {
@@ -13,7 +13,7 @@ struct RawPeer {
     std::vector<RealtimeMessage> Heard;
     std::vector<ConnectionId> Opened, Closed, Lost;
 
-    static RawPeer Listening() { return {UdpEndpoint::Listen(0)}; }
+    static RawPeer Listening() { return {UdpEndpoint::Listen(0, Reach::ThisMachine)}; }
     static RawPeer Calling(std::uint16_t port) { return {UdpEndpoint::Connect("127.0.0.1", port)}; }
 
     void Poll() {
@@ -22,6 +22,7 @@ struct RawPeer {
                 case UdpEvent::Kind::Opened: Opened.push_back(event.Connection); break;
                 case UdpEvent::Kind::Received: Heard.push_back(DecodeMessage(event.Packet).value()); break;
                 case UdpEvent::Kind::Closed: Closed.push_back(event.Connection); break;
+                case UdpEvent::Kind::Unknown:
                 case UdpEvent::Kind::Lost: Lost.push_back(event.Connection); break;
             }
         }

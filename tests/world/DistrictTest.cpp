@@ -1,3 +1,4 @@
+#include "engine/ui/Widgets.h"
 #include "engine/world/Camera.h"
 #include "world/ClusterSceneController.h"
 #include "world/ClusterWorldRuntime.h"
@@ -51,6 +52,17 @@ TEST_F(OfflineWorld, AnAvatarComesAfterTwelveSecondsAndWalksThroughThePortal) {
     EXPECT_EQ(Position(), Vec2(-7.4f, -3.5f));
     WalkTo(ClusterWorldRuntime::portalPosition);
     EXPECT_EQ(Scenes::CurrentName(), "ClusterElysium");
+}
+
+TEST_F(OfflineWorld, ATapOnTheInterfaceStartsNoWalkEvenWhenItClosesItsWindow) {
+    ClusterLocalAvatar::Create("elysium");
+    Button& window = AddButton(Canvas::OfScene()->Object(), "Window", {});
+    window.Clicked.Add([&] { window.Object().Destroy(); });
+    for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp})
+        Input::Post({kind, Screen::Size() / 2});
+    RunFor(1);
+    EXPECT_FALSE(Scenes::FindObject("Window"));
+    EXPECT_EQ(Position(), GetClusterSpawn("elysium"));
 }
 
 TEST_F(OfflineWorld, TheTrianglesGiveTheirArchetypeWithinTheirReach) {

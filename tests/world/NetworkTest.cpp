@@ -48,6 +48,7 @@ protected:
     }
 
     void Serve(NetworkOptions options) {
+        options.Loopback = true;
         options.Port = std::to_string(FreeUdpPort());
         Start(options);
         Await([] { return RealtimeNetworkBootstrap::I->IsServerStarted(); });

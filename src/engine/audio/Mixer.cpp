@@ -13,8 +13,9 @@
 namespace Tavelorin {
 namespace {
 
-constexpr int DeviceRate = 44100;
-constexpr int BufferSamples = 2048;
+/// That of the sound files. Resampling a tune would stall its first frame, double its memory and click at its seam.
+constexpr int DeviceRate = 22050;
+constexpr int BufferSamples = 1024;
 constexpr int Channels = 32;
 
 enum class Device { Off, Unopened, Open } device = Device::Off;
@@ -32,13 +33,14 @@ bool OpenDevice() {
     return device == Device::Open;
 }
 
-std::vector<Uint8> Convert(std::span<const float> samples, int rate) {
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, rate, AUDIO_S16SYS, 1, DeviceRate);
-    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size_bytes()));
-    SDL_AudioStreamFlush(stream);
-    std::vector<Uint8> converted(SDL_AudioStreamAvailable(stream));
-    SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
-    SDL_FreeAudioStream(stream);
+/// By plain interpolation: the game computes only low tones, and does so on the way to its first frame.
+std::vector<Sint16> Convert(std::span<const float> samples, int rate) {
+    std::vector<Sint16> converted(samples.size() * DeviceRate / rate);
+    for (std::size_t index = 0; index < converted.size(); ++index) {
+        const std::size_t from = index * rate / DeviceRate, to = std::min(from + 1, samples.size() - 1);
+        const float value = Lerp(samples[from], samples[to], float(index * rate % DeviceRate) / DeviceRate);
+        converted[index] = static_cast<Sint16>(ToInt(Clamp(value, -1, 1) * SDL_MAX_SINT16));
+    }
     return converted;
 }
 
@@ -60,7 +62,7 @@ int ChannelOf(int ticket) {
 struct AudioClip::Data {
     float Duration = 0;
     std::filesystem::path File;
-    std::vector<Uint8> Samples;
+    std::vector<Sint16> Samples;
     Mix_Chunk* Chunk = nullptr;
 };
 
@@ -91,7 +93,8 @@ int Mixer::Play(const AudioClip& clip, bool loop, float volume) {
     if (!OpenDevice()) return 0;
     AudioClip::Data& data = *clip.data;
     if (!data.Chunk)
-        data.Chunk = data.File.empty() ? Mix_QuickLoad_RAW(data.Samples.data(), data.Samples.size())
+        data.Chunk = data.File.empty() ? Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data.Samples.data()),
+                                                           std::span(data.Samples).size_bytes())
                                        : Mix_LoadWAV(data.File.c_str());
 
     const int channel = Mix_GroupAvailable(-1);

@@ -4,14 +4,6 @@
 
 namespace Tavelorin {
 
-Color Color::FromHsv(float hue, float saturation, float value) {
-    const auto channel = [&](float offset) {
-        const float pure = Clamp01(std::abs(Repeat(hue + offset, 1) * 6 - 3) - 1);
-        return value * Lerp(1, pure, saturation);
-    };
-    return {channel(0), channel(2 / 3.f), channel(1 / 3.f)};
-}
-
 std::optional<Color> Color::Parse(std::string_view text) {
     if (!text.starts_with('#')) return std::nullopt;
     text.remove_prefix(1);

@@ -21,7 +21,6 @@ struct Color {
     static constexpr Color FromHex(std::uint32_t rgb, float alpha = 1) {
         return FromBytes(rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff).WithAlpha(alpha);
     }
-    static Color FromHsv(float hue, float saturation, float value);
     /// "#RGB", "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);
 

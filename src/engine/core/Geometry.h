@@ -28,7 +28,6 @@ struct Vec2 {
     constexpr float LengthSquared() const { return X * X + Y * Y; }
     float Length() const { return std::sqrt(LengthSquared()); }
     float Angle() const { return Degrees(std::atan2(Y, X)); }
-    bool IsFinite() const { return std::isfinite(X) && std::isfinite(Y); }
     /// Zero for a vector too short to have a direction.
     Vec2 Normalized() const { return Length() > 1e-5f ? *this / Length() : Vec2(); }
     Vec2 ClampedTo(float length) const { return Length() > length ? Normalized() * length : *this; }
@@ -130,6 +129,11 @@ struct Affine {
         Affine inverse{Vec2(YAxis.Y, -XAxis.Y) * scale, Vec2(-YAxis.X, XAxis.X) * scale, {}};
         inverse.Origin = -inverse.Direction(Origin);
         return inverse;
+    }
+
+    /// Whether the image of `box` holds `point`. A flattened one holds nothing.
+    constexpr bool Covers(Box box, Vec2 point) const {
+        return Determinant() != 0 && box.Contains(Inverse().Point(point));
     }
 
     /// First `inner`, then this.

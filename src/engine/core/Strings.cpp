@@ -10,16 +10,14 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = 0xfffd;
 
-/// Takes the first character off `text`; none for a malformed byte.
-std::optional<char32_t> TakeCharacter(std::string_view& text) {
+/// Takes the first character off `text`; a malformed byte gives the replacement character.
+char32_t TakeOrReplace(std::string_view& text) {
     utf8proc_int32_t character = 0;
     const auto bytes = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                         static_cast<utf8proc_ssize_t>(text.size()), &character);
     text.remove_prefix(bytes > 0 ? bytes : 1);
-    return bytes > 0 ? std::optional<char32_t>(character) : std::nullopt;
+    return bytes > 0 ? static_cast<char32_t>(character) : ReplacementCharacter;
 }
-
-char32_t TakeOrReplace(std::string_view& text) { return TakeCharacter(text).value_or(ReplacementCharacter); }
 
 int Units(char32_t character) { return character > 0xffff ? 2 : 1; }
 
@@ -118,12 +116,6 @@ std::string Encode(std::u32string_view text) {
         result.append(reinterpret_cast<const char*>(bytes), utf8proc_encode_char(character, bytes));
     }
     return result;
-}
-
-bool IsValidUtf8(std::string_view text) {
-    while (!text.empty())
-        if (!TakeCharacter(text)) return false;
-    return true;
 }
 
 bool IsWhiteSpace(char32_t character) {

@@ -36,7 +36,6 @@ std::string Truncate(std::string_view text, int limit);
 /// Malformed bytes become U+FFFD.
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
-bool IsValidUtf8(std::string_view text);
 bool IsWhiteSpace(char32_t character);
 bool IsLetterOrDigit(char32_t character);
 bool IsControl(char32_t character);

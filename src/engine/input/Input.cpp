@@ -12,12 +12,11 @@ namespace {
 struct Switch {
     bool Held = false;
     bool Pressed = false;
-    bool Released = false;
 
     void Set(bool down) {
-        if (std::exchange(Held, down) != down) (down ? Pressed : Released) = true;
+        Pressed |= down && !Held;
+        Held = down;
     }
-    void ForgetEdges() { Pressed = Released = false; }
 };
 
 struct State {
@@ -33,7 +32,8 @@ Switch& SwitchOf(Key key) { return state.Keys.at(static_cast<int>(key)); }
 void Apply(const InputEvent& event) {
     using enum InputEvent::Kind;
     if (event.What == KeyDown || event.What == KeyUp) SwitchOf(event.Pressed).Set(event.What == KeyDown);
-    if (event.What == PointerDown || event.What == PointerUp) state.Pointer.Set(event.What == PointerDown);
+    if (event.What == PointerDown || event.What == PointerUp || event.What == PointerLost)
+        state.Pointer.Set(event.What == PointerDown);
     if (event.What == PointerDown || event.What == PointerUp || event.What == PointerMove) {
         state.PointerPosition = event.Position;
         state.IsTouch = event.IsTouch;
@@ -43,8 +43,8 @@ void Apply(const InputEvent& event) {
 } // namespace
 
 std::optional<Key> KeyNamed(std::string_view name) {
-    constexpr std::string_view afterLetters[] = {"left", "right",     "up",     "down", "space", "enter", "escape",
-                                                 "tab",  "backspace", "delete", "home", "end",   "shift", "control"};
+    constexpr std::string_view afterLetters[] = {"left",   "right",     "up",     "down", "space", "enter",
+                                                 "escape", "backspace", "delete", "home", "end"};
     constexpr int letters = static_cast<int>(Key::Left);
     static_assert(letters + std::size(afterLetters) == static_cast<int>(Key::Count));
 
@@ -56,13 +56,10 @@ std::optional<Key> KeyNamed(std::string_view name) {
 
 bool Input::IsHeld(Key key) { return SwitchOf(key).Held; }
 bool Input::WasPressed(Key key) { return SwitchOf(key).Pressed; }
-bool Input::WasReleased(Key key) { return SwitchOf(key).Released; }
-bool Input::WasAnyKeyPressed() { return std::ranges::any_of(state.Keys, &Switch::Pressed); }
 
 Vec2 Input::PointerPosition() { return state.PointerPosition; }
 bool Input::IsPointerHeld() { return state.Pointer.Held; }
 bool Input::WasPointerPressed() { return state.Pointer.Pressed; }
-bool Input::WasPointerReleased() { return state.Pointer.Released; }
 bool Input::IsPointerTouch() { return state.IsTouch; }
 
 void Input::Post(InputEvent event) {
@@ -73,8 +70,8 @@ void Input::Post(InputEvent event) {
 }
 
 std::vector<InputEvent> Input::BeginFrame() {
-    state.Pointer.ForgetEdges();
-    for (Switch& key : state.Keys) key.ForgetEdges();
+    state.Pointer.Pressed = false;
+    for (Switch& key : state.Keys) key.Pressed = false;
     for (const InputEvent& event : state.Queue) Apply(event);
     return std::exchange(state.Queue, {});
 }

@@ -12,7 +12,7 @@ namespace Tavelorin {
 // clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Left, Right, Up, Down, Space, Enter, Escape, Tab, Backspace, Delete, Home, End, Shift, Control,
+    Left, Right, Up, Down, Space, Enter, Escape, Backspace, Delete, Home, End,
     Count
 };
 // clang-format on
@@ -22,7 +22,19 @@ std::optional<Key> KeyNamed(std::string_view name);
 
 /// One thing that the player did. There is one pointer: the mouse or the first finger.
 struct InputEvent {
-    enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyRepeat, KeyUp, Text };
+    enum class Kind {
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        /// It has left the window, or another window has taken it: whatever it held is let go, with no click or drop.
+        PointerLost,
+        Wheel,
+        KeyDown,
+        KeyRepeat,
+        KeyUp,
+        /// Typed or pasted.
+        Text,
+    };
 
     Kind What;
     /// The pointer in screen pixels; for the wheel, the notches turned (y is positive away from the player).
@@ -37,13 +49,10 @@ namespace Input {
 
 bool IsHeld(Key key);
 bool WasPressed(Key key);
-bool WasReleased(Key key);
-bool WasAnyKeyPressed();
 
 Vec2 PointerPosition();
 bool IsPointerHeld();
 bool WasPointerPressed();
-bool WasPointerReleased();
 bool IsPointerTouch();
 
 /// Queues an event for the next frame. The window and the driver both come in here.

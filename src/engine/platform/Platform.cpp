@@ -60,12 +60,6 @@ std::optional<Vec2> Platform::Acceleration() { return std::nullopt; }
 void Platform::Vibrate() {}
 void Platform::HoldMulticastLock(bool) {}
 
-std::string Platform::ClipboardText() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return {};
-    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
-}
-
 void Platform::ReleaseFreeMemory() { malloc_trim(0); }
 
 bool Platform::OpenAddress(const std::string& address) {

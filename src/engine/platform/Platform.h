@@ -39,8 +39,6 @@ void Vibrate();
 /// Phones drop broadcast packets unless this is held; a desktop needs nothing.
 void HoldMulticastLock(bool held);
 
-std::string ClipboardText();
-
 /// Hands the heap's free pages back to the system.
 void ReleaseFreeMemory();
 

@@ -25,12 +25,24 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     switch (code) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_LSHIFT:
-        case SDL_SCANCODE_RSHIFT: return Key::Shift;
-        case SDL_SCANCODE_LCTRL:
-        case SDL_SCANCODE_RCTRL: return Key::Control;
         default: return KeyNamed(SDL_GetScancodeName(code));
     }
+}
+
+/// Ctrl+V by the letter on the key, or by its place in a layout without Latin letters.
+bool IsPaste(const SDL_Keysym& key) {
+    return (key.mod & KMOD_CTRL) && (key.sym == SDLK_v || (key.scancode == SDL_SCANCODE_V && key.sym > SDLK_DELETE));
+}
+
+std::string ClipboardText() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+bool LosesPointer(const SDL_WindowEvent& change) {
+    // A drag goes on outside the window.
+    const bool held = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    return change.event == SDL_WINDOWEVENT_FOCUS_LOST || (change.event == SDL_WINDOWEVENT_LEAVE && !held);
 }
 
 [[noreturn]] void Fail(std::string problem) {
@@ -105,7 +117,10 @@ void Window::Handle(const SDL_Event& event) {
     // The first finger arrives as a mouse of its own.
     switch (event.type) {
         case SDL_QUIT: closed = true; break;
-        case SDL_WINDOWEVENT: damaged = true; break;
+        case SDL_WINDOWEVENT:
+            damaged = true;
+            if (LosesPointer(event.window)) Input::Post({PointerLost});
+            break;
         case SDL_APP_LOWMEMORY: Platform::LowMemory.Raise(); break;
         case SDL_MOUSEMOTION:
             Input::Post(
@@ -119,6 +134,8 @@ void Window::Handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL: Input::Post({Wheel, {event.wheel.preciseX, event.wheel.preciseY}}); break;
         case SDL_KEYDOWN:
+            if (IsPaste(event.key.keysym)) return Input::Post({.What = Text, .Text = ClipboardText()});
+            [[fallthrough]];
         case SDL_KEYUP:
             if (const std::optional<Key> key = KeyOf(event.key.keysym.scancode))
                 Input::Post({.What = event.type == SDL_KEYUP ? KeyUp

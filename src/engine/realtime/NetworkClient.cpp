@@ -10,7 +10,7 @@ void NetworkClient::Start(const std::string& address, std::uint16_t port) {
     Stop();
     endpoint = UdpEndpoint::Connect(address, port);
     connectDeadline = Time::UnscaledNow() + ConnectSeconds;
-    if (!endpoint) GiveUp("The server's address is unknown.");
+    if (!endpoint) GiveUp("No socket can be had.");
 }
 
 void NetworkClient::Stop() {
@@ -33,6 +33,7 @@ void NetworkClient::Receive() {
             case UdpEvent::Kind::Received: Guarded([&] { HandlePacket(event.Packet); }); break;
             case UdpEvent::Kind::Closed: GiveUp("The server has shut down."); break;
             case UdpEvent::Kind::Lost: GiveUp("The connection was lost."); break;
+            case UdpEvent::Kind::Unknown: GiveUp("The server's address is unknown."); break;
         }
         if (!endpoint) return;
     }

@@ -8,9 +8,9 @@ namespace Tavelorin {
 
 using Kind = RealtimeMessage::Kind;
 
-bool NetworkServer::Start(std::uint16_t port) {
+bool NetworkServer::Start(std::uint16_t port, Reach reach) {
     Stop();
-    endpoint = UdpEndpoint::Listen(port);
+    endpoint = UdpEndpoint::Listen(port, reach);
     if (!endpoint) Log::Error("[NetworkServer] Cannot listen | Port={}", port);
     return IsStarted();
 }
@@ -51,6 +51,7 @@ void NetworkServer::Receive() {
             case UdpEvent::Kind::Received: HandlePacket(event.Connection, event.Packet); break;
             case UdpEvent::Kind::Closed:
             case UdpEvent::Kind::Lost: Dismiss(event.Connection); break;
+            case UdpEvent::Kind::Unknown: break;
         }
     }
 }

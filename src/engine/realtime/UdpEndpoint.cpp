@@ -3,7 +3,9 @@
 #include "engine/realtime/RealtimeMessage.h"
 
 #include <climits>
+#include <future>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include <enet/enet.h>
@@ -18,6 +20,21 @@ constexpr enet_uint32 SilenceMilliseconds = 30'000;
 /// Travels with a disconnection that is meant; a time-out carries 0.
 constexpr enet_uint32 GoingDown = 1;
 
+ENetAddress LocalAddress(Reach reach, std::uint16_t port) {
+    return {reach == Reach::ThisMachine ? htonl(INADDR_LOOPBACK) : ENET_HOST_ANY, port};
+}
+
+/// A lookup cannot be called off, so nobody ever waits for its thread.
+std::future<std::optional<ENetAddress>> LookUp(const std::string& name, std::uint16_t port) {
+    std::packaged_task lookup([name, port] {
+        ENetAddress address{ENET_HOST_ANY, port};
+        return enet_address_set_host(&address, name.c_str()) == 0 ? std::optional(address) : std::nullopt;
+    });
+    auto result = lookup.get_future();
+    std::thread(std::move(lookup)).detach();
+    return result;
+}
+
 } // namespace
 
 struct UdpEndpoint::State {
@@ -30,10 +47,11 @@ struct UdpEndpoint::State {
     std::map<ConnectionId, Connection> Connections;
     ConnectionId NextId = 0;
     std::vector<UdpEvent> Events;
+    std::future<std::optional<ENetAddress>> Lookup;
 
-    State(const ENetAddress* listenOn, int connections) {
+    State(ENetAddress local, int connections) {
         [[maybe_unused]] static const int once = enet_initialize();
-        Host = enet_host_create(listenOn, connections, ChannelCount, 0, 0);
+        Host = enet_host_create(&local, connections, ChannelCount, 0, 0);
         if (!Host) return;
         Host->maximumPacketSize = RealtimeMessage::MaxBytes;
         Host->maximumWaitingData = MaxWaitingBytes;
@@ -43,6 +61,10 @@ struct UdpEndpoint::State {
         if (!Host) return;
         for (const auto& [id, connection] : Connections) enet_peer_disconnect_now(connection.Peer, GoingDown);
         enet_host_destroy(Host);
+    }
+
+    void Call(const std::optional<ENetAddress>& remote) {
+        if (!remote || !enet_host_connect(Host, &*remote, ChannelCount, 0)) Events.push_back({UdpEvent::Kind::Unknown});
     }
 
     void Open(ENetPeer* peer) {
@@ -76,23 +98,32 @@ UdpEndpoint::UdpEndpoint(std::unique_ptr<State> state) : state(std::move(state))
 
 UdpEndpoint::~UdpEndpoint() = default;
 
-std::unique_ptr<UdpEndpoint> UdpEndpoint::Listen(std::uint16_t port) {
-    const ENetAddress local{ENET_HOST_ANY, port};
-    auto state = std::make_unique<State>(&local, MaxConnections);
+std::unique_ptr<UdpEndpoint> UdpEndpoint::Listen(std::uint16_t port, Reach reach) {
+    auto state = std::make_unique<State>(LocalAddress(reach, port), MaxConnections);
     return std::unique_ptr<UdpEndpoint>(state->Host ? new UdpEndpoint(std::move(state)) : nullptr);
 }
 
 std::unique_ptr<UdpEndpoint> UdpEndpoint::Connect(const std::string& address, std::uint16_t port) {
-    auto state = std::make_unique<State>(nullptr, 1);
     ENetAddress remote{ENET_HOST_ANY, port};
-    const bool calling = state->Host && enet_address_set_host(&remote, address.c_str()) == 0 &&
-                         enet_host_connect(state->Host, &remote, ChannelCount, 0);
-    return std::unique_ptr<UdpEndpoint>(calling ? new UdpEndpoint(std::move(state)) : nullptr);
+    const bool numeric = enet_address_set_host_ip(&remote, address.c_str()) == 0;
+    const bool near = numeric ? ntohl(remote.host) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET : address == "localhost";
+    auto state = std::make_unique<State>(LocalAddress(near ? Reach::ThisMachine : Reach::Anyone, 0), 1);
+    if (!state->Host) return nullptr;
+
+    if (numeric)
+        state->Call(remote);
+    else
+        state->Lookup = LookUp(address, port);
+    return std::unique_ptr<UdpEndpoint>(new UdpEndpoint(std::move(state)));
 }
 
 std::uint16_t UdpEndpoint::LocalPort() const { return state->Host->address.port; }
 
 std::vector<UdpEvent> UdpEndpoint::Poll() {
+    if (auto& lookup = state->Lookup;
+        lookup.valid() && lookup.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        state->Call(lookup.get());
+
     for (int round = 0; round < MaxEventsPerPoll; ++round) {
         ENetEvent event;
         const int result = enet_host_service(state->Host, &event, 0);

@@ -9,6 +9,9 @@ namespace Tavelorin {
 /// Names a connection of one endpoint. They count from 0, and none is ever given out twice.
 using ConnectionId = int;
 
+/// Who may call a listening endpoint.
+enum class Reach { Anyone, ThisMachine };
+
 struct UdpEvent {
     enum class Kind {
         Opened,
@@ -17,10 +20,12 @@ struct UdpEvent {
         Closed,
         /// It fell silent, or too far behind.
         Lost,
+        /// The address given to `Connect` names no machine. There is no connection.
+        Unknown,
     };
 
     Kind What;
-    ConnectionId Connection;
+    ConnectionId Connection = 0;
     Bytes Packet;
 };
 
@@ -32,9 +37,9 @@ public:
     /// A connection with this many packets still unacknowledged is lost.
     static constexpr int MaxQueuedPackets = 16384;
 
-    /// On every interface; port 0 takes a free one. Null when the port cannot be had.
-    static std::unique_ptr<UdpEndpoint> Listen(std::uint16_t port);
-    /// Null when the address is unknown. A host name is looked up inside this call; the rest happens in `Poll`.
+    /// Port 0 takes a free one. Null when the port cannot be had.
+    static std::unique_ptr<UdpEndpoint> Listen(std::uint16_t port, Reach reach);
+    /// Never blocks: a host name is looked up on another thread, and the rest happens in `Poll`. Null without a socket.
     static std::unique_ptr<UdpEndpoint> Connect(const std::string& address, std::uint16_t port);
 
     ~UdpEndpoint();

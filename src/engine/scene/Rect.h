@@ -33,20 +33,13 @@ struct Rect {
     void Stretch(Edges inset = {}) { Stretch(Align::BottomLeft, Align::TopRight, inset); }
     void Stretch(Vec2 anchorMin, Vec2 anchorMax, Edges inset = {}) {
         Anchor(anchorMin, anchorMax);
-        SetOffsets({inset.Left, inset.Bottom}, {-inset.Right, -inset.Top});
+        Size = Vec2() - inset.Total();
+        Position = Vec2(inset.Left, inset.Bottom) + Size * Pivot;
     }
 
     void Anchor(Vec2 min, Vec2 max) {
         AnchorMin = min;
         AnchorMax = max;
-    }
-
-    /// From the lower anchor to the bottom-left corner, and from the upper anchor to the top-right one.
-    Vec2 OffsetMin() const { return Position - Size * Pivot; }
-    Vec2 OffsetMax() const { return OffsetMin() + Size; }
-    void SetOffsets(Vec2 min, Vec2 max) {
-        Size = max - min;
-        Position = min + Size * Pivot;
     }
 
     /// The rectangle around the pivot, given the parent's.

@@ -145,12 +145,11 @@ public:
     void SetLocalPosition(Vec2 position) { Position += position - LocalPosition(); }
 
     Affine LocalToWorld() const;
-    Vec2 ToWorld(Vec2 localPoint) const { return LocalToWorld().Point(localPoint); }
     Vec2 ToLocal(Vec2 worldPoint) const { return LocalToWorld().Inverse().Point(worldPoint); }
     Vec2 WorldPosition() const { return LocalToWorld().Origin; }
     void SetWorldPosition(Vec2 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
     Box WorldBounds() const { return LocalToWorld().Bounds(Bounds()); }
-    bool ContainsWorldPoint(Vec2 point) const { return Bounds().Contains(ToLocal(point)); }
+    bool ContainsWorldPoint(Vec2 point) const { return LocalToWorld().Covers(Bounds(), point); }
 
     /// The object's `ScreenFit`, unless it lies inside another. With one it covers the screen, whatever its `Rect`
     /// says.

@@ -20,7 +20,6 @@ public:
         const std::string_view value = equals == tag.npos ? "" : tag.substr(equals + 1);
 
         if (tag == "b" || tag == "/b") return bold = tag == "b", true;
-        if (tag == "i" || tag == "/i") return italic = tag == "i", true;
         if (name == "color") return Open(colors, Color::Parse(value));
         if (name == "mark") return Open(marks, Color::Parse(value));
         if (name == "size") return Open(scales, ParseScale(value));
@@ -31,7 +30,7 @@ public:
     }
 
     StyledCharacter Style(char32_t code) const {
-        return {code, Top(scales).value_or(1), bold || style.Bold, italic || style.Italic, Top(colors), Top(marks)};
+        return {code, Top(scales).value_or(1), bold || style.Bold, Top(colors), Top(marks)};
     }
 
 private:
@@ -61,7 +60,6 @@ private:
 
     const TextStyle& style;
     bool bold = false;
-    bool italic = false;
     std::vector<Color> colors;
     std::vector<Color> marks;
     std::vector<float> scales;

@@ -12,7 +12,6 @@ struct StyledCharacter {
     /// A multiple of the font size, so that auto-size scales all of a text together.
     float Scale = 1;
     bool Bold = false;
-    bool Italic = false;
     std::optional<Color> Tint;
     std::optional<Color> Mark;
 };

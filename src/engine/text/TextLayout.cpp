@@ -108,11 +108,11 @@ float ChooseFontSize(std::span<const Cell> cells, const TextStyle& style, Vec2 r
     return low;
 }
 
-/// Shortens a line to `maxWidth`, and ends it with an ellipsis when the style asks for one.
+/// Shortens a line to `maxWidth`, and ends it with an ellipsis.
 std::vector<Cell> Shorten(std::span<const Cell> line, const TextStyle& style, float maxWidth) {
     StyledCharacter dots = line.empty() ? Cell() : line.back();
     dots.Code = U'…';
-    const Cell ending = style.Overflow == TextOverflow::Ellipsis ? CellOf(dots, style) : Cell();
+    const Cell ending = CellOf(dots, style);
 
     std::vector<Cell> kept;
     float width = ending.Advance;
@@ -121,7 +121,7 @@ std::vector<Cell> Shorten(std::span<const Cell> line, const TextStyle& style, fl
         kept.push_back(cell);
     }
     while (!kept.empty() && kept.back().IsBlank()) kept.pop_back();
-    if (ending.Shape) kept.push_back(ending);
+    kept.push_back(ending);
     return kept;
 }
 
@@ -129,7 +129,7 @@ void SetLine(TextLayout& layout, std::span<const Cell> cells, Vec2 pen) {
     for (const Cell& cell : cells) {
         const float size = layout.FontSize * cell.Scale;
         const float advance = layout.FontSize * cell.Advance;
-        layout.Glyphs.push_back({cell.Shape, pen, advance, size, cell.Bold, cell.Italic, cell.Tint});
+        layout.Glyphs.push_back({cell.Shape, pen, advance, size, cell.Bold, cell.Tint});
         if (cell.Mark)
             layout.Marks.push_back({{pen - Vec2(0, Descent * size), pen + Vec2(advance, Ascent * size)}, *cell.Mark});
         pen.X += advance;

@@ -16,7 +16,6 @@ struct PlacedGlyph {
     float Advance;
     float Size;
     bool Bold;
-    bool Italic;
     std::optional<Color> Tint;
 };
 

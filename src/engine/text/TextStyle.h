@@ -20,7 +20,7 @@ const Font* Serif();
 } // namespace Fonts
 
 /// What happens to text that does not fit its rectangle.
-enum class TextOverflow { Spill, Ellipsis, Truncate };
+enum class TextOverflow { Spill, Ellipsis };
 
 /// Everything that decides where a text's glyphs go.
 struct TextStyle {
@@ -37,11 +37,10 @@ struct TextStyle {
     TextOverflow Overflow = TextOverflow::Spill;
     Edges Margin;
     bool Bold = false;
-    bool Italic = false;
     /// Extra room between characters and between lines, in hundredths of the font size.
     float CharacterSpacing = 0;
     float LineSpacing = 0;
-    /// Reads <b>, <i>, <color=#...>, <size=N or N%> and <mark=#...>, and decodes &amp; &lt; &gt;. Turn it off for
+    /// Reads <b>, <color=#...>, <size=N or N%> and <mark=#...>, and decodes &amp; &lt; &gt;. Turn it off for
     /// text from a player, peer or server, or pass that text through `EscapeRichText`.
     bool RichText = true;
 

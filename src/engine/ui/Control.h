@@ -30,8 +30,6 @@ public:
 
     /// `Interactable`, and no group above it says otherwise.
     bool IsInteractable() const;
-    bool IsPressed() const { return pressed; }
-    bool IsHovered() const { return hovered; }
 
     void OnPointerDown(PointerEvent& pointer) override;
     void OnPointerUp(PointerEvent&) override { pressed = false; }

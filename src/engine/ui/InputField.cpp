@@ -3,7 +3,6 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Interaction.h"
 #include "engine/ui/Widgets.h"
@@ -53,9 +52,11 @@ void InputField::SetText(std::string_view value) {
     if (text != before) Changed.Raise(std::string(text));
 }
 
-bool InputField::Accepts(char32_t character, const std::u32string& before) const {
+bool InputField::Accepts(char32_t character, const std::u32string& before, int at) const {
     if (IsControl(character)) return false;
-    if (Kind == Content::WholeNumber) return IsAsciiDigit(character) || (character == '-' && before.empty());
+    if (Kind == Content::WholeNumber)
+        return at == 0 ? !before.starts_with('-') && (IsAsciiDigit(character) || character == '-')
+                       : IsAsciiDigit(character);
     if (Kind != Content::Email) return true;
     if (character == '@') return before.find('@') == before.npos;
     return character < 0x80 &&
@@ -66,7 +67,7 @@ void InputField::Type(std::string_view typed) {
     std::u32string characters = Decode(text);
     int at = caret;
     for (const char32_t character : Decode(typed)) {
-        if (!Accepts(character, characters)) continue;
+        if (!Accepts(character, characters, at)) continue;
         if (CharacterLimit > 0 && Length(Encode(characters + character)) > CharacterLimit) break;
         characters.insert(at++, 1, character);
     }
@@ -85,9 +86,6 @@ void InputField::Press(Key key) {
         case Key::Delete: return Edit(characters.erase(caret, 1), caret);
         case Key::Escape: return ReleaseFocus();
         case Key::Enter: ReleaseFocus(); return Submitted.Raise(std::string(text));
-        case Key::V:
-            if (Input::IsHeld(Key::Control)) Type(Platform::ClipboardText());
-            return;
         default: return;
     }
 }
@@ -135,15 +133,17 @@ void InputField::ShowCaret() {
     }
 
     const TextLayout& layout = TextLabel->Arranged();
-    const int glyphs = static_cast<int>(layout.Glyphs.size());
-    float x = Lerp(TextLabel->Margin.Left, line.Width() - TextLabel->Margin.Right, TextLabel->Alignment.X);
-    if (glyphs > 0)
-        x = caret < glyphs ? layout.Glyphs[caret].Pen.X : layout.Glyphs.back().Pen.X + layout.Glyphs.back().Advance;
+    const std::vector<PlacedGlyph>& glyphs = layout.Glyphs;
+    // Unlike the layout's width, this counts blanks at the end.
+    const float end = glyphs.empty()
+                          ? Lerp(TextLabel->Margin.Left, line.Width() - TextLabel->Margin.Right, TextLabel->Alignment.X)
+                          : glyphs.back().Pen.X + glyphs.back().Advance;
+    const float x = caret < std::ssize(glyphs) ? glyphs[caret].Pen.X : end;
 
     // The line slides just far enough to keep the caret in view.
     const float room = line.Width() - CaretWidth;
-    const bool slides = focused && layout.Size.X > room;
-    line.Position.X = slides ? Clamp(std::max(line.Position.X, room - layout.Size.X), -x, room - x) : 0;
+    const bool slides = focused && end > room;
+    line.Position.X = slides ? Clamp(std::max(line.Position.X, room - end), -x, room - x) : 0;
 
     caretGraphic->Tint = TextLabel->Tint;
     caretGraphic->Object().Place(Align::Left, {x, 0}, {CaretWidth, layout.FontSize * 1.1f});

@@ -15,8 +15,6 @@ public:
     Event<std::string> Changed;
     /// Enter was pressed. The focus is released first.
     Event<std::string> Submitted;
-    /// The focus was released, for whatever reason.
-    Event<std::string> EditingEnded;
 
     /// Shows the text. Its parent should clip it, since a long line slides sideways to keep the caret in view.
     Ref<Label> TextLabel;
@@ -48,7 +46,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool Accepts(char32_t character, const std::u32string& before) const;
+    bool Accepts(char32_t character, const std::u32string& before, int at) const;
     void Edit(const std::u32string& characters, int newCaret);
     void MoveCaretTo(Vec2 screenPoint);
     void Show();

@@ -20,6 +20,7 @@ struct State {
     std::vector<Ref<SceneObject>> Hovered;
     bool Held = false;
     bool Dragging = false;
+    bool TookLastPress = false;
 } state;
 
 template <class Handler>
@@ -72,6 +73,7 @@ void Press() {
     pointer.UseDragThreshold = true;
     pointer.Dragged = NearestWith<DragHandler>(pointer.Hit);
     state.Held = true;
+    state.TookLastPress = pointer.Hit;
     state.Pressed = NearestWith<PressHandler>(pointer.Hit);
     state.ClickCandidate = NearestWith<ClickHandler>(pointer.Hit);
 
@@ -109,27 +111,29 @@ void Release() {
     if (pointer.IsTouch) Hover(nullptr);
 }
 
+void LetGo() {
+    state.Pointer.Hit = nullptr;
+    Hover(nullptr);
+    Release();
+}
+
 } // namespace
 
 SceneObject* Interaction::Selected() { return state.Selected; }
 
-void Interaction::Select(SceneObject* object) {
-    const SceneObject* before = std::exchange(state.Selected, object);
-    if (!before || before == object) return;
-    if (InputField* field = before->Get<InputField>()) field->EditingEnded.Raise(std::string(field->Text()));
-}
+void Interaction::Select(SceneObject* object) { state.Selected = object; }
 
 SceneObject* Interaction::HitTest(Vec2 screenPoint) {
     const std::span<const StagedGraphic> graphics = Stage::Collect();
     for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
-        if (graphic->TakesHits && graphic->Clip.Contains(screenPoint) && graphic->ToScreen.Determinant() != 0 &&
-            graphic->Bounds.Contains(graphic->ToScreen.Inverse().Point(screenPoint)))
+        if (graphic->TakesHits && graphic->Clip.Contains(screenPoint) &&
+            graphic->ToScreen.Covers(graphic->Bounds, screenPoint))
             return &graphic->Source->Object();
     }
     return nullptr;
 }
 
-bool Interaction::IsPointerOverInterface() { return HitTest(Input::PointerPosition()); }
+bool Interaction::TookLastPress() { return state.TookLastPress; }
 
 bool Interaction::IsTyping() { return InputField::Focused(); }
 
@@ -141,6 +145,8 @@ void Interaction::Dispatch(const InputEvent& event) {
             Drag();
             break;
         case PointerDown:
+            // A finger may come down while the mouse still holds something.
+            if (state.Held) LetGo();
             Locate(event);
             Press();
             break;
@@ -148,6 +154,7 @@ void Interaction::Dispatch(const InputEvent& event) {
             Locate(event);
             Release();
             break;
+        case PointerLost: LetGo(); break;
         case Wheel:
             state.Pointer.Wheel = event.Position;
             Send(NearestWith<WheelHandler>(HitTest(state.Pointer.Position)), &WheelHandler::OnWheel);

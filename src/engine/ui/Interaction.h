@@ -15,7 +15,8 @@ void Select(SceneObject* object);
 
 /// The topmost object that takes hits at a point of the screen.
 SceneObject* HitTest(Vec2 screenPoint);
-bool IsPointerOverInterface();
+/// Whether the latest press landed on something that takes hits, and so was not meant for the world behind it.
+bool TookLastPress();
 /// Whether a text field has the focus, so that keys are letters and not commands.
 bool IsTyping();
 

@@ -9,8 +9,6 @@
 namespace Tavelorin {
 namespace {
 
-constexpr float ItalicShear = 0.2f;
-
 /// Paints every glyph once: as the text itself, or as a copy under it.
 void PaintGlyphs(Painter& painter, const Label& label, Vec2 origin, const Label::Backing* backing) {
     const float pixelsPerUnit = std::sqrt(std::abs(painter.ToScreen.Determinant()));
@@ -33,8 +31,7 @@ void PaintGlyphs(Painter& painter, const Label& label, Vec2 origin, const Label:
                              2 * Glyph::FieldReach / blur};
 
         const auto corner = [&](Vec2 fraction, Color gradient) {
-            Vec2 point = glyph.Shape->Bounds.PointAt(fraction);
-            if (glyph.Italic) point.X += point.Y * ItalicShear;
+            const Vec2 point = glyph.Shape->Bounds.PointAt(fraction);
             return Vertex{origin + glyph.Pen + (point + look.Offset) * glyph.Size, color * gradient,
                           uv->PointAt(fraction)};
         };
@@ -71,8 +68,6 @@ Vec2 Label::PreferredSize(float width) const {
     natural.Wrap = Wrap && std::isfinite(width);
     return Arrange(natural.Wrap ? wrapped : unbroken, natural, {natural.Wrap ? width : 0, 0}).Size + Margin.Total();
 }
-
-float Label::FittedFontSize() const { return Arranged().FontSize; }
 
 bool Label::Overflows() const { return Arranged().Overflows; }
 

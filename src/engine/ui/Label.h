@@ -41,13 +41,12 @@ public:
     Vec2 PreferredSize(float width = INFINITY) const;
     /// The height wanted at the present width.
     float PreferredHeight() const { return PreferredSize(Object().Width()).Y; }
-    /// The size in use: `FontSize`, or what auto-size has chosen.
-    float FittedFontSize() const;
     /// Whether the text is cut short, or spills over its rectangle.
     bool Overflows() const;
     /// The text as it reads, without tags.
     std::string PlainText() const;
 
+    /// Where the glyphs go, and at what size: `FontSize`, or what auto-size has chosen.
     const TextLayout& Arranged() const;
 
     void Paint(Painter& painter, const Box& bounds) const override;

@@ -148,10 +148,9 @@ void GridLayout::Arrange(int axis) {
 }
 
 void ContentFitter::Arrange(int axis) {
-    if (!(axis == 0 ? FitWidth : FitHeight)) return;
-    Vec2 size = Object().ActualSize();
-    size[axis] = Layout::Measure(Object(), axis).Preferred;
-    if (!NearlyEqual(size[axis], Object().ActualSize()[axis])) Object().SetActualSize(size);
+    if (axis == 0) return;
+    const float height = Layout::Measure(Object(), axis).Preferred;
+    if (!NearlyEqual(height, Object().Height())) Object().SetActualSize({Object().Width(), height});
 }
 
 } // namespace Tavelorin

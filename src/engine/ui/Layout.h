@@ -105,12 +105,9 @@ private:
     Vec2 Shape(int itemCount) const;
 };
 
-/// Gives its own object the size that it asks for.
+/// Gives its own object the height that it asks for.
 class ContentFitter final : public LayoutController {
 public:
-    bool FitWidth = false;
-    bool FitHeight = true;
-
     void Arrange(int axis) override;
 };
 

@@ -8,66 +8,66 @@ namespace {
 
 /// The share of its speed that gliding content keeps after a second.
 constexpr float GlideRemainder = 0.1f;
+/// How quickly the speed of a glide follows that of the drag, a second.
+constexpr float DragFollowRate = 12;
+constexpr float RestingSpeed = 2;
+/// Rounding must not keep a still list moving.
+constexpr float SmallestStep = 0.01f;
 
 } // namespace
 
 Box ScrollView::ContentBox() const { return Content->MapInto(Content->Parent()->Bounds()).Bounds(Content->Bounds()); }
 
-Vec2 ScrollView::Fraction() const {
+float ScrollView::Fraction() const {
     const Box view = Content->Parent()->Bounds();
     const Box content = ContentBox();
-    const Vec2 hidden = Max(content.Size() - view.Size(), {});
-    return {InverseLerp(0, hidden.X, view.Min.X - content.Min.X), InverseLerp(0, hidden.Y, view.Min.Y - content.Min.Y)};
+    return InverseLerp(0, std::max(content.Height() - view.Height(), 0.f), view.Min.Y - content.Min.Y);
 }
 
-void ScrollView::ScrollTo(Vec2 fraction) {
+void ScrollView::ScrollTo(float fraction) {
     Layout::Rebuild(*Content);
-    velocity = {};
-    Move(Content->Parent()->Bounds().PointAt(fraction) - ContentBox().PointAt(fraction));
+    velocity = 0;
+    Move(Content->Parent()->Bounds().PointAt({0, fraction}).Y - ContentBox().PointAt({0, fraction}).Y);
 }
 
-void ScrollView::Move(Vec2 by) {
+void ScrollView::Move(float by) {
     if (!Content || !Content->Parent()) return;
     const Box view = Content->Parent()->Bounds();
     const Box content = ContentBox();
-    for (const int axis : {0, 1}) {
-        if (!(axis == 0 ? Horizontal : Vertical)) continue;
-        // Content smaller than the view rests where its pivot says.
-        const float lowest = view.Max[axis] - content.Max[axis];
-        const float highest = view.Min[axis] - content.Min[axis];
-        const float step =
-            lowest <= highest ? Clamp(by[axis], lowest, highest) : Lerp(highest, lowest, Content->Pivot[axis]);
-        if (std::abs(step) > 0.01f) Content->Position[axis] += step;
-        if (step != by[axis]) velocity[axis] = 0;
-    }
+    const float lowest = view.Max.Y - content.Max.Y;
+    const float highest = view.Min.Y - content.Min.Y;
+    // Content lower than the view rests where its pivot says.
+    const float step = lowest <= highest ? Clamp(by, lowest, highest) : Lerp(highest, lowest, Content->Pivot.Y);
+    if (std::abs(step) > SmallestStep) Content->Position.Y += step;
+    if (step != by) velocity = 0;
 }
 
 void ScrollView::OnDrag(PointerEvent& pointer) {
-    const Vec2 delta = Object().LocalToWorld().Inverse().Direction(pointer.Delta);
+    const float delta = Object().LocalToWorld().Inverse().Direction(pointer.Delta).Y;
     draggedThisFrame += delta;
     Move(delta);
 }
 
 void ScrollView::OnWheel(PointerEvent& pointer) {
-    velocity = {};
-    Move((Vertical ? -pointer.Wheel : Vec2(pointer.Wheel.Y - pointer.Wheel.X, 0)) * WheelStep);
+    velocity = 0;
+    Move(-pointer.Wheel.Y * WheelStep);
 }
 
 void ScrollView::OnLateUpdate() {
     const float seconds = Time::UnscaledDelta();
-    const Vec2 dragged = std::exchange(draggedThisFrame, {});
+    const float dragged = std::exchange(draggedThisFrame, 0);
     if (seconds <= 0) return;
     if (dragging) {
-        velocity = Lerp(velocity, dragged / seconds, seconds * 12);
+        velocity = Lerp(velocity, dragged / seconds, seconds * DragFollowRate);
         return;
     }
-    velocity *= velocity.Length() < 2 ? 0 : std::pow(GlideRemainder, seconds);
+    velocity *= std::abs(velocity) < RestingSpeed ? 0 : std::pow(GlideRemainder, seconds);
     Move(velocity * seconds);
 }
 
 void ScrollView::OnDisable() {
     dragging = false;
-    velocity = {};
+    velocity = 0;
 }
 
 } // namespace Tavelorin

@@ -4,24 +4,22 @@
 
 namespace Tavelorin {
 
-/// Moves its content by drag and wheel, with some glide, never past the content's ends. `AddScrollView` builds one.
+/// Moves its content up and down by drag and wheel, with some glide, never past the content's ends. `AddScrollView`
+/// builds one.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
     /// Its parent is the viewport, which should clip it.
     Ref<SceneObject> Content;
-    bool Horizontal = false;
-    bool Vertical = true;
     /// Canvas units for one notch of the wheel.
     float WheelStep = 60;
 
-    /// (0, 0) shows the content's bottom-left corner and (1, 1) its top-right one.
-    Vec2 Fraction() const;
+    /// 0 shows the content's bottom and 1 its top.
+    float Fraction() const;
     /// Lays the content out first, so that text added in this frame counts.
-    void ScrollTo(Vec2 fraction);
-    void ScrollToTop() { ScrollTo(Align::TopLeft); }
-    void ScrollToBottom() { ScrollTo(Align::BottomLeft); }
+    void ScrollTo(float fraction);
+    void ScrollToBottom() { ScrollTo(0); }
 
-    void OnDragPrepare(PointerEvent&) override { velocity = {}; }
+    void OnDragPrepare(PointerEvent&) override { velocity = 0; }
     void OnDragBegin(PointerEvent&) override { dragging = true; }
     void OnDrag(PointerEvent& pointer) override;
     void OnDragEnd(PointerEvent&) override { dragging = false; }
@@ -33,10 +31,10 @@ private:
 
     /// The content's rectangle in the viewport's space.
     Box ContentBox() const;
-    void Move(Vec2 by);
+    void Move(float by);
 
-    Vec2 velocity;
-    Vec2 draggedThisFrame;
+    float velocity = 0;
+    float draggedThisFrame = 0;
     bool dragging = false;
 };
 

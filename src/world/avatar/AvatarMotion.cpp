@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Interaction.h"
 #include "engine/world/Camera.h"
 #include "world/avatar/AvatarState.h"
 
@@ -16,7 +17,7 @@ int Held(Key letter, Key arrow) { return Input::IsHeld(letter) || Input::IsHeld(
 
 void AvatarMotion::ReadPointer() {
     const bool pointing = Input::WasPointerPressed() || (Input::IsPointerTouch() && Input::IsPointerHeld());
-    if (pointing && Camera::Main())
+    if (pointing && !Interaction::TookLastPress() && Camera::Main())
         moveTarget = ClampToDistrict(Camera::Main()->ScreenToWorld(Input::PointerPosition()));
 }
 

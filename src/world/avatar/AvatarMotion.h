@@ -15,7 +15,7 @@ public:
     static constexpr float moveSpeed = 4.5f;
     static constexpr float pointerStopDistance = 0.12f;
 
-    /// A click, or a finger that is held down, starts a walk to the place under it.
+    /// A click, or a finger that is held down, starts a walk to the place under it, unless it is on the interface.
     void ReadPointer();
     void StepWalk(Vec2& position);
     void EndWalk() { moveTarget.reset(); }

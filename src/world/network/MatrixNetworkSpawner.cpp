@@ -25,6 +25,8 @@ void MatrixNetworkSpawner::OnDisable() {
 
 void MatrixNetworkSpawner::SpawnPlayer(ConnectionId clientId) {
     if (!playerPrefab) return Log::Warning("[MatrixNetworkSpawner] There is no avatar template to spawn.");
+    // No id is given out twice, so those who have left can be forgotten.
+    std::erase_if(spawnedPlayers, [](const auto& entry) { return !entry.second; });
     if (spawnedPlayers.contains(clientId)) return;
     spawnedPlayers[clientId] = networkManager->Server.Spawn(*playerPrefab, GetSpawnPosition(clientId), clientId);
 }

@@ -15,6 +15,8 @@ struct NetworkOptions {
     bool Server = false;
     bool Host = false;
     bool Client = false;
+    /// The server takes calls from this machine only.
+    bool Loopback = false;
     /// Both as typed. One that makes no sense is passed over.
     std::string Address;
     std::string Port;

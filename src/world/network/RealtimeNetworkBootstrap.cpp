@@ -42,16 +42,19 @@ bool HasNetworkCommandLineArgs(const NetworkOptions& options) {
 void RealtimeNetworkBootstrap::Bootstrap(NetworkOptions options) {
     options.Server |= Engine::IsBatch();
     Scenes::Loaded.Add([options](const std::string& scene) { HandleSceneLoaded(scene, options); });
-    HandleSceneLoaded(Scenes::CurrentName(), options);
+    TryBootstrapForScene(Scenes::CurrentName(), options);
+}
+
+bool RealtimeNetworkBootstrap::TryBootstrapForScene(const std::string& sceneName, const NetworkOptions& options) {
+    const bool needed = ShouldRunNetworkForScene(sceneName) || HasNetworkCommandLineArgs(options);
+    if (needed) CreateBootstrapIfMissing(options);
+    return needed;
 }
 
 void RealtimeNetworkBootstrap::HandleSceneLoaded(const std::string& scene, const NetworkOptions& options) {
-    if (ShouldRunNetworkForScene(scene) || HasNetworkCommandLineArgs(options)) {
-        CreateBootstrapIfMissing(options);
-    } else if (I) {
-        I->StopAll();
-        std::exchange(I, nullptr)->Object().Destroy();
-    }
+    if (TryBootstrapForScene(scene, options) || !I) return;
+    I->StopAll();
+    std::exchange(I, nullptr)->Object().Destroy();
 }
 
 void RealtimeNetworkBootstrap::CreateBootstrapIfMissing(const NetworkOptions& options) {
@@ -64,7 +67,7 @@ void RealtimeNetworkBootstrap::CreateBootstrapIfMissing(const NetworkOptions& op
     NetworkBehaviour* prefab = resource ? resource->Get<NetworkBehaviour>() : nullptr;
     if (!prefab) prefab = &MatrixNetworkAvatar::CreateRuntimeMatrixPlayerPrefab(object);
 
-    NetworkManager& manager = object.Add<NetworkManager>();
+    auto& manager = object.Add<Tavelorin::NetworkManager>();
     manager.SpawnablePrefabs = {prefab};
     object.Add<MatrixNetworkSpawner>().Configure(manager, prefab);
     object.Add<RealtimeNetworkBootstrap>(options);
@@ -74,10 +77,12 @@ void RealtimeNetworkBootstrap::CreateBootstrapIfMissing(const NetworkOptions& op
 void RealtimeNetworkBootstrap::OnCreate() {
     if (!ClaimInstance(I, this)) return;
     PersistentObjectUtility::DontDestroyOnLoad(Object());
-    networkManager = Object().Get<NetworkManager>();
+    networkManager = Object().Get<Tavelorin::NetworkManager>();
     // Here already, because a district starts the client before this component has started.
-    Resolve(options.Address, ParseInt(options.Port).value_or(0));
+    ApplyCommandLine();
 }
+
+void RealtimeNetworkBootstrap::ApplyCommandLine() { Resolve(options.Address, ParseInt(options.Port).value_or(0)); }
 
 Routine RealtimeNetworkBootstrap::InitializeFromServer() {
     if (fetchServerConfigOnStartup) co_await FetchConfig();
@@ -115,7 +120,8 @@ bool RealtimeNetworkBootstrap::IsServerStarted() const { return networkManager &
 bool RealtimeNetworkBootstrap::IsClientStarted() const { return networkManager && networkManager->Client.IsStarted(); }
 
 void RealtimeNetworkBootstrap::StartServer() {
-    if (networkManager && !IsServerStarted() && networkManager->Server.Start(Port()))
+    if (!networkManager || IsServerStarted()) return;
+    if (networkManager->Server.Start(Port(), options.Loopback ? Reach::ThisMachine : Reach::Anyone))
         Log::Info("[RealtimeNetworkBootstrap] Server listening | Port={}", Port());
 }
 

@@ -32,6 +32,7 @@ public:
     std::string Address() const { return resolvedAddress.empty() ? defaultAddress : resolvedAddress; }
     std::uint16_t Port() const { return resolvedPort == 0 ? defaultPort : resolvedPort; }
 
+    const Ref<Tavelorin::NetworkManager>& NetworkManager() const { return networkManager; }
     bool IsServerStarted() const;
     bool IsClientStarted() const;
 
@@ -42,19 +43,22 @@ public:
     void StopAll();
 
 private:
+    /// Whether the scene, or the command line, calls for a bootstrap. One exists then.
+    static bool TryBootstrapForScene(const std::string& sceneName, const NetworkOptions& options);
     static void HandleSceneLoaded(const std::string& scene, const NetworkOptions& options);
     static void CreateBootstrapIfMissing(const NetworkOptions& options);
 
     void OnCreate() override;
     void OnStart() override { StartRoutine(InitializeFromServer()); }
 
+    void ApplyCommandLine();
     Routine InitializeFromServer();
     Routine FetchConfig();
     /// Takes each of the two that is usable.
     void Resolve(std::string_view address, int port);
 
     NetworkOptions options;
-    Ref<NetworkManager> networkManager;
+    Ref<Tavelorin::NetworkManager> networkManager;
     std::string resolvedAddress;
     std::uint16_t resolvedPort = 0;
 };

@@ -1,4 +1,4 @@
-"""The shared world: two islands above the mist, what stands on them, the avatars and the overlay.
+"""The shared world: two islands above the mist, what stands on them, the avatars, the overlay and the music.
 
 A prop is drawn about its centre, UNIT pixels to a world unit, so its picture alone says how large it is in the game.
 """
@@ -9,10 +9,18 @@ import random
 from kit import frames, scenery, svg
 from kit.palette import BLACK, GOLD, GOLD_DARK, GOLD_LIGHT, INK_DARK, IVORY, LACQUER, LACQUER_DARK, WHITE
 from kit.palette import darken, lighten, mix
+from kit.synth import MAJOR_PENTATONIC, MINOR_PENTATONIC
+from kit.tunes import Tune, music
 
 UNIT = 90
 GROUND = (18.5 * UNIT, 10.5 * UNIT)
 BLOSSOMS = ("#f3b6b8", IVORY, GOLD_LIGHT)
+TUNES = {
+    "Elysium": Tune(349.23, MAJOR_PENTATONIC, 0.5, (0, -2, -1, 0),
+                    "0 . 2 3 . . 5 . | 4 . 3 . . . 2 . | 1 . 3 4 . 2 1 . | 0 . . . . . . ."),
+    "Slums": Tune(220.0, MINOR_PENTATONIC, 0.5, (0, 1, -1, 0),
+                  "3 . . 2 3 . 5 . | 4 . . 3 1 . . . | 2 . 4 . 2 1 . -1 | 0 . . . . . . ."),
+}
 
 
 def rgb(*channels):
@@ -353,3 +361,5 @@ def generate(out):
     }
     for name, text in pictures.items():
         out.svg(f"World/{name}", text)
+    for district, tune in TUNES.items():
+        out.sound(f"World/{district}/Music", music(tune))
