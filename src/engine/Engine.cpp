@@ -38,8 +38,10 @@ using FloatSeconds = std::chrono::duration<float>;
 constexpr int StillFramesBeforeDozing = 30;
 constexpr int StillFramesBeforeDeepDozing = 70;
 
+std::int64_t wakefulFrame = -1;
+
 int DozeMilliseconds(std::int64_t stillFrames) {
-    if (stillFrames < StillFramesBeforeDozing || Http::InFlight() > 0) return 0;
+    if (stillFrames < StillFramesBeforeDozing || Http::InFlight() > 0 || wakefulFrame == Time::Frame()) return 0;
     return stillFrames < StillFramesBeforeDeepDozing ? 50 : 200;
 }
 
@@ -192,6 +194,7 @@ void Engine::Run() {
     }
 }
 
+void Engine::StayAwake() { wakefulFrame = Time::Frame(); }
 void Engine::Quit() { quitting = true; }
 bool Engine::IsBatch() { return batch; }
 

@@ -52,6 +52,8 @@ public:
     void Upload();
     Bitmap Screenshot();
 
+    /// Keeps the loop from dozing after this frame, however still the screen is: others are waiting for it.
+    static void StayAwake();
     /// Ends the program after this frame.
     static void Quit();
     static bool IsBatch();

@@ -1,5 +1,6 @@
 #include "engine/realtime/NetworkServer.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/realtime/NetworkManager.h"
@@ -44,6 +45,7 @@ void NetworkServer::Receive() {
     for (auto& [client, allowance] : callAllowances)
         allowance = std::min(allowance + CallsPerSecond * Time::UnscaledDelta(), CallBurst);
 
+    Engine::StayAwake();
     for (const UdpEvent& event : endpoint->Poll()) {
         if (!endpoint) return; // A handler has stopped the server.
         switch (event.What) {
