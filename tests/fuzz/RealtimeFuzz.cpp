@@ -22,7 +22,7 @@ protected:
         Play("scene Codex\nscene ClusterElysium");
         NetworkManager& manager = *Scenes::Find<NetworkManager>();
         const std::uint16_t port = FreeUdpPort();
-        manager.Server.Start(port);
+        manager.Server.Start(port, Reach::ThisMachine);
         client = RawPeer::Calling(port);
         server = RawPeer::Listening();
         manager.Client.Start("127.0.0.1", server.Endpoint->LocalPort());
