@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "mahjong/MahjongSession.h"
 #include "shooter/GameManager.h"
+#include "shooter/WaveManager.h"
 
 #include <malloc.h>
 
@@ -18,8 +19,14 @@ struct Scenario {
     std::string_view Name;
     /// Driver commands, from the hub.
     std::string_view Approach;
-    void (*Begin)() = [] {};
+    /// Before every frame, off the clock.
+    void (*Tend)() = [] {};
 };
+
+/// Nobody steers, so the ship is lost before the measurement ends.
+void KeepLevelTenRunning() {
+    if (!Scenes::Find<ZadoVadadadi::WaveManager>()->IsRunning()) ZadoVadadadi::GameManager::I->StartLevel(9);
+}
 
 const Scenario Scenarios[] = {
     {"hub", "wait 3"},
@@ -27,7 +34,7 @@ const Scenario Scenarios[] = {
     {"duel", "scene LobbyMahjongBattle\ntap ButtonRandomMatch\nuntil-scene GameMahjongBattle\nwait 3"},
     {"carousel", "scene LobbyMahjongBattle\ntap LobbyCharacterImage\nwait 1"},
     {"okey", "scene GameOkey\nwait 2"},
-    {"shooter-10", "scene Qurnel", [] { ZadoVadadadi::GameManager::I->StartLevel(9); }},
+    {"shooter-10", "scene Qurnel", KeepLevelTenRunning},
 };
 
 /// A signed-in player in the hub, with a data folder of their own.
@@ -59,11 +66,11 @@ void MeasureFrames() {
     for (const Scenario& scenario : Scenarios) {
         Session session;
         for (const std::string& line : Split(scenario.Approach, '\n')) session.Game.Execute(line);
-        scenario.Begin();
 
         std::vector<double> frames;
         int drawCalls = 0;
         while (frames.size() < MeasuredFrames) {
+            scenario.Tend();
             frames.push_back(Cost([&] {
                 session.Loop.Step(Player::FrameSeconds);
                 drawCalls = std::max(drawCalls, session.Loop.Paint());
