@@ -49,7 +49,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "The master has nothing more to teach. Clear the table, and the garden gate will open.",
               "Ustanın öğretecek bir şeyi kalmadı. Masayı temizle, bahçenin kapısı açılsın."}},
         }},
-        {{"Бамбуковый мост", "Bamboo Bridge", "Bambu Köprü"}, "BambooBridge", "River", 6, 6, {
+        {{"Бамбуковый мост", "Bamboo Bridge", "Bambu Köprü"}, "BambooBridge", "River", 6, 7, {
             {{"Камни брода", "Stepping Stones", "Atlama Taşları"},
              {"За воротами тропа спускается к ручью. Ступайте с камня на камень.",
               "Beyond the gate the path drops to a stream. Take it one stone at a time.",
@@ -71,7 +71,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "The old bridge bears anyone who does not hurry. Begin with the railing.",
               "Eski köprü acele etmeyeni taşır. Korkuluktan başla."}},
         }},
-        {{"Сливовый холм", "Plum Hill", "Erik Tepesi"}, "PlumHill", "Garden", 12, 6, {
+        {{"Сливовый холм", "Plum Hill", "Erik Tepesi"}, "PlumHill", "Garden", 12, 8, {
             {{"Первый цветок", "The First Blossom", "İlk Çiçek"},
              {"Снег ещё не сошёл, а слива уже цветёт.",
               "The snow has not yet gone, and already the plum is in flower.",
@@ -95,7 +95,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "From here you can see the whole road, as far as the dragon's mountain.",
               "Buradan bütün yol görünüyor, ejderhanın dağına kadar."}},
         }},
-        {{"Черепашье озеро", "Turtle Lake", "Kaplumbağa Gölü"}, "TurtleLake", "River", 2, 6, {
+        {{"Черепашье озеро", "Turtle Lake", "Kaplumbağa Gölü"}, "TurtleLake", "River", 2, 8, {
             {{"Лодка", "The Ferry", "Kayık"},
              {"Лодочник не берёт монет. Он просит лишь разложить груз по парам.",
               "The ferryman takes no coin. He asks only that you sort his cargo into pairs.",
@@ -119,7 +119,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "The island opens one eye. The way onward is written on its shell.",
               "Ada bir gözünü açıyor. Yolun devamı kabuğunda yazılı."}},
         }},
-        {{"Город фонарей", "Lantern Town", "Fener Şehri"}, "LanternTown", "Garden", 7, 7, {
+        {{"Город фонарей", "Lantern Town", "Fener Şehri"}, "LanternTown", "Garden", 7, 9, {
             {{"Ночной рынок", "The Night Market", "Gece Pazarı"},
              {"Три фонаря, три прилавка, и на каждом чего-то не хватает до пары.",
               "Three lanterns, three stalls, and each has what the others lack.",
@@ -142,7 +142,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "The whole town has come to watch the tea master's pupil.",
               "Bütün şehir çay ustasının öğrencisini izlemeye geldi."}},
         }},
-        {{"Нефритовый дворец", "Jade Palace", "Yeşim Saray"}, "JadePalace", "Night", 14, 7, {
+        {{"Нефритовый дворец", "Jade Palace", "Yeşim Saray"}, "JadePalace", "Night", 14, 10, {
             {{"Внешние ворота", "The Outer Gate", "Dış Kapı"},
              {"Стража пропускает лишь тех, кто умеет ждать.",
               "The guards admit only those who know how to wait.",
@@ -166,7 +166,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "The empress begs you to bring back the rain: the dragon sleeps, and the fields are dry.",
               "İmparatoriçe yağmuru geri getirmeni istiyor: ejderha uyuyor, tarlalar kurudu."}},
         }},
-        {{"Лунное море", "Moonlit Sea", "Mehtaplı Deniz"}, "MoonlitSea", "Night", 15, 7, {
+        {{"Лунное море", "Moonlit Sea", "Mehtaplı Deniz"}, "MoonlitSea", "Night", 15, 10, {
             {{"Полумесяц", "The Crescent", "Hilal"},
              {"Корабль отходит ночью, по серебряной дорожке.",
               "Your ship leaves by night, along a road of silver.",
@@ -190,7 +190,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "It stands taller than the mast, yet it too is made of drops.",
               "Direkten bile yüksek, ama o da damlalardan oluşuyor."}},
         }},
-        {{"Туманный хребет", "Misty Ridge", "Sisli Sırt"}, "MistyRidge", "River", 1, 7, {
+        {{"Туманный хребет", "Misty Ridge", "Sisli Sırt"}, "MistyRidge", "River", 1, 11, {
             {{"Тысяча ступеней", "A Thousand Steps", "Bin Basamak"},
              {"Лестница уходит в облака. Смотрите только на следующую ступень.",
               "The stair climbs into the clouds. Look only at the next step.",
@@ -214,7 +214,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "There is a sheer drop on either hand. Make every step a sure one.",
               "İki yan da uçurum. Her adımını sağlam at."}},
         }},
-        {{"Снежная крепость", "Snow Fortress", "Kar Kalesi"}, "SnowFortress", "Night", 9, 7, {
+        {{"Снежная крепость", "Snow Fortress", "Kar Kalesi"}, "SnowFortress", "Night", 9, 11, {
             {{"Дозорные башни", "The Watchtowers", "Gözcü Kuleleri"},
              {"Огни на башнях не горят с тех пор, как уснул дракон.",
               "No beacon has burned on these towers since the dragon fell asleep.",
@@ -238,7 +238,7 @@ const std::vector<StoryLevel>& StoryLevels() {
               "The last wall before the summit. Every wall has one loose stone.",
               "Zirveden önceki son duvar. Her duvarın gevşek bir taşı vardır."}},
         }},
-        {{"Пик дракона", "Dragon Peak", "Ejderha Zirvesi"}, "DragonPeak", "Night", 0, 7, {
+        {{"Пик дракона", "Dragon Peak", "Ejderha Zirvesi"}, "DragonPeak", "Night", 0, 12, {
             {{"След когтей", "Claw Marks", "Pençe İzleri"},
              {"Скала тёплая на ощупь. Он совсем близко.",
               "The rock is warm to the touch. He is very near.",

@@ -20,8 +20,8 @@ struct StoryLevel {
     std::string_view Scenery;
     std::string_view Tune;
     /// The level plays with `Kinds` faces in a run that starts at `FirstFace`. Deals are not checked for solvability,
-    /// so the number of kinds sets the difficulty. The last stage is the limit: its long rows leave few tiles free, and
-    /// a player who never looks ahead clears the Dragon in four deals of ten with seven kinds, but one with twelve.
+    /// so the number of kinds sets the difficulty. Narrow layouts with long rows are the limit, as they leave few tiles
+    /// free: a player who looks two taps ahead clears the hardest, the Long Ridge, in two deals of three.
     int FirstFace;
     int Kinds;
     std::vector<StoryStage> Stages;
