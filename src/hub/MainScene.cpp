@@ -144,7 +144,7 @@ void BuildMainScene() {
 
 void MakeRoomForWorldEntry(SceneObject& button) {
     const Ref<SceneObject> archive = button.Parent()->Find("Stage/CodexButton");
-    archive->Position = {-StageX, -314};
+    archive->Place(Align::Bottom, {-StageX, 14}, archive->Size);
     archive->Scale = Vec2::All(0.8f);
     button.SetSiblingIndex(archive->Parent()->SiblingIndex() + 1);
 }

@@ -14,7 +14,7 @@ inline constexpr std::string_view MainSceneName = "Main";
 /// settings add their own buttons around its edges once it has loaded.
 void BuildMainScene();
 
-/// For the shared world's button, which takes the archive's place: lifts the archive above it, and puts the button
+/// For the shared world's button, which takes the archive's place: moves the archive below it, and puts the button
 /// under the hub's windows.
 void MakeRoomForWorldEntry(SceneObject& button);
 

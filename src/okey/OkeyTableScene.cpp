@@ -70,7 +70,7 @@ constexpr Hint EmptyDeckHint{"Пусто. Потяните: ничья", "Empty.
 constexpr Hint SortHint{"сортировать", "sort", "sayı ya da renk"};
 constexpr Hint PairsHint{"разложить по парам", "lay out pairs", "çiftleri yan yana"};
 constexpr Hint DeclareHint{"объявить пары", "declare pairs", "çift ilan et"};
-constexpr Hint ViewerHint{"весь сброс", "all discards", "atılan tüm taşlar"};
+constexpr Hint ViewerHint{"сброс (при парах)", "discards (pairs only)", "çifte gidince açılır"};
 constexpr Hint CloseViewerHint{"нажмите рядом с окном, чтобы закрыть", "tap beside the window to close it",
                                "kapatmak için pencerenin dışına dokun"};
 constexpr Hint NewRound{"Новая партия", "New round", "Yeni el"};
@@ -223,7 +223,10 @@ private:
         SceneObject& controls = AddLayer(stage, "Controls");
         const auto addButton = [&](const char* name, const char* caption, Hint hint, float x) -> Button& {
             AddHint(controls, hint, 24, {x, ControlRowY + 56}, {ControlSize.X, 30});
-            return AddTableButton(controls, name, "DarkButton", caption, {x, ControlRowY}, ControlSize);
+            Button& button = AddTableButton(controls, name, "DarkButton", caption, {x, ControlRowY}, ControlSize);
+            // That a button is unavailable shows on its caption far better than on its dark plate.
+            button.TargetGraphic = LabelOf(button);
+            return button;
         };
 
         OkeySortButton& sort = controls.Add<OkeySortButton>();

@@ -40,6 +40,8 @@ constexpr ButtonSpot HubLayout[] = {
 };
 
 constexpr Vec2 DuelWindowSize{760, 620};
+/// Centres the rows in the window, which takes the last of them off its frame.
+constexpr Vec2 DuelLayoutOffset{0, 48};
 constexpr ButtonSpot DuelLayout[] = {
     {&SettingsMenuUI::soundButton, {-230, 160}, {180, 74}},
     {&SettingsMenuUI::musicButton, {0, 160}, {180, 74}},
@@ -110,10 +112,10 @@ void ShowLabelWithoutPicture(SceneObject* button) {
     if (Label* label = button->GetInChildren<Label>()) label->Object().SetActive(!(image && image->Picture));
 }
 
-void ApplyLayout(SettingsMenuUI& menu, Vec2 windowSize, std::span<const ButtonSpot> layout) {
+void ApplyLayout(SettingsMenuUI& menu, Vec2 windowSize, std::span<const ButtonSpot> layout, Vec2 offset = {}) {
     if (menu.windowRect) menu.windowRect->Centre({}, windowSize);
     for (const ButtonSpot& spot : layout)
-        if (Button* button = menu.*spot.button) button->Object().Centre(spot.position, spot.size);
+        if (Button* button = menu.*spot.button) button->Object().Centre(spot.position + offset, spot.size);
 }
 
 } // namespace
@@ -219,7 +221,7 @@ void SettingsMenuUI::ApplyBattleSettingsVisuals() {
     if (IsBattleGameScene()) ApplyRect(ObjectOf(openButton), GearAt(58, 82));
     ApplyPicture(ObjectOf(openButton), Resources::LoadSprite(BattleSettingsButtonResourcePath));
     ApplyPicture(windowRect, BattlePopupStyle::WindowSprite());
-    ApplyLayout(*this, DuelWindowSize, DuelLayout);
+    ApplyLayout(*this, DuelWindowSize, DuelLayout, DuelLayoutOffset);
     for (const auto member : TextButtons)
         if (Button* button = this->*member) BattlePopupStyle::ApplyButton(*button);
 }

@@ -25,7 +25,7 @@ def ring(x, y, width, height, band, radius, band_y=None):
             svg.rect(*inner, inner_radius, fill="none", stroke=frames.gold(), stroke_width=3))
 
 
-def window(width, height, *decor, band=20):
+def window(width, height, *decor, band=20, inset=13):
     """A dark window in a lacquered frame, with faint mountains along its foot."""
     inside = svg.clip(svg.rect(band, band, width - 2 * band, height - 2 * band, 8))
     haze = "#2c7568"
@@ -35,7 +35,7 @@ def window(width, height, *decor, band=20):
         svg.group(scenery.mountains(width, height, height * 0.36, haze, WINDOW_GROUND[1], 4, 9, 0.75), opacity=0.2),
         svg.group(scenery.mountains(width, height, height * 0.2, INK_DARK, WINDOW_GROUND[1], 9, 7, 0.8), opacity=0.5),
         scenery.vignette(width, height, 0.5), clip_path=inside)
-    margin = band + 13
+    margin = band + inset
     return (ground + ring(0, 0, width, height, band, 28) +
             frames.corners(margin, margin, width - 2 * margin, height - 2 * margin, 36) + "".join(decor))
 
@@ -78,8 +78,9 @@ def gear():
 def settings_window():
     width, height = 1100, 740
     rule = svg.rect(width / 2 + 60, 99, 330, 2, fill=svg.linear((0, GOLD), (1, GOLD, 0), end=(1, 0)))
-    return sheet("Window_1", width, height,
-                 window(width, height, svg.place(width / 2, 100, gear(), scale=1.25), svg.mirrored(rule, x=width / 2)))
+    heading = svg.place(width / 2, 100, gear(), scale=1.25), svg.mirrored(rule, x=width / 2)
+    # A slim frame, because the Close button comes within 23 of the edge.
+    return sheet("Window_1", width, height, window(width, height, *heading, band=11, inset=7))
 
 
 def coin():
@@ -142,10 +143,10 @@ def chamfered(x, y, width, height, cut, inset=0, **attributes):
 
 
 def duel_window():
-    """Sliced with two borders, the narrower 52 x 44, so every ornament stays within 44 of a corner."""
+    """Also sliced small, for cards whose texts come close to the corners, so the ornaments keep to the frame."""
     width, height = 640, 480
     box = (0, 0, width, height, 24)
-    bracket = svg.mirrored(svg.stroke("M20 43V31L31 20H43", GOLD, 2.5), svg.star(34, 34, 6, 3, 4, fill=GOLD), x=320)
+    bracket = svg.mirrored(svg.stroke("M12 42V29L29 12H42", GOLD, 3), svg.star(18, 18, 9, 4, 4, fill=GOLD_LIGHT), x=320)
     return sheet("SettingsBattleWindow", width, height, chamfered(*box, fill=INK_DARK),
                  chamfered(*box, 1.5, fill=frames.gold()), chamfered(*box, 4.5, fill=svg.linear(*LACQUER_WOOD)),
                  chamfered(*box, 12, fill=svg.linear("#243139", "#10181d"), stroke=GOLD_DARK, stroke_width=1.5),
