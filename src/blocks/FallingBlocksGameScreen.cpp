@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -81,10 +82,6 @@ void ConfigureBoardGrid(GridLayout& grid) {
     grid.ChildAlignment = Align::Centre;
 }
 
-void Show(Label* label, std::string text) {
-    if (label) label->Text = std::move(text);
-}
-
 } // namespace
 
 void FallingBlocksGame::CreateEditableUiIfNeeded() {
@@ -126,11 +123,11 @@ void FallingBlocksGame::DrawBoard() {
 }
 
 void FallingBlocksGame::UpdateTexts() {
-    Show(scoreText, fmt::format("Счёт: {}", well ? well->Score() : 0));
-    Show(linesText, fmt::format("Линии: {}", well ? well->Lines() : 0));
-    Show(statusText, !well ? idleStatusLabel : well->IsGameOver() ? gameOverStatusLabel : playingStatusLabel);
-    Show(controlsText, controlsLabel);
-    if (startButton) Show(startButton->Object().GetInChildren<Label>(), well ? restartLabel : startLabel);
+    SetText(scoreText, fmt::format("Счёт: {}", well ? well->Score() : 0));
+    SetText(linesText, fmt::format("Линии: {}", well ? well->Lines() : 0));
+    SetText(statusText, !well ? idleStatusLabel : well->IsGameOver() ? gameOverStatusLabel : playingStatusLabel);
+    SetText(controlsText, controlsLabel);
+    if (startButton) SetText(startButton->Object().GetInChildren<Label>(), well ? restartLabel : startLabel);
 }
 
 } // namespace Tavelorin::DadaradAdid

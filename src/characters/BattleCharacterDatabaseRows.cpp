@@ -14,7 +14,7 @@ constexpr int MaxRemoteHp = 1'000'000;
 constexpr int MaxRemoteAttack = 100'000;
 constexpr float MaxRemoteCritMultiplier = 100;
 
-constexpr std::pair<std::string_view, std::string_view> LegacyIds[] = {
+constexpr std::pair<std::string_view, std::string_view> FormerIds[] = {
     {"Fox_Male", "Monkey_Male"},      {"Fox_Female", "Monkey_Female"}, {"Wolf_Male", "Turtle_Male"},
     {"Wolf_Female", "Turtle_Female"}, {"Bear_Male", "Panda_Male"},     {"Bear_Female", "Panda_Female"},
 };
@@ -35,7 +35,7 @@ const DefaultKind DefaultKinds[] = {
 bool Answers(const BattleCharacterData& row, std::string_view id) {
     const auto isCalled = [&](std::string_view name) { return row.Id == name || row.ServerId == name; };
     return isCalled(id) ||
-           std::ranges::any_of(LegacyIds, [&](auto ids) { return ids.first == id && isCalled(ids.second); });
+           std::ranges::any_of(FormerIds, [&](auto ids) { return ids.first == id && isCalled(ids.second); });
 }
 
 /// Takes a member's name or number. Anything else leaves the value as it is.

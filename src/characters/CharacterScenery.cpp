@@ -10,6 +10,7 @@
 #include "shell/BattlePopupStyle.h"
 #include "shell/LocalizedText.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/Palette.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -118,7 +119,7 @@ void BuildSelectedCharacterWidget(SceneObject& parent) {
     widget.selectCharacterButtonText->Margin = Edges::Symmetric(30, 8);
     widget.selectCharacterButtonText->Wrap = true;
 
-    widget.selectedStateRoot = LobbyArt::Trim(AddImage(root, "SelectedState", Color::FromHex(0x12232a))).Object();
+    widget.selectedStateRoot = LobbyArt::Trim(AddImage(root, "SelectedState", Palette::Ink)).Object();
     widget.selectedStateRoot->Place(Align::Bottom, {0, 14}, {240, 54});
     widget.selectedCharacterNameText = AddHeading(*widget.selectedStateRoot, "SelectedCharacterName", "", 32);
     widget.selectedCharacterNameText->Margin = Edges::Symmetric(14, 2);

@@ -2,6 +2,8 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
+#include "shell/Palette.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid::LobbyArt {
 
@@ -10,10 +12,7 @@ Sprite Load(std::string_view name) {
 }
 
 Label& AddHeading(SceneObject& parent, std::string name, std::string text, float size) {
-    Label& label = AddLabel(parent, std::move(name), std::move(text), size, Gold);
-    label.Typeface = Fonts::Serif();
-    label.Bold = true;
-    label.Wrap = false;
+    Label& label = AddSerifLine(parent, std::move(name), std::move(text), size, Palette::GoldLight);
     label.FitBetween(size / 2, size);
     return label;
 }

@@ -6,8 +6,6 @@
 /// The look that the duel lobby and the hub's character corner share.
 namespace Tavelorin::DadaradAdid::LobbyArt {
 
-inline constexpr Color Gold = Color::FromHex(0xf6dc8c);
-
 Sprite Load(std::string_view name);
 
 /// One line of gold letters that shrinks to fit.

@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/AppSettings.h"
 #include "shell/GameLocalization.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -43,10 +44,10 @@ void MainLobbySelectedCharacterView::Refresh() {
         changeCharacterButtonText->Text =
             GameLocalization::TextOr("battle.character.change_character", changeButtonTextValue);
 
-    if (selectCharacterButton) selectCharacterButton->Object().SetActive(!row);
+    SetActive(selectCharacterButton, !row);
     if (changeCharacterButton) RefreshChangeButton(row);
-    if (emptyStateRoot) emptyStateRoot->SetActive(!row);
-    if (selectedStateRoot) selectedStateRoot->SetActive(row);
+    SetActive(emptyStateRoot, !row);
+    SetActive(selectedStateRoot, row);
 }
 
 void MainLobbySelectedCharacterView::ShowFigure(const BattleCharacterData* row) {

@@ -15,7 +15,9 @@
 #include "mahjong/BattleLayoutPresetService.h"
 #include "mahjong/LayoutBuilder.h"
 #include "mahjong/TileArt.h"
+#include "shell/Palette.h"
 #include "shell/SceneMusic.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -29,8 +31,6 @@ constexpr Edges TableInset{.Top = 290, .Bottom = 24};
 constexpr int ParrySortingOrder = 10;
 /// As many as the largest layout has pairs.
 constexpr std::size_t TileKinds = 12;
-constexpr Color Gold = Color::FromHex(0xf6dc8c);
-constexpr Color Ivory = Color::FromHex(0xf7f0dc);
 
 Sprite Art(std::string_view name) { return Resources::LoadSprite(fmt::format("Mahjong/Duel/{}", name)); }
 
@@ -98,14 +98,13 @@ void AddRoundTexts(SceneObject& canvas, BattleMatchController& match) {
         label.Outline = {.Width = 0.06f, .Softness = 0.06f};
         return Ref<Label>(label);
     };
-    match.roundText = addText("RoundText", Gold);
+    match.roundText = addText("RoundText", Palette::GoldLight);
     match.scoreText = addText("ScoreText", Color::White);
-    match.stateText = addText("StateText", Ivory);
+    match.stateText = addText("StateText", Palette::Ivory);
 }
 
 void AddParryWindow() {
-    Canvas& canvas = CreateCanvas("ParryCanvas", ParryRoom, 0, ParrySortingOrder);
-    canvas.Expand = true;
+    Canvas& canvas = CreateExpandingCanvas("ParryCanvas", ParryRoom, ParrySortingOrder);
     SceneObject& holder = canvas.Object().CreateChild("BattleParryChoiceUI");
     auto& window = holder.Add<BattleParryChoiceUI>();
     window.parryPanelSprite = Art("ParryColumn");
@@ -120,7 +119,7 @@ void AddParryWindow() {
     AddImage(backing, "Veil", Color::Black.WithAlpha(0.55f)).Object().Size = ParryRoom * 10;
     AddImage(backing, "Frame", Art("ParryWindow")).Object().Centre({0, 5}, {880, 510});
     window.titleText = AddLine(*window.root, "Title");
-    window.titleText->Tint = Gold;
+    window.titleText->Tint = Palette::GoldLight;
     window.titleText->Bold = true;
 }
 

@@ -9,6 +9,7 @@
 #include "mahjong/MahjongMatchService.h"
 #include "shell/DoorFx.h"
 #include "shell/SceneMusic.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -64,8 +65,7 @@ CanvasGroup& BuildFade(SceneObject& canvas) {
 } // namespace
 
 void BuildEntryScene() {
-    Canvas& canvas = CreateCanvas("Canvas", CanvasSize, 1);
-    canvas.Expand = true;
+    Canvas& canvas = CreateExpandingCanvas("Canvas", CanvasSize);
     BuildDoorCurtain();
     SceneObject::Create("MahjongMatchService").Add<MahjongMatchService>();
 

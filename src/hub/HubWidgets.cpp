@@ -1,7 +1,7 @@
 #include "hub/HubWidgets.h"
 
-#include "shell/FloatingWidget.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -45,11 +45,7 @@ Button& AddHubButton(SceneObject& parent, std::string name, float height, float 
 }
 
 Button& AddModalOverlay(SceneObject& parent, std::string name, float dimming) {
-    SceneObject& overlay = AddImage(parent, std::move(name), Color::Black.WithAlpha(dimming)).Object();
-    overlay.Stretch();
-    overlay.SetActive(false);
-    overlay.Add<PopupWindow>();
-    return overlay.Add<Button>();
+    return AddDimmer(parent, std::move(name), dimming).Add<Button>();
 }
 
 Image& AddModalWindow(SceneObject& overlay, std::string name) {

@@ -9,8 +9,10 @@
 #include "shell/CodexSceneButton.h"
 #include "shell/LocalizedText.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/Palette.h"
 #include "shell/SceneMusic.h"
 #include "shell/SceneNavigator.h"
+#include "shell/ScreenParts.h"
 #include "shell/effects/FallingFX.h"
 #include "shell/effects/ProceduralFogUI.h"
 #include "shell/effects/UIButtonFX.h"
@@ -19,7 +21,6 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 constexpr Vec2 CanvasSize{1920, 1080};
-constexpr Color Ivory = Color::FromHex(0xf7f0dc);
 /// The middle of what the two side columns leave free.
 constexpr float StageX = -16;
 
@@ -40,13 +41,12 @@ void BuildTerrace(SceneObject& canvas) {
     fog.minY = -220;
     fog.maxY = -60;
 
-    FallingFX& petals = AddLayer(canvas, "Petals").Add<FallingFX>();
-    petals.sprites = {Resources::LoadSprite("Effects/PetalPink"), Resources::LoadSprite("Effects/PetalWhite")};
-    petals.интервалСпавна = 0.9f;
-    petals.минРазмер = 14;
-    petals.максРазмер = 26;
-    petals.горизонтальныйСдвиг = 24;
-    petals.точкаУдаления = -0.7f;
+    AddFlurry(canvas, "Petals",
+              {.Pictures = {"Effects/PetalPink", "Effects/PetalWhite"},
+               .Interval = 0.9f,
+               .Size = {14, 26},
+               .Drift = 24,
+               .End = -0.7f});
 }
 
 /// A button of its picture's own size, which rests a little dimmed so that it can light up under the pointer.
@@ -68,7 +68,7 @@ Label& AddKeyedCaption(Button& button, std::string key, Vec2 position, Vec2 size
 Button& AddGate(SceneObject& gates, int place, const std::string& game, std::string captionKey) {
     constexpr float Pitch = 296;
     Button& gate = AddPictureButton(gates, game + "Button", Picture("Gate" + game), {(place - 1.5f) * Pitch, -50});
-    AddKeyedCaption(gate, std::move(captionKey), {0, -164}, {240, 60}, Ivory).Shadow =
+    AddKeyedCaption(gate, std::move(captionKey), {0, -164}, {240, 60}, Palette::Ivory).Shadow =
         Label::Backing{Color::Black.WithAlpha(0.6f), 0.02f, 0.06f, {0, -0.05f}};
     UIButtonFX& glitter = gate.Object().Add<UIButtonFX>();
     glitter.useBreath = glitter.useBrightnessPulse = false;
@@ -129,9 +129,7 @@ void BuildProfileCard(SceneObject& canvas) {
 } // namespace
 
 void BuildMainScene() {
-    Canvas& canvas = CreateCanvas("Canvas", CanvasSize, 1);
-    canvas.Expand = true;
-    SceneObject& room = canvas.Object();
+    SceneObject& room = CreateExpandingCanvas("Canvas", CanvasSize).Object();
 
     BuildTerrace(room);
     BuildStage(room);

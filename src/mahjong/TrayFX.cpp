@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
+#include "shell/Palette.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -31,7 +32,7 @@ TrayFX& TrayFX::AddTo(SceneObject& tray) {
     tray.GetOrAdd<AudioSource>();
     TrayFX& effects = tray.Add<TrayFX>();
     effects.tracerSprite = Resources::LoadSprite("Mahjong/Sprites/TileTrail");
-    effects.tracerColor = Color::FromHex(0xf6dc8c, 0.7f);
+    effects.tracerColor = Palette::GoldLight.WithAlpha(0.7f);
     effects.tileLandClip = Resources::LoadSound("Mahjong/Sounds/TileLand");
     effects.tileMatchClip = Resources::LoadSound("Mahjong/Sounds/TileMatch");
     return effects;

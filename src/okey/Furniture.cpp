@@ -1,8 +1,9 @@
 #include "okey/Furniture.h"
 
 #include "engine/resources/Resources.h"
-#include "shell/AppSettings.h"
-#include "shell/GameLocalization.h"
+#include "shell/LocalizedText.h"
+#include "shell/Palette.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DuveZuva {
 namespace {
@@ -10,29 +11,12 @@ namespace {
 constexpr Vec2 StageSize{1920, 1080};
 constexpr Label::Backing TextShadow{Color::Black.WithAlpha(0.6f), 0.02f, 0.06f, {0, -0.04f}};
 
-/// Shows a hint on the label of its object.
-class HintText : public Component {
-public:
-    explicit HintText(Hint hint) : hint(hint) {}
-
-private:
-    void OnCreate() override {
-        DadaradAdid::AppSettings::OnLanguageChanged.Add(this, &HintText::Show);
-        Show();
-    }
-
-    void Show() { LabelOf(*this).Text = DadaradAdid::GameLocalization::Pick(hint.Russian, hint.English, hint.Turkish); }
-
-    Hint hint;
-};
-
 } // namespace
 
 Sprite OkeySprite(std::string_view name) { return Resources::LoadSprite(fmt::format("Okey/{}", name)); }
 
 SceneObject& CreateStage(std::string_view background) {
-    Canvas& canvas = CreateCanvas("Canvas", StageSize, 1);
-    canvas.Expand = true;
+    Canvas& canvas = CreateExpandingCanvas("Canvas", StageSize);
     AddBackground(canvas.Object(), "Background", OkeySprite(background));
     SceneObject& stage = canvas.Object().CreateChild("Stage");
     stage.Size = StageSize;
@@ -40,24 +24,18 @@ SceneObject& CreateStage(std::string_view background) {
 }
 
 SceneObject& AddPicture(SceneObject& parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size) {
-    Image& image = AddImage(parent, std::move(name), OkeySprite(sprite));
-    image.TakesHits = false;
-    image.Object().Centre(position, size);
-    return image.Object();
+    return AddPicture(parent, std::move(name), OkeySprite(sprite), position, size);
 }
 
 Label& AddHeading(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size) {
-    Label& label = AddLabel(parent, std::move(name), std::move(text), fontSize, Gold);
+    Label& label = AddSerifLine(parent, std::move(name), std::move(text), fontSize, Palette::GoldLight);
     label.Object().Centre(position, size);
-    label.Typeface = Fonts::Serif();
-    label.Bold = true;
-    label.Wrap = false;
     label.Shadow = TextShadow;
     return label;
 }
 
-Label& AddHint(SceneObject& parent, Hint hint, float fontSize, Vec2 position, Vec2 size) {
-    Label& label = AddLabel(parent, "Hint", "", fontSize, Parchment);
+Label& AddHint(SceneObject& parent, Phrase hint, float fontSize, Vec2 position, Vec2 size) {
+    Label& label = AddLabel(parent, "Hint", "", fontSize, Palette::Parchment);
     label.Object().Centre(position, size);
     label.FitBetween(fontSize * 0.7f, fontSize);
     label.Shadow = TextShadow;
@@ -72,11 +50,13 @@ Button& AddTableButton(SceneObject& parent, std::string name, std::string_view s
     Label& label = LabelOf(button);
     label.Typeface = Fonts::Serif();
     label.Bold = true;
-    label.Tint = Parchment;
+    label.Tint = Palette::Parchment;
     label.Margin = {12, 0, 12, 4};
     return button;
 }
 
-void Translate(Label& label, Hint hint) { label.Object().Add<HintText>(hint); }
+void Translate(Label& label, Phrase hint) {
+    DadaradAdid::FollowLanguage(label, [&label, hint] { label.Text = hint.Current(); });
+}
 
 } // namespace Tavelorin::DuveZuva

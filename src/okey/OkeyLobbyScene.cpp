@@ -7,14 +7,14 @@
 namespace Tavelorin::DuveZuva {
 namespace {
 
-constexpr Hint Play{"Играть", "Play", "Oyna"};
-constexpr Hint Back{"Назад", "Back", "Geri"};
-constexpr Hint HowToPlay{"Берите кость и сбрасывайте кость, пока все 14 не сложатся в ряды и группы или в семь пар.\n"
-                         "Джокеры и окей (он лежит на подставке рубашкой вверх) заменяют любую кость.",
-                         "Take a tile and discard one, until all 14 form runs and sets, or seven pairs.\n"
-                         "The jokers and the okey, which lies face down on your rack, stand for any tile.",
-                         "14 taşın tamamı per ya da yedi çift olana kadar bir taş çek, bir taş at.\n"
-                         "Jokerler ve ıstakada ters duran okey her taşın yerine geçer."};
+constexpr Phrase Play{"Играть", "Play", "Oyna"};
+constexpr Phrase Back{"Назад", "Back", "Geri"};
+constexpr Phrase HowToPlay{"Берите кость и сбрасывайте кость, пока все 14 не сложатся в ряды и группы или в семь пар.\n"
+                           "Джокеры и окей (он лежит на подставке рубашкой вверх) заменяют любую кость.",
+                           "Take a tile and discard one, until all 14 form runs and sets, or seven pairs.\n"
+                           "The jokers and the okey, which lies face down on your rack, stand for any tile.",
+                           "14 taşın tamamı per ya da yedi çift olana kadar bir taş çek, bir taş at.\n"
+                           "Jokerler ve ıstakada ters duran okey her taşın yerine geçer."};
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "okey/table/OkeyTableModule.h"
 #include "okey/table/OkeyTurnManager.h"
 #include "okey/table/OkeyWinController.h"
+#include "shell/Palette.h"
 #include "shell/SceneMusic.h"
 
 namespace Tavelorin::DuveZuva {
@@ -26,8 +27,8 @@ namespace {
 /// Who sits at a seat, and where their things lie. Play goes anticlockwise, and each pile lies between its owner and
 /// the next seat.
 struct SeatPlace {
-    Hint Name;
-    Hint PileHint;
+    Phrase Name;
+    Phrase PileHint;
     Vec2 Plate;
     Vec2 Rack;
     float RackRotation;
@@ -64,16 +65,16 @@ constexpr Vec2 PlateSize{204, 62};
 constexpr Vec2 PortraitSize{112, 112};
 constexpr float HintSize = 26;
 
-constexpr Hint DeckHint{"тяните на подставку", "drag to your rack", "ıstakana sürükle"};
-constexpr Hint IndicatorHint{"окей на 1 старше", "the okey is one higher", "okey bir üstüdür"};
-constexpr Hint EmptyDeckHint{"Пусто. Потяните: ничья", "Empty. Drag to end", "Bitti. Bitirmek için sürükle"};
-constexpr Hint SortHint{"сортировать", "sort", "sayı ya da renk"};
-constexpr Hint PairsHint{"разложить по парам", "lay out pairs", "çiftleri yan yana"};
-constexpr Hint DeclareHint{"объявить пары", "declare pairs", "çift ilan et"};
-constexpr Hint ViewerHint{"сброс (при парах)", "discards (pairs only)", "çifte gidince açılır"};
-constexpr Hint CloseViewerHint{"нажмите рядом с окном, чтобы закрыть", "tap beside the window to close it",
-                               "kapatmak için pencerenin dışına dokun"};
-constexpr Hint NewRound{"Новая партия", "New round", "Yeni el"};
+constexpr Phrase DeckHint{"тяните на подставку", "drag to your rack", "ıstakana sürükle"};
+constexpr Phrase IndicatorHint{"окей на 1 старше", "the okey is one higher", "okey bir üstüdür"};
+constexpr Phrase EmptyDeckHint{"Пусто. Потяните: ничья", "Empty. Drag to end", "Bitti. Bitirmek için sürükle"};
+constexpr Phrase SortHint{"сортировать", "sort", "sayı ya da renk"};
+constexpr Phrase PairsHint{"разложить по парам", "lay out pairs", "çiftleri yan yana"};
+constexpr Phrase DeclareHint{"объявить пары", "declare pairs", "çift ilan et"};
+constexpr Phrase ViewerHint{"сброс (при парах)", "discards (pairs only)", "çifte gidince açılır"};
+constexpr Phrase CloseViewerHint{"нажмите рядом с окном, чтобы закрыть", "tap beside the window to close it",
+                                 "kapatmak için pencerenin dışına dokun"};
+constexpr Phrase NewRound{"Новая партия", "New round", "Yeni el"};
 
 OkeyTileInstance& CreateTileTemplate(TileColor color, int number) {
     const bool isJoker = color == TileColor::Joker;
@@ -94,7 +95,7 @@ SceneObject& AddLight(SceneObject& parent) {
     return light;
 }
 
-void AddPileCaption(SceneObject& frame, const char* word, Hint hint) {
+void AddPileCaption(SceneObject& frame, const char* word, Phrase hint) {
     AddHeading(frame, "Caption", word, 36, {0, 152}, {250, 44});
     AddHint(frame, hint, HintSize, {0, 116}, {270, 34});
 }
@@ -103,7 +104,7 @@ void AddPileCaption(SceneObject& frame, const char* word, Hint hint) {
 SceneObject& AddNamePlate(SceneObject& seat, int index) {
     SceneObject& plate = AddPicture(seat, "Plate", "Plate", SeatPlaces[index].Plate, PlateSize);
     Translate(AddHeading(plate, "Caption", "", 34, {-20, 2}, {140, PlateSize.Y}), SeatPlaces[index].Name);
-    AddLabel(plate, "Tag", fmt::format("P{}", index), 24, Parchment).Object().Centre({70, 0}, {50, 30});
+    AddLabel(plate, "Tag", fmt::format("P{}", index), 24, Palette::Parchment).Object().Centre({70, 0}, {50, 30});
     return plate;
 }
 
@@ -178,7 +179,7 @@ private:
         SceneObject& frame = AddPicture(*dealer.DiscardPileRoot, fmt::format("PileFrame{}", index), "PileFrame",
                                         SeatPlaces[index].Pile, PileSize);
         lights.PileLights[index] = AddLight(frame);
-        const Hint& hint = SeatPlaces[index].PileHint;
+        const Phrase& hint = SeatPlaces[index].PileHint;
         if (index == turns.LocalSeatIndex) {
             AddPileCaption(frame, "AT", hint);
             // A drop just beside the pile counts too.
@@ -221,7 +222,7 @@ private:
 
     void AddControls() {
         SceneObject& controls = AddLayer(stage, "Controls");
-        const auto addButton = [&](const char* name, const char* caption, Hint hint, float x) -> Button& {
+        const auto addButton = [&](const char* name, const char* caption, Phrase hint, float x) -> Button& {
             AddHint(controls, hint, 24, {x, ControlRowY + 56}, {ControlSize.X, 30});
             Button& button = AddTableButton(controls, name, "DarkButton", caption, {x, ControlRowY}, ControlSize);
             // That a button is unavailable shows on its caption far better than on its dark plate.

@@ -5,6 +5,7 @@
 #include "puzzle/menu/MahjongMenuUI.h"
 #include "puzzle/screen/ScoreLabels.h"
 #include "puzzle/story/StoryTable.h"
+#include "shell/Palette.h"
 #include "shell/SceneChange.h"
 #include "shell/SceneMusic.h"
 #include "shell/effects/FallingFX.h"
@@ -48,14 +49,14 @@ Button& AddModeCard(SceneObject& panel, const std::string& mode, float x, std::s
     Button& button = AddButton(holder, mode + "Button", Picture(mode + "Card"));
     button.Object().Stretch();
     AddHeading(button.Object(), {0, -144}, {390, 100}, 76, Words(std::move(titleKey)));
-    AddText(button.Object(), "Hint", {0, -222}, {396, 44}, 32, Ivory, Words(hint)).Bold = false;
+    AddText(button.Object(), "Hint", {0, -222}, {396, 44}, 32, Palette::Ivory, Words(hint)).Bold = false;
     return button;
 }
 
 void AddTotalScore(SceneObject& panel) {
     SceneObject& plate = AddPicture(panel, "TotalScorePlate", "Plate", {0, -306}, {560, 88});
     LobbyScoreUI& total = plate.Add<LobbyScoreUI>();
-    total.totalScoreText = AddText(plate, "TotalScoreText", {}, {510, 70}, 44, Gold);
+    total.totalScoreText = AddText(plate, "TotalScoreText", {}, {510, 70}, 44, Palette::GoldLight);
     FollowLanguage(total, [&total] {
         total.prefix = TotalScore.Current();
         total.Refresh();
@@ -92,9 +93,9 @@ void AddLevelCard(SceneObject& panel, MahjongMenuUI& menu, int index, const Stor
     SceneObject& card = button.Object();
     const Vec2 cell{index % LevelColumns - LevelColumns / 2, -(index / LevelColumns)};
     card.Centre(Vec2(0, 176) + cell * LevelCardStep, LevelCardSize);
-    AddText(card, "Name", {0, -104}, {256, 52}, 36, Ivory, Words(level.Name));
+    AddText(card, "Name", {0, -104}, {256, 52}, 36, Palette::Ivory, Words(level.Name));
     SceneObject& seal = AddPicture(card, "Seal", "Seal", {-104, 104}, {64, 64});
-    AddLabel(seal, "Number", std::to_string(number), 32, Gold).Bold = true;
+    AddLabel(seal, "Number", std::to_string(number), 32, Palette::GoldLight).Bold = true;
 }
 
 void BuildLevelSelect(SceneObject& screen, MahjongMenuUI& menu) {
@@ -114,13 +115,12 @@ void BuildWeather(SceneObject& screen) {
     clouds.Tint = Color::FromHex(0xbfe3da, 0.22f);
     clouds.TakesHits = false;
 
-    FallingFX& leaves = AddLayer(screen, "Leaves").Add<FallingFX>();
-    leaves.sprites = {Resources::LoadSprite("Effects/LeafJade"), Resources::LoadSprite("Effects/LeafGold")};
-    leaves.интервалСпавна = 1.4f;
-    leaves.минРазмер = 28;
-    leaves.максРазмер = 48;
-    leaves.горизонтальныйСдвиг = 26;
-    leaves.точкаУдаления = -0.6f;
+    AddFlurry(screen, "Leaves",
+              {.Pictures = {"Effects/LeafJade", "Effects/LeafGold"},
+               .Interval = 1.4f,
+               .Size = {28, 48},
+               .Drift = 26,
+               .End = -0.6f});
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "puzzle/story/StoryPacks.h"
 #include "puzzle/story/StoryTable.h"
 #include "puzzle/story/TileStore.h"
+#include "shell/Palette.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -71,7 +72,7 @@ SceneObject& BuildHud(SceneObject& parent) {
     SceneObject& scorePlate = AddPicture(hud, "ScorePlate", "Plate", {}, {});
     scorePlate.Place(Align::TopLeft, {40, -38}, {380, 98});
     ScoreUI& score = scorePlate.Add<ScoreUI>();
-    score.scoreText = AddText(scorePlate, "Score", {}, {336, 76}, 52, Gold);
+    score.scoreText = AddText(scorePlate, "Score", {}, {336, 76}, 52, Palette::GoldLight);
     FollowLanguage(score, [&score] { score.prefix = GameLocalization::Format("mahjong.score", ""); });
 
     ComboUI& combo = scorePlate.Add<ComboUI>();
@@ -80,8 +81,8 @@ SceneObject& BuildHud(SceneObject& parent) {
 
     SceneObject& stagePlate = AddPicture(hud, "StagePlate", "Plate", {}, {});
     stagePlate.Place(Align::TopRight, {-40, -38}, {310, 98});
-    AddText(stagePlate, "Level", {0, 18}, {274, 46}, 36, Gold, CaptionOfLaunch().Level);
-    AddText(stagePlate, "Stage", {0, -21}, {274, 38}, 29, Ivory, CaptionOfLaunch().Stage).Bold = false;
+    AddText(stagePlate, "Level", {0, 18}, {274, 46}, 36, Palette::GoldLight, CaptionOfLaunch().Level);
+    AddText(stagePlate, "Stage", {0, -21}, {274, 38}, 29, Palette::Ivory, CaptionOfLaunch().Stage).Bold = false;
     return hud;
 }
 
@@ -143,7 +144,7 @@ void BuildIntro(SceneObject& screen, DadaradAdidRuntime& runtime) {
     runtime.introPanel = panel;
 
     SceneObject& scroll = AddPicture(panel, "Scroll", "Scroll", {0, 90}, {1300, 740});
-    AddText(scroll, "Caption", {0, 128}, {900, 48}, 34, Color::FromHex(0x1b6b57),
+    AddText(scroll, "Caption", {0, 128}, {900, 48}, 34, Palette::Jade,
             [caption = CaptionOfLaunch()] { return caption.Level() + "  ·  " + caption.Stage(); });
     runtime.introTitleText = AddText(scroll, "Title", {0, 44}, {980, 116}, 88, Lacquer, CaptionOfLaunch().Title);
     runtime.introDescriptionText =
@@ -171,11 +172,11 @@ void BuildResultPanel(SceneObject& screen, SceneObject& gameplay) {
     result.resultImage = window.Get<Image>();
 
     result.winCaption = AddHeading(window, {0, 52}, {780, 110}, 78, Words(Cleared)).Object();
-    result.scoreText = AddText(window, "ScoreText", {0, -76}, {780, 76}, 60, Ivory);
-    result.rewardText = AddText(window, "RewardText", {0, -146}, {780, 64}, 48, Gold);
+    result.scoreText = AddText(window, "ScoreText", {0, -76}, {780, 76}, 60, Palette::Ivory);
+    result.rewardText = AddText(window, "RewardText", {0, -146}, {780, 64}, 48, Palette::GoldLight);
     result.loseCaption = AddLayer(window, "LoseCaption");
     AddHeading(*result.loseCaption, {0, 52}, {780, 110}, 78, Words(TrayFull));
-    AddParagraph(*result.loseCaption, "Hint", {0, -108}, {760, 130}, Ivory, Words(TrayFullHint));
+    AddParagraph(*result.loseCaption, "Hint", {0, -108}, {760, 130}, Palette::Ivory, Words(TrayFullHint));
 
     SceneObject& row = window.CreateChild("Buttons");
     row.Centre({0, -262}, {800, ResultButtonSize.Y});

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/ui/Widgets.h"
-#include "puzzle/Phrase.h"
+#include "shell/LocalizedText.h"
+#include "shell/Phrase.h"
 
 /// The look that the puzzle's two scenes share. Positions count from the parent's centre.
 namespace Tavelorin::DadaradAdid::PuzzleStyle {
 
-inline constexpr Color Ivory = Color::FromHex(0xf7f0dc);
-inline constexpr Color Gold = Color::FromHex(0xf6dc8c);
 inline constexpr Color Lacquer = Color::FromHex(0x8c1c18);
 inline constexpr Color Ink = Color::FromHex(0x2a2418);
 
@@ -16,9 +15,6 @@ using Wording = std::function<std::string()>;
 Wording Words(Phrase phrase);
 /// An entry of the shared text table.
 Wording Words(std::string key);
-
-/// Runs `refresh` now, and again after every change of language while `owner` lives.
-void FollowLanguage(Component& owner, std::function<void()> refresh);
 
 Sprite Picture(std::string_view name);
 SceneObject& CreateScreen();

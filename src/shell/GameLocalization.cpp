@@ -26,7 +26,7 @@ std::string Text(std::string_view key) { return IsBlank(key) ? std::string() : T
 
 std::string TextOr(std::string_view key, std::string_view fallback) {
     const Translation* row = Find(key);
-    return row ? Pick(row->russian, row->english, row->turkish) : std::string(fallback);
+    return row ? row->text.Current() : std::string(fallback);
 }
 
 std::string Pick(GameLanguage language, std::string_view russian, std::string_view english, std::string_view turkish) {

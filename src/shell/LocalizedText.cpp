@@ -23,4 +23,9 @@ void LocalizedText::OnEnable() {
 
 void LocalizedText::OnDisable() { AppSettings::OnLanguageChanged.Remove(this, &LocalizedText::Refresh); }
 
+void FollowLanguage(Component& owner, std::function<void()> refresh) {
+    refresh();
+    AppSettings::OnLanguageChanged.Add(&owner, std::move(refresh));
+}
+
 } // namespace Tavelorin::DadaradAdid

@@ -27,4 +27,7 @@ private:
     void OnDisable() override;
 };
 
+/// Runs `refresh` now, and again after every change of language while `owner` lives.
+void FollowLanguage(Component& owner, std::function<void()> refresh);
+
 } // namespace Tavelorin::DadaradAdid

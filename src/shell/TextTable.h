@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Phrase.h"
+
 #include <span>
 #include <string_view>
 
@@ -8,9 +10,7 @@ namespace Tavelorin::DadaradAdid {
 /// One keyed text in the three interface languages.
 struct Translation {
     std::string_view key;
-    std::string_view russian;
-    std::string_view english;
-    std::string_view turkish;
+    Phrase text;
 };
 
 /// Every keyed text of the game. Screens read it through GameLocalization.

@@ -2,6 +2,7 @@
 
 #include "shell/AppSettings.h"
 #include "shell/GameLocalization.h"
+#include "shell/OptionalParts.h"
 #include "shooter/GameManager.h"
 
 namespace Tavelorin::ZadoVadadadi {
@@ -16,11 +17,6 @@ void Wire(Button* button, std::function<void(GameManager&)> action) {
     button->Clicked.Add([action = std::move(action)] {
         if (GameManager::I) action(*GameManager::I);
     });
-}
-
-void SetShown(std::initializer_list<SceneObject*> screens, bool shown) {
-    for (SceneObject* screen : screens)
-        if (screen) screen->SetActive(shown);
 }
 
 } // namespace
@@ -70,9 +66,9 @@ void VoidGameUi::SetScore(int score) {
 }
 
 void VoidGameUi::RefreshHud() {
-    if (healthText) healthText->Text = Format("void.hp", CeilToInt(currentHealth), CeilToInt(maxHealth));
-    if (levelText) levelText->Text = Format("void.level", currentLevel);
-    if (scoreText) scoreText->Text = Format("void.score", currentScore);
+    SetText(healthText, Format("void.hp", CeilToInt(currentHealth), CeilToInt(maxHealth)));
+    SetText(levelText, Format("void.level", currentLevel));
+    SetText(scoreText, Format("void.score", currentScore));
 }
 
 void VoidGameUi::ShowGameplay() {
@@ -87,20 +83,19 @@ void VoidGameUi::ShowLevelComplete(bool hasNextLevel) {
 
 void VoidGameUi::ShowOnly(SceneObject* screen) {
     HideAllScreens();
-    SetShown({screen}, true);
+    SetActive(screen, true);
 }
 
 void VoidGameUi::HideAllScreens() {
     SetHudVisible(false);
-    SetShown({flow.mainMenuRoot, flow.levelSelectRoot, flow.gameplayRoot, flow.levelCompleteRoot}, false);
+    SetActive({flow.mainMenuRoot, flow.levelSelectRoot, flow.gameplayRoot, flow.levelCompleteRoot}, false);
     HideEndScreens();
 }
 
-void VoidGameUi::HideEndScreens() { SetShown({victoryRoot, defeatRoot}, false); }
+void VoidGameUi::HideEndScreens() { SetActive({victoryRoot, defeatRoot}, false); }
 
 void VoidGameUi::SetHudVisible(bool visible) {
-    for (Label* text : {healthText, levelText, scoreText})
-        if (text) text->Object().SetActive(visible);
+    for (Label* text : {healthText, levelText, scoreText}) SetActive(text, visible);
 }
 
 } // namespace Tavelorin::ZadoVadadadi

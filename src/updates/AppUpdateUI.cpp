@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "shell/GameLocalization.h"
+#include "shell/ScreenParts.h"
 #include "updates/UpdateWidgets.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -34,7 +35,8 @@ std::string AppUpdateUI::BuildMessage(const AppUpdateManifest& manifest) {
 }
 
 void AppUpdateUI::OnCreate() {
-    SceneObject& panel = CreateWindow(CreateVeil(Object(), "UpdateOverlay", 0.78f), "UpdatePanel", {620, 430});
+    SceneObject& overlay = AddBackdrop(Object(), "UpdateOverlay", Color::Black.WithAlpha(0.78f)).Object();
+    SceneObject& panel = CreateWindow(overlay, "UpdatePanel", {620, 430});
     CreateTitle(panel, Text("update.title"), 38).Object().Stretch(Align::TopLeft, Align::TopRight, {32, 24, 32, -86});
 
     Label& message = CreateText(panel, "Message", BuildMessage(manifest), 22);

@@ -9,6 +9,7 @@
 #include "shell/AppSettings.h"
 #include "shell/FloatingWidget.h"
 #include "shell/PersistentObjectUtility.h"
+#include "shell/ScreenParts.h"
 #include "updates/UpdateWidgets.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -73,7 +74,7 @@ void GameChangelogUI::Close() {
 }
 
 void GameChangelogUI::BuildOverlay() {
-    overlayRoot = CreateVeil(Object(), "ChangelogOverlay", 0.76f);
+    overlayRoot = AddBackdrop(Object(), "ChangelogOverlay", Color::Black.WithAlpha(0.76f)).Object();
     SceneObject& window = CreateWindow(*overlayRoot, "ChangelogWindow", {980, 760});
 
     Label& title = CreateTitle(window, Changelog::WindowTitle(), 42);

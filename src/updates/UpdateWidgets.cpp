@@ -1,22 +1,14 @@
 #include "updates/UpdateWidgets.h"
 
 #include "engine/resources/Resources.h"
-#include "shell/FloatingWidget.h"
+#include "shell/Palette.h"
 
 namespace Tavelorin::DadaradAdid::UpdateWidgets {
 namespace {
 
 constexpr Color TextColor{0.96f, 0.92f, 0.84f};
-constexpr Color TitleColor = Color::FromHex(0xf6dc8c);
 
 } // namespace
-
-SceneObject& CreateVeil(SceneObject& parent, std::string name, float opacity) {
-    SceneObject& veil = AddImage(parent, std::move(name), Color::Black.WithAlpha(opacity)).Object();
-    veil.Stretch();
-    veil.Add<PopupWindow>();
-    return veil;
-}
 
 SceneObject& CreateWindow(SceneObject& parent, std::string name, Vec2 size) {
     SceneObject& window = AddImage(parent, std::move(name), Resources::LoadSprite("Updates/Window")).Object();
@@ -29,7 +21,7 @@ Label& CreateText(SceneObject& parent, std::string name, std::string text, float
 }
 
 Label& CreateTitle(SceneObject& window, std::string text, float fontSize) {
-    Label& title = AddLabel(window, "Title", std::move(text), fontSize, TitleColor);
+    Label& title = AddLabel(window, "Title", std::move(text), fontSize, Palette::GoldLight);
     title.Bold = true;
     return title;
 }

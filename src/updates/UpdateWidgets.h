@@ -7,8 +7,6 @@ namespace Tavelorin::DadaradAdid::UpdateWidgets {
 
 enum class ButtonTone { Secondary, Close };
 
-/// Dims all of `parent` and keeps taps from what lies behind.
-SceneObject& CreateVeil(SceneObject& parent, std::string name, float opacity);
 SceneObject& CreateWindow(SceneObject& parent, std::string name, Vec2 size);
 Label& CreateText(SceneObject& parent, std::string name, std::string text, float fontSize);
 Label& CreateTitle(SceneObject& window, std::string text, float fontSize);

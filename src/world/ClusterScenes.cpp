@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "shell/SceneMusic.h"
+#include "shell/ScreenParts.h"
 #include "world/ClusterSceneController.h"
 
 namespace Tavelorin::DadaradAdid::Clusters {
@@ -12,7 +13,7 @@ constexpr float MusicVolume = 0.4f;
 void BuildDistrictScene(std::string_view clusterId, std::string_view music) {
     AddSceneMusic(music, MusicVolume);
     // The overlay reaches almost to the top and bottom of its reference size, so the canvas is never lower than that.
-    CreateCanvas("Canvas", {1920, 1080}, 1).Expand = true;
+    CreateExpandingCanvas("Canvas", {1920, 1080});
 
     auto& controller = SceneObject::Create("ClusterSceneController").Add<ClusterSceneController>();
     controller.clusterId = clusterId;

@@ -100,9 +100,9 @@ TEST(TextTable, KeysAreUniqueAndEveryLanguageHasTheSamePlaceholders) {
     std::set<std::string_view> keys;
     for (const Translation& row : Translations()) {
         EXPECT_TRUE(keys.insert(row.key).second) << row.key;
-        EXPECT_FALSE(row.russian.empty() || row.english.empty() || row.turkish.empty()) << row.key;
-        EXPECT_EQ(placeholders(row.russian), placeholders(row.english)) << row.key;
-        EXPECT_EQ(placeholders(row.turkish), placeholders(row.english)) << row.key;
+        EXPECT_FALSE(row.text.Russian.empty() || row.text.English.empty() || row.text.Turkish.empty()) << row.key;
+        EXPECT_EQ(placeholders(row.text.Russian), placeholders(row.text.English)) << row.key;
+        EXPECT_EQ(placeholders(row.text.Turkish), placeholders(row.text.English)) << row.key;
     }
 }
 

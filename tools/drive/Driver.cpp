@@ -98,9 +98,9 @@ std::string Driver::Usage() {
     return usage + "A TARGET is an object's name or the end of its path, a label's whole text, or x,y.";
 }
 
-Driver::Driver(const DriverOptions& options, Ticks startTime) : clockAtStart(startTime), monkeySeed(options.Seed) {
+Driver::Driver(const DriverOptions& options, Ticks startTime) : monkeySeed(options.Seed) {
     Time::Reset();
-    if (!options.Realtime) Clock::SetSource([this] { return clockAtStart + Time::Frame() * TicksPerSecond / 60; });
+    if (!options.Realtime) Clock::SetSource([startTime] { return startTime + Time::Frame() * TicksPerSecond / 60; });
     Platform::SetAddressOpener([](const std::string&) {});
     application.emplace(options.Game, DisplayMode::Offscreen, options.Seed);
     player.emplace(application->GetEngine(), options.Realtime ? Player::Pace::WallClock : Player::Pace::Simulated);

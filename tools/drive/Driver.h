@@ -37,14 +37,11 @@ public:
     /// <nickname>@example.org. Where the data folder remembers a profile already, it enters that one instead.
     void SignIn(const std::string& nickname);
     void Screenshot(const std::string& file);
-    /// Sets the game's clock forward, or back.
-    void ShiftClock(Ticks span) { clockAtStart += span; }
 
 private:
     struct Command;
     static std::span<const Command> Commands();
 
-    Ticks clockAtStart;
     std::uint64_t monkeySeed;
     std::optional<DadaradAdid::Application> application;
     std::optional<Player> player;

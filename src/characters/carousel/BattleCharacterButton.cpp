@@ -10,16 +10,13 @@
 #include "engine/core/Time.h"
 #include "shell/AppSettings.h"
 #include "shell/GameLocalization.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
 
 using GameLocalization::TextOr;
 using Selection = BattleCharacterSelectionService;
-
-void SetActive(SceneObject* badge, bool active) {
-    if (badge) badge->SetActive(active);
-}
 
 void RefreshAllCards() {
     for (BattleCharacterButton* card : Scenes::FindAll<BattleCharacterButton>()) card->Refresh();
@@ -178,7 +175,7 @@ void BattleCharacterButton::RefreshTexts() {
 
 void BattleCharacterButton::ApplyHighlight() {
     if (scaleTarget) scaleTarget->Scale = isHighlighted ? highlightedScale : normalScale;
-    if (priceText) priceText->Object().SetActive(isHighlighted || !ownerCarousel || !showStatsOnlyWhenHighlighted);
+    SetActive(priceText, isHighlighted || !ownerCarousel || !showStatsOnlyWhenHighlighted);
 }
 
 void BattleCharacterButton::SetHighlighted(bool highlighted) {

@@ -7,7 +7,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "shell/LocalizedText.h"
+#include "shell/Palette.h"
 #include "shell/SceneMusic.h"
+#include "shell/ScreenParts.h"
 #include "shell/effects/FallingFX.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -17,7 +19,7 @@ void AddTopBar(SceneObject& canvas) {
     SceneObject& topBar = canvas.CreateChild("TopBar");
     topBar.Centre({0, 416}, {400, 92});
     AddImage(AddLayer(topBar, "Bar"), "Image").Object().Stretch();
-    Label& title = AddLabel(topBar, "Title", "Mahjong Battle", 30, LobbyArt::Gold);
+    Label& title = AddLabel(topBar, "Title", "Mahjong Battle", 30, Palette::GoldLight);
     title.Bold = true;
 }
 
@@ -26,7 +28,7 @@ BattleLobbyChar& AddFigure(SceneObject& canvas, BattleLobbyUI& lobby) {
     SceneObject& figure = AddIcon(canvas, "LobbyCharacterImage", {}).Object();
     figure.Centre({0, 96}, {490, 490});
 
-    SceneObject& plate = LobbyArt::Trim(AddImage(figure, "ChangePlate", Color::FromHex(0x12232a))).Object();
+    SceneObject& plate = LobbyArt::Trim(AddImage(figure, "ChangePlate", Palette::Ink)).Object();
     plate.Centre({0, -262}, {270, 44});
     LobbyArt::AddHeading(plate, "ChangeHint", "", 25).Object().Add<LocalizedText>("battle.character.change_character");
     // The hint lies partly below the figure, and a tap on it must do what it says.
@@ -35,24 +37,15 @@ BattleLobbyChar& AddFigure(SceneObject& canvas, BattleLobbyUI& lobby) {
 }
 
 void AddEmbers(SceneObject& canvas) {
-    SceneObject& area = AddLayer(canvas, "Embers");
+    const Flurry embers{.Pictures = {"Effects/Ember"}, .Interval = 0.6f, .Size = {10, 24}, .Drift = 18, .End = -0.4f};
     // Upside down, so that what falls rises.
-    area.Rotation = 180;
-    FallingFX& embers = area.Add<FallingFX>();
-    embers.sprites = {Resources::LoadSprite("Effects/Ember")};
-    embers.интервалСпавна = 0.6f;
-    embers.минРазмер = 10;
-    embers.максРазмер = 24;
-    embers.горизонтальныйСдвиг = 18;
-    embers.точкаУдаления = -0.4f;
+    AddFlurry(canvas, "Embers", embers).Rotation = 180;
 }
 
 } // namespace
 
 void BuildBattleLobbyScene() {
-    Canvas& screen = CreateCanvas("Canvas", {1500, 940}, 1);
-    screen.Expand = true;
-    SceneObject& canvas = screen.Object();
+    SceneObject& canvas = CreateExpandingCanvas("Canvas", {1500, 940}).Object();
     AddBackground(canvas, "Background", LobbyArt::Load("Terrace"));
     AddEmbers(canvas);
     AddTopBar(canvas);

@@ -8,6 +8,7 @@
 #include "profile/EnergyService.h"
 #include "profile/ProfileService.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/OptionalParts.h"
 #include "shell/Skinning.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -125,14 +126,11 @@ void BattleLobbyUI::EnsureAndBindLobbyButtonsIfNeeded() {
 
 void BattleLobbyUI::SetLobbyHudVisibleWhileCarousel(bool visible) {
     visible = visible && IsLobbyScene();
-    const auto show = [visible](SceneObject* object) {
-        if (object) object->SetActive(visible);
-    };
     for (const LobbyButton& button : LobbyButtons())
-        if (button.Control) show(&button.Control->Object());
-    if (openCharacterCarouselButton) show(&openCharacterCarouselButton->Object());
-    show(Scenes::FindObject(openCharacterButtonObjectName, Search::WithInactive));
-    show(battleProgressRoot);
+        SetActive(button.Control, visible);
+    SetActive(openCharacterCarouselButton, visible);
+    SetActive(Scenes::FindObject(openCharacterButtonObjectName, Search::WithInactive), visible);
+    SetActive(battleProgressRoot, visible);
     if (!visible) CloseBattleShop();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "profile/EnergyService.h"
 #include "profile/ProfileService.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -31,10 +32,6 @@ void EnsureText(Ref<Label>& text, SceneObject& panel, const char* name, float to
     text->FitBetween(14, size);
     text->Alignment = Align::Left;
     PlaceRow(text->Object(), top, height);
-}
-
-void Write(Label* label, std::string text) {
-    if (label) label->Text = std::move(text);
 }
 
 } // namespace
@@ -85,29 +82,29 @@ void BattleLobbyUI::RefreshBattleProgressUi() {
     const PlayerProfile* profile = ProfileService::CurrentProfile();
     const MahjongBattleData battle = profile ? profile->Mahjong.Battle : MahjongBattleData();
     const int experience = std::max(0, battle.Experience), needed = battle.GetExperienceRequiredForNextLevel();
-    Write(battleLevelText, Compose(battleLevelFormat, std::max(1, battle.Level)));
-    Write(battleExpText, Compose(battleExpFormat, experience, needed, std::max(0, needed - experience)));
-    Write(battleStatsText,
-          Compose(battleStatsFormat, battle.Wins, battle.Losses, Clamp(battle.MvpRatePercent(), 0, 100)));
+    SetText(battleLevelText, Compose(battleLevelFormat, std::max(1, battle.Level)));
+    SetText(battleExpText, Compose(battleExpFormat, experience, needed, std::max(0, needed - experience)));
+    SetText(battleStatsText,
+            Compose(battleStatsFormat, battle.Wins, battle.Losses, Clamp(battle.MvpRatePercent(), 0, 100)));
     RefreshEnergyUi();
 }
 
 void BattleLobbyUI::RefreshEnergyUi() {
     using namespace EnergyService;
     if (HasInfiniteEnergy()) {
-        Write(energyText, "Energy ∞");
-        Write(energyHintText, "Match -0 | Admin");
+        SetText(energyText, "Energy ∞");
+        SetText(energyHintText, "Match -0 | Admin");
     } else {
         const int current = CurrentEnergy(), maximum = CurrentMaxEnergy();
-        Write(energyText, Compose(energyFormat, current, maximum));
-        Write(energyHintText, Compose(current < maximum ? energyRefillFormat : energyReadyFormat, MatchEnergyCost,
-                                      FormatTimeUntilNextEnergy()));
+        SetText(energyText, Compose(energyFormat, current, maximum));
+        SetText(energyHintText, Compose(current < maximum ? energyRefillFormat : energyReadyFormat, MatchEnergyCost,
+                                        FormatTimeUntilNextEnergy()));
     }
     for (Button* button : {randomMatchButton, rankedBattleButton, localWifiBattleButton})
         if (button) button->Interactable = true;
     if (energyAdButton) {
         energyAdButton->Interactable = CanClaimRewardedAdEnergy();
-        Write(energyAdButton->Object().GetInChildren<Label>(), Compose(energyAdButtonFormat, RewardedAdEnergyAmount));
+        SetText(energyAdButton->Object().GetInChildren<Label>(), Compose(energyAdButtonFormat, RewardedAdEnergyAmount));
     }
     RefreshBattleShopUi();
 }

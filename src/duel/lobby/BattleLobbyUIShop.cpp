@@ -7,6 +7,7 @@
 #include "engine/scene/Services.h"
 #include "profile/CurrencyService.h"
 #include "profile/EnergyService.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -57,7 +58,7 @@ std::string BuyEnergy(int amount, int price) {
 } // namespace
 
 void BattleLobbyUI::BuildBattleShop(SceneObject& canvas) {
-    battleShopRoot = PopupParts::AddDimmer(canvas, "BattleShopOverlay", 0.68f);
+    battleShopRoot = AddDimmer(canvas, "BattleShopOverlay", 0.68f);
     SceneObject& panel = AddPanel(*battleShopRoot, "BattleShopPanel", {}, {820, 640}, {0.045f, 0.052f, 0.07f, 0.98f});
     AddText(panel, "Title", "Battle Shop", {0, 270}, {700, 58}, 42);
     battleShopBalanceText = AddText(panel, "Balance", "", {0, 220}, {700, 38}, 22, {0.86f, 0.92f, 1});

@@ -7,6 +7,7 @@
 #include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
 #include "shell/BattlePopupStyle.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -39,7 +40,7 @@ void BattleSearchOverlay::BuildUi() {
     if (root) return;
     const Canvas* canvas = Canvas::OfScene(Search::WithInactive);
     if (!canvas) canvas = &CreateCanvas(wording.CanvasName, {1080, 1920}, 0.5f);
-    root = PopupParts::AddDimmer(canvas->Object(), wording.RootName, 0.72f);
+    root = AddDimmer(canvas->Object(), wording.RootName, 0.72f);
 
     Image& frame = AddImage(*root, wording.PanelName);
     BattlePopupStyle::ApplyWindow(frame);

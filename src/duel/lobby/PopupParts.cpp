@@ -1,16 +1,6 @@
 #include "duel/lobby/PopupParts.h"
 
-#include "shell/FloatingWidget.h"
-
 namespace Tavelorin::DadaradAdid::PopupParts {
-
-SceneObject& AddDimmer(SceneObject& canvas, std::string name, float opacity) {
-    SceneObject& root = AddImage(canvas, std::move(name), Color::Black.WithAlpha(opacity)).Object();
-    root.Stretch();
-    root.SetActive(false);
-    root.Add<PopupWindow>();
-    return root;
-}
 
 Label& AddText(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize,
                Color color) {

@@ -5,9 +5,6 @@
 /// The pieces of the duel lobby's overlays. Each is placed from the centre of its parent.
 namespace Tavelorin::DadaradAdid::PopupParts {
 
-/// Dims the whole canvas and keeps the lobby from being touched. It starts hidden.
-SceneObject& AddDimmer(SceneObject& canvas, std::string name, float opacity);
-
 /// Shrinks to fit, and shows its text literally.
 Label& AddText(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize,
                Color color = Color::White);

@@ -12,6 +12,7 @@
 #include "mahjong/BattleLayoutPresetService.h"
 #include "mahjong/MahjongBattleLobbySession.h"
 #include "mahjong/MahjongSession.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -47,7 +48,7 @@ void BattleMatchController::RefitBoardsWhenAreaSizeChanges() {
 
 void BattleMatchController::BuildInitialBoards() {
     for (BattleBoardSide side : BothSides) BuildBoardForSide(side);
-    SetText(stateText, stateFight);
+    SetLiteralText(stateText, stateFight);
     RefreshHud();
     RoundStarted.Raise(*this, CurrentRoundNumber());
     NotifyStateChanged();

@@ -8,6 +8,7 @@
 #include "duel/screen/DuelWidgets.h"
 #include "engine/resources/Resources.h"
 #include "profile/ProfileService.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -126,9 +127,9 @@ void BattleMatchController::ApplyProfileUi(BattleBoardSide side) {
     std::string name = record.Name;
     if (!view.Rank && side == Opponent) name += " [" + rankLine + "]";
     if (!view.Rank && !view.Stats && side == Player) name += " [" + record.RankPart(playerRankFormat) + "]";
-    SetText(view.Name, name);
-    SetText(view.Stats, record.FormatBattleProfileStats());
-    SetText(view.Rank, rankLine);
+    SetLiteralText(view.Name, name);
+    SetLiteralText(view.Stats, record.FormatBattleProfileStats());
+    SetLiteralText(view.Rank, rankLine);
 }
 
 const BattleCharacterData* BattleMatchController::ResolveBattleCharacter(BattleBoardSide side) const {

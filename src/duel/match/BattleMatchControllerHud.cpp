@@ -5,6 +5,7 @@
 #include "duel/screen/DuelWidgets.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -35,8 +36,8 @@ void HideRoundHudBackgroundImages(SceneObject* panel) {
 } // namespace
 
 void BattleMatchController::RefreshHud() {
-    SetText(roundText, GetRoundText());
-    SetText(scoreText, GetScoreText());
+    SetLiteralText(roundText, GetRoundText());
+    SetLiteralText(scoreText, GetScoreText());
     for (BattleBoardSide side : BothSides) RefreshHpBar(side);
 }
 
@@ -71,7 +72,7 @@ void BattleMatchController::RefreshHpBar(BattleBoardSide side) {
     if (view.HpBarFill)
         ApplyHpBarFillValue(*view.HpBarFill, BySide(side, playerHpBarFillColor, opponentHpBarFillColor),
                             InverseLerp(0, static_cast<float>(maxHp), static_cast<float>(hp)));
-    SetText(view.HpBarText, maxHp > 0 ? fmt::format("{0}/{1}", hp, maxHp) : "HP");
+    SetLiteralText(view.HpBarText, maxHp > 0 ? fmt::format("{0}/{1}", hp, maxHp) : "HP");
 }
 
 void BattleMatchController::ApplyBoardHpBarLayouts() {

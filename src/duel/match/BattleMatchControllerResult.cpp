@@ -3,6 +3,7 @@
 #include "duel/SceneLookup.h"
 #include "duel/screen/DuelWidgets.h"
 #include "engine/resources/Resources.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -131,9 +132,9 @@ void BattleMatchController::ShowResultPanel(bool playerWon, const DuelReward& re
     RefitResultPanel();
     if (resultPanelRoot) resultPanelRoot->SetActive(true);
     if (resultTitleText) resultTitleText->Tint = playerWon ? winResultColor : failedResultColor;
-    SetText(resultTitleText, ResolveResultTitle(playerWon));
-    SetText(resultRewardText, reward.Gold > 0 ? ResolveResultGoldText(reward.Gold) : ResolveResultNoGoldText());
-    SetText(resultExperienceText, ResolveResultExperienceText(reward.Experience, reward.Level));
+    SetLiteralText(resultTitleText, ResolveResultTitle(playerWon));
+    SetLiteralText(resultRewardText, reward.Gold > 0 ? ResolveResultGoldText(reward.Gold) : ResolveResultNoGoldText());
+    SetLiteralText(resultExperienceText, ResolveResultExperienceText(reward.Experience, reward.Level));
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -3,6 +3,7 @@
 #include "duel/combat/BattleCombatSystem.h"
 #include "duel/screen/DuelWidgets.h"
 #include "engine/core/Strings.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -67,7 +68,7 @@ void BattleMatchController::FinishRoundByDeadSide(BattleBoardSide deadSide) {
     const bool playerWon = deadSide == BattleBoardSide::Opponent;
     const bool wasLast = CurrentRoundNumber() >= TotalCombatRounds();
     ++roundWins[OtherSide(deadSide)];
-    SetText(stateText, (playerWon ? stateRoundWin : stateRoundLose) + (wasLast ? "" : ". Next round..."));
+    SetLiteralText(stateText, (playerWon ? stateRoundWin : stateRoundLose) + (wasLast ? "" : ". Next round..."));
     RefreshHud();
     RoundFinished.Raise(*this, CurrentRoundNumber());
     NotifyStateChanged();
@@ -102,7 +103,7 @@ void BattleMatchController::ForceFinishMatch(bool playerWon) {
     StopAllRoutines();
     matchRunning = roundEnding = false;
     boardRebuilding = {};
-    SetText(stateText, playerWon ? stateMatchWin : stateMatchLose);
+    SetLiteralText(stateText, playerWon ? stateMatchWin : stateMatchLose);
     StopBot();
     ReportMatchFinished();
 
@@ -114,7 +115,7 @@ void BattleMatchController::ForceFinishMatch(bool playerWon) {
 }
 
 void BattleMatchController::ShowState(std::string_view text) {
-    SetText(stateText, text);
+    SetLiteralText(stateText, text);
     RefreshHud();
     NotifyStateChanged();
 }

@@ -3,6 +3,7 @@
 #include "duel/screen/DuelWidgets.h"
 #include "engine/core/Strings.h"
 #include "mahjong/MahjongSession.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -11,9 +12,10 @@ void BattleHudUI::Refresh() {
     if (battleHudRoot) battleHudRoot->SetActive(inDuel);
     if (!inDuel) return;
 
-    SetText(opponentNameText, OrElse(MahjongSession::BattleOpponentName(), fallbackName));
-    SetText(opponentRankTierText, OrElse(MahjongSession::BattleOpponentRankTier(), fallbackRankTier));
-    SetText(opponentRankPointsText, rankPointsPrefix + std::to_string(MahjongSession::BattleOpponentRankPoints()));
+    SetLiteralText(opponentNameText, OrElse(MahjongSession::BattleOpponentName(), fallbackName));
+    SetLiteralText(opponentRankTierText, OrElse(MahjongSession::BattleOpponentRankTier(), fallbackRankTier));
+    SetLiteralText(opponentRankPointsText,
+                   rankPointsPrefix + std::to_string(MahjongSession::BattleOpponentRankPoints()));
     ApplyAvatar(MahjongSession::BattleOpponentAvatarId());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "mahjong/MahjongSession.h"
 #include "puzzle/board/Board.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -101,11 +102,11 @@ Routine BattleOpponentProgressUI::CountUpTo(int finalScore) {
 }
 
 void BattleOpponentProgressUI::RefreshTexts() {
-    SetText(opponentScoreText, scorePrefix + std::to_string(std::max(0, currentScore)));
-    SetText(opponentStatusText, finished                       ? statusFinished
-                                : hiddenTempo >= PressureTempo ? statusPressure
-                                : hiddenTempo >= PlayingTempo  ? statusPlaying
-                                                               : statusSearching);
+    SetLiteralText(opponentScoreText, scorePrefix + std::to_string(std::max(0, currentScore)));
+    SetLiteralText(opponentStatusText, finished                       ? statusFinished
+                                       : hiddenTempo >= PressureTempo ? statusPressure
+                                       : hiddenTempo >= PlayingTempo  ? statusPlaying
+                                                                      : statusSearching);
 }
 
 Routine BattleOpponentProgressUI::PlayBurstEffect(int gain) {

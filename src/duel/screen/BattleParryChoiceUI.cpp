@@ -2,6 +2,7 @@
 
 #include "duel/screen/DuelWidgets.h"
 #include "engine/core/Time.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -25,10 +26,10 @@ void BattleParryChoiceUI::Show(BattleBoardSide attacker, BattleHitZone randomPla
 
     const bool attacks = attacker == Player;
     ApplyPendingCharacters();
-    SetText(titleText, "Choose zone");
-    SetText(hintText, attacks ? "You attack, enemy parries" : "Enemy attacks, you parry");
-    SetText(columns.Player.Caption, attacks ? "You attack" : "You parry");
-    SetText(columns.Opponent.Caption, attacks ? "Enemy parries" : "Enemy attacks");
+    SetLiteralText(titleText, "Choose zone");
+    SetLiteralText(hintText, attacks ? "You attack, enemy parries" : "Enemy attacks, you parry");
+    SetLiteralText(columns.Player.Caption, attacks ? "You attack" : "You parry");
+    SetLiteralText(columns.Opponent.Caption, attacks ? "Enemy parries" : "Enemy attacks");
     RefreshZoneButtons();
 
     StartRoutine(OpponentPickRoutine());
@@ -54,7 +55,7 @@ Routine BattleParryChoiceUI::OpponentPickRoutine() {
 
 Routine BattleParryChoiceUI::CountdownRoutine(float seconds) {
     while (seconds > 0) {
-        SetText(timerText, std::to_string(CeilToInt(seconds)));
+        SetLiteralText(timerText, std::to_string(CeilToInt(seconds)));
         seconds -= Time::Delta();
         co_await NextFrame();
     }
@@ -80,9 +81,9 @@ void BattleParryChoiceUI::TryCompleteSelection(bool forced) {
         for (BattleBoardSide side : BothSides) PlayFighterAction(columns[side].Character, side == attackerSide);
     const std::string_view verdict =
         duel.IsParried() ? "Parry zone matched the attack" : "Parry zone missed the attack";
-    SetText(titleText, duel.IsParried() ? "PARRIED" : "DAMAGE");
-    SetText(hintText, forced ? "Time is up" : verdict);
-    SetText(timerText, "");
+    SetLiteralText(titleText, duel.IsParried() ? "PARRIED" : "DAMAGE");
+    SetLiteralText(hintText, forced ? "Time is up" : verdict);
+    SetLiteralText(timerText, "");
     StartRoutine(RevealRoutine(duel));
 }
 

@@ -39,12 +39,6 @@ void Apply(const TextPlacement& placement, Label* label) {
     KeepToOneLine(*label);
 }
 
-void SetText(Label* label, std::string_view text) {
-    if (!label) return;
-    label->Text = text;
-    label->RichText = false;
-}
-
 void ShowFighter(Image& image, const BattleCharacterData* character, bool flipModel, bool flipSprite) {
     if (!character ||
         !image.Object().GetOrAdd<BattleCharacterModelView>().Show(character, ModelContext::Battle, flipModel))

@@ -13,10 +13,8 @@ struct BattleCharacterData;
 Label& AddLine(SceneObject& parent, std::string name, std::string text = {}, const Label* fontSource = nullptr);
 
 void Apply(const Placement& placement, SceneObject& object);
-/// Also centres the text on one line. A missing label is skipped, here and in `SetText`.
+/// Also centres the text on one line. A missing label is skipped.
 void Apply(const TextPlacement& placement, Label* label);
-/// The text is shown literally, since names and tiers come from peers.
-void SetText(Label* label, std::string_view text);
 
 /// Shows the character's model in the image's place, or else its sprite in the image; for no character, nothing.
 void ShowFighter(Image& image, const BattleCharacterData* character, bool flipModel, bool flipSprite);

@@ -9,6 +9,7 @@
 #include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
 #include "shell/BattlePopupStyle.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -107,7 +108,7 @@ void LocalWifiBattleLobbyUI::BuildUi() {
     if (root) return;
     const Canvas* canvas = Canvas::OfScene(Search::WithInactive);
     if (!canvas) canvas = &CreateCanvas("LocalWifiCanvas", {1080, 1920}, 0.5f);
-    root = PopupParts::AddDimmer(canvas->Object(), RootName, 0.72f);
+    root = AddDimmer(canvas->Object(), RootName, 0.72f);
 
     Image& frame = AddImage(*root, "LocalWifiBattlePanel");
     BattlePopupStyle::ApplyWindow(frame);

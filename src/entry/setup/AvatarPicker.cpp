@@ -6,13 +6,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "profile/ProfileAvatarResources.h"
+#include "shell/Palette.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
 
 /// The card's frame covers the edge of the picture, so a figure keeps well inside it.
 constexpr float FigurePadding = 1.36f;
-constexpr Color FigureGround = Color::FromHex(0x1b6b57);
+constexpr Color FigureGround = Palette::Jade;
 
 const BattleCharacterDatabase* ResolveCharacterDatabase() {
     if (const auto* database = BattleCharacterDatabase::Find()) return database;

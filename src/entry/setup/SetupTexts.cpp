@@ -3,16 +3,13 @@
 #include "engine/core/Strings.h"
 #include "profile/account/AccountProtocol.h"
 #include "shell/AppSettings.h"
-#include "shell/GameLocalization.h"
 
 namespace Tavelorin::DadaradAdid::SetupTexts {
 
 using AccountProtocol::IsEndpointNotFoundError;
 using AccountProtocol::IsProfileNotFoundError;
 
-std::string ProfileUiText::operator()() const {
-    return GameLocalization::Pick(AppSettings::LanguageOr(GameLanguage::Turkish), Russian, English, Turkish);
-}
+std::string ProfileUiText::operator()() const { return In(AppSettings::LanguageOr(GameLanguage::Turkish)); }
 
 std::string ProfileUiText::operator()(std::string_view value) const { return Compose((*this)(), value); }
 

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "shell/Phrase.h"
+
 #include <string>
 #include <string_view>
 
 /// Every text of the setup screen. Calling one gives it in the current language.
 namespace Tavelorin::DadaradAdid::SetupTexts {
 
-/// One text in the three languages.
-struct ProfileUiText {
-    std::string_view Russian;
-    std::string_view English;
-    std::string_view Turkish;
-
+/// A phrase that gives its text when called.
+struct ProfileUiText : Phrase {
     /// Turkish while there are no settings.
     std::string operator()() const;
     /// With `value` in place of "{0}".

@@ -19,8 +19,4 @@ void PlaceText(Label* label, Vec2 position, Vec2 size, float minSize, float maxS
     label->Tint = color;
 }
 
-void SetText(Label* label, std::string_view text) {
-    if (label) label->Text = text;
-}
-
 } // namespace Tavelorin::DadaradAdid::CalendarParts

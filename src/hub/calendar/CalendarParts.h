@@ -10,6 +10,5 @@ namespace Tavelorin::DadaradAdid::CalendarParts {
 void ApplyImage(Image* image, const Sprite& picture, Color tint, bool preserveAspect);
 /// Centres the label at `position`, and lets its text fill it within the two font sizes.
 void PlaceText(Label* label, Vec2 position, Vec2 size, float minSize, float maxSize, Color color = Color::White);
-void SetText(Label* label, std::string_view text);
 
 } // namespace Tavelorin::DadaradAdid::CalendarParts

@@ -5,6 +5,7 @@
 #include "hub/calendar/CalendarParts.h"
 #include "profile/ProfileService.h"
 #include "profile/calendar/WeeklyRewardService.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -42,7 +43,7 @@ void WeeklyRewardButton::OpenWindow() {
 
 void WeeklyRewardButton::Show(const Sprite& picture, Color tint, std::string_view text) {
     CalendarParts::ApplyImage(buttonImage, picture, tint, preserveAspect);
-    CalendarParts::SetText(labelText, text);
+    SetText(labelText, text);
     if (statusDot) statusDot->Tint = tint;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "hub/calendar/CalendarParts.h"
 #include "profile/calendar/WeeklyRewardService.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {

@@ -5,7 +5,8 @@
 #include "hub/calendar/CalendarParts.h"
 #include "profile/ProfileService.h"
 #include "profile/calendar/WeeklyRewardService.h"
-#include "shell/FloatingWidget.h"
+#include "shell/OptionalParts.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -47,9 +48,7 @@ void WeeklyRewardWindow::ResolveReferences() {
 
 void WeeklyRewardWindow::EnsureBackdrop() {
     if (backdropImage || !Object().Parent()) return;
-    backdropImage = AddImage(*Object().Parent(), "WeeklyRewardBackdrop");
-    backdropImage->Object().Stretch();
-    backdropImage->Object().Add<PopupWindow>();
+    backdropImage = AddBackdrop(*Object().Parent(), "WeeklyRewardBackdrop", Color::White);
 }
 
 void WeeklyRewardWindow::ApplyLayout() {

@@ -3,11 +3,12 @@
 #include "hub/HubWidgets.h"
 #include "hub/cards/ProfileLobbyView.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/Palette.h"
 
 namespace Tavelorin::DadaradAdid {
 
 void BuildLobbyProfilePanel(SceneObject& slot) {
-    constexpr Color Gold = Color::FromHex(0xf6dc8c), Ivory = Color::FromHex(0xf7f0dc), Quiet = Ivory.WithAlpha(0.7f);
+    constexpr Color Quiet = Palette::Ivory.WithAlpha(0.7f);
 
     SceneObject& panel = AddImage(slot, "ProfilePanel", Resources::LoadSprite("Hub/LobbyPanel")).Object();
     panel.Stretch();
@@ -24,9 +25,9 @@ void BuildLobbyProfilePanel(SceneObject& slot) {
         label.Tint = color;
         return label;
     };
-    view.nameText = addLine("NameText", -48, 40, Gold);
-    view.titleText = addLine("TitleText", -100, 24, Ivory);
-    view.rankText = addLine("RankText", -136, 24, Ivory);
+    view.nameText = addLine("NameText", -48, 40, Palette::GoldLight);
+    view.titleText = addLine("TitleText", -100, 24, Palette::Ivory);
+    view.rankText = addLine("RankText", -136, 24, Palette::Ivory);
     view.publicIdText = addLine("PublicIdText", -182, 21, Quiet);
     view.ageGenderText = addLine("AgeGenderText", -212, 21, Quiet);
 }

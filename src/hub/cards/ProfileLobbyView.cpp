@@ -5,6 +5,7 @@
 #include "mahjong/MahjongTitleService.h"
 #include "profile/PlayerProfile.h"
 #include "shell/GameLocalization.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -52,9 +53,9 @@ void ProfileLobbyView::EnsureUi() {
 }
 
 void ProfileLobbyView::ShowDetails(PlayerProfile* profile) {
-    SetText(ageGenderText, fmt::format("Age: {}  Gender: {}", AgeText(profile), GenderWord(profile)));
-    SetText(titleText, TitleLine(profile));
-    SetText(rankText, RankLine(profile));
+    SetLiteralText(ageGenderText, fmt::format("Age: {}  Gender: {}", AgeText(profile), GenderWord(profile)));
+    SetLiteralText(titleText, TitleLine(profile));
+    SetLiteralText(rankText, RankLine(profile));
 }
 
 } // namespace Tavelorin::DadaradAdid

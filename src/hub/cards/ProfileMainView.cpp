@@ -6,6 +6,7 @@
 #include "shell/CentralPointLayout.h"
 #include "shell/GameLocalization.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/OptionalParts.h"
 #include "social/SocialBootstrap.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -114,12 +115,13 @@ void ProfileMainView::EnsureTexts(SceneObject& window) {
 void ProfileMainView::ShowDetails(PlayerProfile* profile) {
     const std::string family = profile ? Trim(profile->CorvethName) : "";
     const std::string title = profile ? DisplayTitle(*profile) : "";
-    SetText(corvethText, family.empty() ? Text("profile.corveth_empty") : Format("profile.corveth", family));
-    SetText(slotText, Format("profile.slot", profile ? profile->ProfileSlotIndex : 1));
-    SetText(ageGenderText, Format("profile.age_gender", AgeText(profile), GenderText(profile)));
-    SetText(titleText, IsBlank(title) ? Text("common.title_empty") : Format("profile.title", title));
-    SetText(rankText, profile ? Format("profile.rank", OrElse(Trim(profile->GlobalRankTier), Text("common.unranked")))
-                              : Text("common.rank_unranked"));
+    SetLiteralText(corvethText, family.empty() ? Text("profile.corveth_empty") : Format("profile.corveth", family));
+    SetLiteralText(slotText, Format("profile.slot", profile ? profile->ProfileSlotIndex : 1));
+    SetLiteralText(ageGenderText, Format("profile.age_gender", AgeText(profile), GenderText(profile)));
+    SetLiteralText(titleText, IsBlank(title) ? Text("common.title_empty") : Format("profile.title", title));
+    SetLiteralText(rankText,
+                   profile ? Format("profile.rank", OrElse(Trim(profile->GlobalRankTier), Text("common.unranked")))
+                           : Text("common.rank_unranked"));
     openProfileText->Text = Text("menu.profile");
     LabelOf(*closeButton).Text = Text("settings.close");
     Layout();

@@ -6,6 +6,7 @@
 #include "profile/ProfileService.h"
 #include "shell/AppSettings.h"
 #include "shell/GameLocalization.h"
+#include "shell/OptionalParts.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -29,8 +30,8 @@ void ProfileView::Refresh() {
     if (profile) profile->EnsureData();
 
     const std::string unnamed = OrElse(fallbackName, GameLocalization::Text("common.player"));
-    SetText(nameText, OrElse(profile ? Trim(profile->DisplayName) : "", unnamed));
-    SetText(publicIdText, "ID: " + OrElse(profile ? profile->PublicPlayerId : "", "-"));
+    SetLiteralText(nameText, OrElse(profile ? Trim(profile->DisplayName) : "", unnamed));
+    SetLiteralText(publicIdText, "ID: " + OrElse(profile ? profile->PublicPlayerId : "", "-"));
     if (avatarImage) {
         avatarImage->Picture = AvatarOf(profile);
         avatarImage->SetEnabled(static_cast<bool>(avatarImage->Picture));
@@ -43,12 +44,6 @@ Sprite ProfileView::AvatarOf(const PlayerProfile* profile) const {
     const int id = profile->AvatarId;
     if (Sprite picture = ProfileAvatarResources::GetSprite(profile->Gender, id)) return picture;
     return id >= 0 && id < std::ssize(avatarSprites) ? avatarSprites[id] : fallbackAvatar;
-}
-
-void ProfileView::SetText(Label* label, std::string text) {
-    if (!label) return;
-    label->RichText = false;
-    label->Text = std::move(text);
 }
 
 std::string ProfileView::AgeText(const PlayerProfile* profile) {

@@ -23,8 +23,6 @@ public:
 protected:
     static constexpr Color InfoColor{0.88f, 0.94f, 1};
 
-    /// Shows `text` literally, if there is a label.
-    static void SetText(Label* label, std::string text);
     /// "-" when the age is not known.
     static std::string AgeText(const PlayerProfile* profile);
 

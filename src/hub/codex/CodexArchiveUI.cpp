@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
+#include "shell/OptionalParts.h"
 #include "shell/SceneMusic.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@ constexpr Color ActiveSlotColor{0.33f, 0.26f, 0.16f, 0.96f};
 constexpr Color IdleSlotColor{0.13f, 0.16f, 0.20f, 0.9f};
 constexpr Color HoveredSlotColor{0.42f, 0.33f, 0.20f};
 constexpr Color PressedSlotColor{0.5f, 0.38f, 0.20f};
-
-void SetText(Label* label, const std::string& text) {
-    if (label) label->Text = text;
-}
 
 } // namespace
 

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "shell/GameLocalization.h"
+#include "shell/Phrase.h"
 
 /// The texts of the vault and the bank.
 namespace Tavelorin::DadaradAdid::CorvethEconomyLoc {
-
-/// One text in the three languages.
-struct Phrase {
-    std::string_view Russian, English, Turkish;
-};
 
 inline constexpr Phrase Close{"Закрыть", "Close", "Kapat"};
 inline constexpr Phrase GoldAmount{"Золото", "Gold", "Altin"};
@@ -33,7 +28,7 @@ inline constexpr Phrase GoldToReceive{"Получите золото: {0}", "Gol
 /// The phrase in the current language, with its placeholders filled.
 template <class... Values>
 std::string T(const Phrase& phrase, const Values&... values) {
-    return Compose(GameLocalization::Pick(phrase.Russian, phrase.English, phrase.Turkish), values...);
+    return Compose(phrase.Current(), values...);
 }
 
 } // namespace Tavelorin::DadaradAdid::CorvethEconomyLoc

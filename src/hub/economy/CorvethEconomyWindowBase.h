@@ -9,8 +9,6 @@ namespace Tavelorin::DadaradAdid {
 /// title, the profile's balances and a message line. It builds them when first enabled and holds no balance itself.
 class CorvethEconomyWindowBase : public Component {
 protected:
-    using Phrase = CorvethEconomyLoc::Phrase;
-
     /// What tells one window from the other.
     struct Identity {
         const char* ButtonObjectName;

@@ -10,6 +10,7 @@
 #include "shell/AppSettings.h"
 #include "shell/DoorFx.h"
 #include "shell/LanguageButton.h"
+#include "shell/OptionalParts.h"
 #include "shell/SceneChange.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ void SetTint(const Button* button, Color tint) {
 bool ShowsSprite(const Button* button, const Sprite& sprite) {
     const Image* image = button ? button->Object().Get<Image>() : nullptr;
     return image && sprite && image->Picture == sprite;
-}
-
-void SetShown(std::initializer_list<Button*> buttons, bool shown) {
-    for (Button* button : buttons)
-        if (button) button->Object().SetActive(shown);
 }
 
 } // namespace
@@ -106,14 +102,14 @@ void SettingsMenuUI::RefreshButtons() {
 
 void SettingsMenuUI::ApplySceneMode() {
     const bool game = IsGameScene();
-    if (gameButtonsRoot) gameButtonsRoot->SetActive(game);
-    SetShown({returnToMenuButton, restartButton}, game);
-    SetShown({changeProfileButton, logoutButton}, !game);
-    SetShown({surrenderButton}, IsBattleGameScene());
+    SetActive(gameButtonsRoot, game);
+    SetActive({returnToMenuButton, restartButton}, game);
+    SetActive({changeProfileButton, logoutButton}, !game);
+    SetActive(surrenderButton, IsBattleGameScene());
 }
 
 void SettingsMenuUI::RefreshOpenButtonVisibility() {
-    SetShown({openButton}, !IsBlockedByIntro());
+    SetActive(openButton, !IsBlockedByIntro());
     if (IsBlockedByIntro() && IsOpen()) CloseInstant();
 }
 

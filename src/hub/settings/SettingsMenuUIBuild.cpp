@@ -5,6 +5,7 @@
 #include "shell/LanguageButton.h"
 #include "shell/LocalizedText.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -57,9 +58,7 @@ void SettingsMenuUI::EnsureRuntimeUi() {
     openButton->Object().Add<FloatingWidget>();
 
     // The backdrop lies over the gear, and takes every tap that misses the window.
-    panelRoot = AddImage(Object(), "PanelRoot", Color{0.02f, 0.015f, 0.012f, 0.78f}).Object();
-    panelRoot->Stretch();
-    panelRoot->Add<PopupWindow>();
+    panelRoot = AddBackdrop(Object(), "PanelRoot", Color{0.02f, 0.015f, 0.012f, 0.78f}).Object();
     windowShadow = AddImage(*panelRoot, "WindowShadow", Color::Black.WithAlpha(0.42f));
     windowShadow->TakesHits = false;
     BuildWindow();

@@ -6,9 +6,9 @@
 #include "profile/ProfileService.h"
 #include "shell/AppSettings.h"
 #include "shell/CentralPointLayout.h"
-#include "shell/FloatingWidget.h"
 #include "shell/GameLocalization.h"
 #include "shell/MainLobbyButtonStyle.h"
+#include "shell/ScreenParts.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -156,10 +156,8 @@ void MainShopUI::Build() {
     AddAmetistIcon(*openShopButton, 52);
     openShopButton->Clicked.Add(this, &MainShopUI::Open);
 
-    overlay = AddImage(Object(), "ShopOverlay", BackdropColor).Object();
-    overlay->Stretch();
+    overlay = AddBackdrop(Object(), "ShopOverlay", BackdropColor).Object();
     overlay->SetActive(false);
-    overlay->Add<PopupWindow>();
     BuildWindow();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mahjong/LayoutSlot.h"
-#include "puzzle/Phrase.h"
+#include "shell/Phrase.h"
 
 namespace Tavelorin::DadaradAdid {
 

@@ -1,6 +1,7 @@
 #include "shell/effects/FallingFX.h"
 
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "shell/effects/FloatRange.h"
 
@@ -51,6 +52,17 @@ bool FallingFX::Move(const Item& item) const {
     if (плавноеИсчезновение && item.image->Tint.A > 0 && depth < запасПередУдалением) return true;
     picture.Destroy();
     return false;
+}
+
+SceneObject& AddFlurry(SceneObject& parent, std::string name, const Flurry& flurry) {
+    FallingFX& effect = AddLayer(parent, std::move(name)).Add<FallingFX>();
+    for (std::string_view path : flurry.Pictures) effect.sprites.push_back(Resources::LoadSprite(path));
+    effect.интервалСпавна = flurry.Interval;
+    effect.минРазмер = flurry.Size.Min;
+    effect.максРазмер = flurry.Size.Max;
+    effect.горизонтальныйСдвиг = flurry.Drift;
+    effect.точкаУдаления = flurry.End;
+    return effect.Object();
 }
 
 } // namespace Tavelorin::DadaradAdid

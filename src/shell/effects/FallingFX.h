@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "shell/effects/FloatRange.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -56,5 +57,18 @@ private:
     float таймер = 0;
     std::vector<Item> items;
 };
+
+/// What tells one scene's petals, leaves or embers from another's.
+struct Flurry {
+    std::vector<std::string_view> Pictures;
+    float Interval;
+    FloatRange Size;
+    float Drift;
+    /// Where the pictures fade: -1 is the bottom edge, 0 the middle.
+    float End;
+};
+
+/// A layer that fills `parent`, with the flurry falling over it.
+SceneObject& AddFlurry(SceneObject& parent, std::string name, const Flurry& flurry);
 
 } // namespace Tavelorin::DadaradAdid
