@@ -1,6 +1,6 @@
 #include "characters/BattleLobbyChar.h"
+#include "characters/CharacterFixture.h"
 #include "characters/CharacterScenery.h"
-#include "characters/CharacterTest.h"
 #include "characters/carousel/BattleCharacterCircularCarousel.h"
 #include "characters/carousel/CharacterCardTexts.h"
 #include "engine/ui/Widgets.h"

@@ -1,5 +1,5 @@
 #include "characters/BattleStatsHub.h"
-#include "characters/CharacterTest.h"
+#include "characters/CharacterFixture.h"
 #include "engine/storage/Preferences.h"
 #include "profile/CurrencyService.h"
 #include "profile/ProfileFixture.h"

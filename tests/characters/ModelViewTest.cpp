@@ -1,5 +1,5 @@
 #include "characters/BattleCharacterModelView.h"
-#include "characters/CharacterTest.h"
+#include "characters/CharacterFixture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world/Camera.h"

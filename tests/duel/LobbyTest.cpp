@@ -1,4 +1,4 @@
-#include "characters/CharacterTest.h"
+#include "characters/CharacterFixture.h"
 #include "duel/lobby/BattleLobbyScene.h"
 #include "duel/online/OnlineRankedBattleNetwork.h"
 #include "mahjong/MahjongBattleLobbySession.h"
@@ -95,8 +95,7 @@ TEST_F(DuelLobby, TheCharacterWindowHidesTheLobbyAndCanBeLeftWithTheScene) {
 
     Tap("ChangePlate");
     EXPECT_FALSE(Shows("Random Match"));
-    Scenes::Load("Test");
-    Step(2);
+    GoTo("Test");
     EXPECT_FALSE(Shows("Random Match"));
     EXPECT_THAT(Warnings(), IsEmpty());
 }

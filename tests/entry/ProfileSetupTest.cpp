@@ -57,7 +57,6 @@ protected:
     }
 
     static Button& ButtonNamed(std::string_view name) { return *Scenes::FindObject(name)->Get<Button>(); }
-    static bool IsShown(std::string_view name) { return Scenes::FindObject(name) != nullptr; }
 
     ScriptedServer server;
 };

@@ -64,7 +64,6 @@ protected:
     void Take(std::initializer_list<int> indices) const {
         for (int index : indices) board->Select(TileAt(index));
     }
-    static bool IsShown(std::string_view name) { return Scenes::FindObject(name); }
 
     Ref<Board> board;
     Ref<TrayUI> tray;
@@ -227,8 +226,7 @@ TEST_F(Puzzle, TheMenuIgnoresTapsUnderTheCloudAndResetForgetsOnlyTheUnlockedLeve
     Preferences::SetInt(ScoreSystem::TotalScoreKey, 1234);
     MahjongProgress::UnlockNextLevel(5);
     MahjongProgress::UnlockNextLevel(2);
-    Scenes::Load("LobbyMahjong");
-    Step(2);
+    GoTo("LobbyMahjong");
 
     Tap("StoryButton");
     Tap("ResetButton");

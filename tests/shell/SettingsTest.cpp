@@ -70,8 +70,7 @@ TEST_F(Settings, EachSwitchMutesItsOwnSourcesInEveryScene) {
 
     first->SetMusicEnabled(true);
     first->SetSoundEnabled(false);
-    Scenes::Load("Test");
-    Step(2);
+    GoTo("Test");
     EXPECT_FALSE(muted("MainMenu_BGM"));
     EXPECT_TRUE(muted("ButtonClick"));
     EXPECT_THAT(Scenes::FindAll<AppSettings>(), ElementsAre(first.Get()));

@@ -3,6 +3,7 @@
 #include "drive/Player.h"
 #include "drive/TempFolder.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +36,13 @@ protected:
     void Tap(std::string_view target) { GetPlayer().Tap(target); }
     void Tap(SceneObject& target) { GetPlayer().Tap(target); }
     static bool Shows(std::string_view text) { return Player::Shows(text); }
+    /// Whether an active object has that name.
+    static bool IsShown(std::string_view name) { return Scenes::FindObject(name); }
+    /// Loads a scene directly, and lets it start.
+    void GoTo(const char* scene) {
+        Scenes::Load(scene);
+        Step(2);
+    }
 
 private:
     struct Listener : Entity {};

@@ -15,8 +15,7 @@ class OnlineTest : public EngineTest {
 protected:
     OnlineTest() {
         Restart({{"Main", [] {}}, {"Codex", [] {}}});
-        AppSettings::EnsureInstance();
-        AppSettings::I->SetLanguage(GameLanguage::English);
+        AppSettings::EnsureInstance().SetLanguage(GameLanguage::English);
         GameServer::SetBaseUrl(server.Url());
     }
 
@@ -26,11 +25,6 @@ protected:
     static std::string TextOf(const char* name) {
         const Ref<SceneObject> object = Scenes::FindObject(name);
         return object->Get<Label>()->PlainText();
-    }
-
-    void GoTo(const char* scene) {
-        Scenes::Load(scene);
-        Step(2);
     }
 
     ScriptedServer server;

@@ -29,11 +29,6 @@ protected:
         RealtimeNetworkBootstrap::Bootstrap(options);
     }
 
-    void GoTo(const char* scene) {
-        Scenes::Load(scene);
-        Step(2);
-    }
-
     static SpriteRenderer& BodyOf(const Component& avatar) { return *avatar.Object().GetInChildren<SpriteRenderer>(); }
 
     ScriptedServer gameServer;

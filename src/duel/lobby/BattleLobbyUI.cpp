@@ -126,8 +126,7 @@ void BattleLobbyUI::EnsureAndBindLobbyButtonsIfNeeded() {
 
 void BattleLobbyUI::SetLobbyHudVisibleWhileCarousel(bool visible) {
     visible = visible && IsLobbyScene();
-    for (const LobbyButton& button : LobbyButtons())
-        SetActive(button.Control, visible);
+    for (const LobbyButton& button : LobbyButtons()) SetActive(button.Control, visible);
     SetActive(openCharacterCarouselButton, visible);
     SetActive(Scenes::FindObject(openCharacterButtonObjectName, Search::WithInactive), visible);
     SetActive(battleProgressRoot, visible);

@@ -12,8 +12,7 @@ namespace Tavelorin::DadaradAdid {
 class CharacterTest : public EngineTest {
 protected:
     void StartCharacters(bool unlockAll = true) {
-        AppSettings::EnsureInstance();
-        AppSettings::I->SetLanguage(GameLanguage::English);
+        AppSettings::EnsureInstance().SetLanguage(GameLanguage::English);
         BattleCharacterRuntimeBootstrap::EnsureBattleCharacterServices();
         Selection().unlockAll = unlockAll;
         Step();
