@@ -35,7 +35,7 @@ def ship():
 def enemy():
     """An eye in a ring of claws: it looks the same from whichever side it comes."""
     claw = svg.path("M-19-36Q-20-64 14-80Q4-58 19-36Z", fill=svg.linear(WHITE, SHADE), stroke=PIT, stroke_width=2)
-    return svg.group(svg.glow(0, 0, 100, WHITE, 0.6), *(svg.place(0, 0, claw, rotate=60 * n) for n in range(6)),
+    return svg.group(svg.glow(0, 0, 100, WHITE, 0.6), svg.around(6, claw),
                      svg.circle(0, 0, 44, fill=svg.radial(WHITE, STEEL, SHADE, centre=(0.4, 0.3), radius=0.8),
                                 stroke=PIT, stroke_width=2.5),
                      svg.circle(0, 0, 29, fill=PIT), svg.circle(0, 0, 19, fill=WHITE),

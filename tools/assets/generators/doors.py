@@ -46,8 +46,8 @@ def seal():
                      stroke_width=4)
     lotus = [svg.group(svg.place(0, 62 * (1 - size), petal, scale=size), transform=f"rotate({side * turn} 0 62)")
              for turn, size in ((72, 0.7), (38, 0.86), (0, 1)) for side in (-1, 1)]
-    beads = [svg.place(0, 0, svg.circle(0, -192, 5, fill=GOLD_LIGHT), rotate=5 + turn) for turn in range(0, 360, 10)]
-    return "".join([svg.group(frames.disc(0, 0, 218, "lacquer", 9), filter=svg.shadow(7, dy=4, opacity=0.7)), *beads,
+    beads = svg.around(36, svg.circle(0, -192, 5, fill=GOLD_LIGHT), start=5)
+    return "".join([svg.group(frames.disc(0, 0, 218, "lacquer", 9), filter=svg.shadow(7, dy=4, opacity=0.7)), beads,
                     frames.disc(0, 0, 172, "jade", 7), svg.place(0, 0, *lotus),
                     svg.stroke("M-84 92Q-42 76 0 92T84 92M-48 116Q-24 106 0 116T48 116", GOLD, 6)])
 

@@ -7,7 +7,7 @@ tile of a row or column covers them. Motifs are drawn around the face's centre, 
 import math
 
 from kit import svg
-from kit.svg import mirrored, stroke
+from kit.svg import around, mirrored, stroke
 
 RED, DEEP_RED, PINK, ORANGE = "#c62d22", "#841512", "#e8638c", "#ea7a1c"
 GREEN, LEAF, BLUE, SKY = "#146b48", "#3f9e58", "#1b4596", "#3a9bd0"
@@ -24,10 +24,6 @@ def disc(x, y, radius, colour, edge=None, width=1.6):
 
 def at(x, y, shape, turn=0, scale=1):
     return svg.place(x, y, shape, rotate=turn, scale=scale)
-
-
-def around(times, shape):
-    return "".join(at(0, 0, shape, 360 * i / times) for i in range(times))
 
 
 def brush(start, bend, end, widths, colour):

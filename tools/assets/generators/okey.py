@@ -45,8 +45,8 @@ def engraved(shape, colour):
 
 
 def rosette(colour, heart):
-    petals = [svg.place(0, 0, svg.path("M0-7C-10-15-7-25 0-31C7-25 10-15 0-7Z"), rotate=45 * n) for n in range(8)]
-    return svg.group(*petals, fill=colour) + svg.circle(0, 0, 5.5, fill=heart)
+    petals = svg.around(8, svg.path("M0-7C-10-15-7-25 0-31C7-25 10-15 0-7Z"))
+    return svg.group(petals, fill=colour) + svg.circle(0, 0, 5.5, fill=heart)
 
 
 def face(suit, number):
@@ -122,9 +122,9 @@ def medallion():
     """The pattern woven into the middle of the felt."""
     rings = [svg.circle(0, 0, radius, fill="none", stroke=GOLD, stroke_width=line)
              for radius, line in ((196, 3), (187, 1), (150, 1))]
-    stars = [svg.place(0, 0, svg.star(0, -169, 11, 4.5, 4, fill=GOLD), rotate=15 * n) for n in range(24)]
+    stars = svg.around(24, svg.star(0, -169, 11, 4.5, 4, fill=GOLD))
     heart = svg.place(0, 0, rosette(GOLD, GOLD), scale=4.5, opacity=0.35)
-    return svg.document(400, 400, svg.place(200, 200, *rings, *stars, heart, opacity=0.17))
+    return svg.document(400, 400, svg.place(200, 200, *rings, stars, heart, opacity=0.17))
 
 
 def pile_frame():

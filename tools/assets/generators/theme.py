@@ -68,9 +68,9 @@ def main_frame():
 
 
 def gear():
-    teeth = [svg.place(0, 0, svg.path("M-6.5-19L-4.5-30H4.5L6.5-19Z"), rotate=turn) for turn in range(0, 360, 45)]
+    teeth = svg.around(8, svg.path("M-6.5-19L-4.5-30H4.5L6.5-19Z"))
     wheel = svg.path("M-22 0A22 22 0 1 0 22 0A22 22 0 1 0-22 0ZM-10 0A10 10 0 1 1 10 0A10 10 0 1 1-10 0Z")
-    return svg.group(svg.group(*teeth, fill=GOLD), svg.group(wheel, fill=frames.ground("gold")),
+    return svg.group(svg.group(teeth, fill=GOLD), svg.group(wheel, fill=frames.ground("gold")),
                      svg.circle(0, 0, 14.5, fill="none", stroke=GOLD_DARK, stroke_width=1.4),
                      filter=svg.shadow(1.2, dy=1.5))
 
@@ -84,13 +84,12 @@ def settings_window():
 
 
 def coin():
-    marks = [svg.place(0, 0, svg.path("M0-37Q7-29 0-21Q-7-29 0-37Z", fill=GOLD_DARK), rotate=turn)
-             for turn in range(0, 360, 90)]
+    marks = svg.around(4, svg.path("M0-37Q7-29 0-21Q-7-29 0-37Z", fill=GOLD_DARK))
     return svg.document(
         128, 128, svg.circle(0, 2, 47, fill=palette.darken(GOLD_DARK, 0.35)),
         svg.circle(0, -1, 47, fill=svg.linear("#fff2b8", GOLD, "#a87622", end=(0.6, 1))),
         svg.circle(0, -1, 40, fill=svg.linear("#d9a23a", "#fadd86", end=(0.6, 1)), stroke=GOLD_DARK, stroke_width=1.5),
-        svg.place(0, -1, *marks, svg.rect(-15, -15, 30, 30, 3, fill="#ffeeb0", stroke=GOLD_DARK, stroke_width=1.5),
+        svg.place(0, -1, marks, svg.rect(-15, -15, 30, 30, 3, fill="#ffeeb0", stroke=GOLD_DARK, stroke_width=1.5),
                   svg.rect(-10, -10, 20, 20, 1, fill="#4a3210")),
         svg.star(-27, -30, 13, 2.6, 4, fill=WHITE), view=(-50, -50, 100, 100))
 

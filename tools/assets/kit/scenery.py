@@ -147,8 +147,8 @@ def bamboo_grove(left, right, base, height, count=5, colour=palette.JADE_DARK, s
 
 
 def blossom(x, y, radius, colour="#f3b6b8", rotate=0):
-    petals = [svg.place(0, 0, svg.ellipse(0, -5.6, 3.9, 4.6, fill=colour), rotate=72 * index) for index in range(5)]
-    return svg.place(x, y, *petals, svg.star(0, 0, 4.6, 1.6, fill=palette.LACQUER_LIGHT),
+    petals = svg.around(5, svg.ellipse(0, -5.6, 3.9, 4.6, fill=colour))
+    return svg.place(x, y, petals, svg.star(0, 0, 4.6, 1.6, fill=palette.LACQUER_LIGHT),
                      svg.circle(0, 0, 1.5, fill=GOLD_LIGHT), scale=radius / 10, rotate=rotate)
 
 

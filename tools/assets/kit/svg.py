@@ -110,6 +110,11 @@ def mirrored(*children, x=0):
     return "".join(children) + place(2 * x, 0, *children, flip=True)
 
 
+def around(times, *children, start=0):
+    """The children repeated at even turns about the origin, the first time at `start` degrees."""
+    return "".join(place(0, 0, *children, rotate=start + 360 * turn / times) for turn in range(times))
+
+
 def rect(x, y, width, height, radius=0, **attributes):
     return element("rect", x=x, y=y, width=width, height=height, rx=radius or None, **attributes)
 
