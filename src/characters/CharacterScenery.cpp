@@ -60,6 +60,30 @@ void AddPreviewPanel(SceneObject& window) {
     AddLabel(panel, "PreviewPriceText", "", 21).Object().Centre({0, -286}, {240, 56});
 }
 
+BattleCharacterCircularCarousel& AddCarousel(SceneObject& window) {
+    auto& carousel = window.Add<BattleCharacterCircularCarousel>();
+    carousel.spacing = 340;
+    carousel.centerScale = 1.24f;
+    carousel.sideScale = 0.82f;
+    carousel.sideAlpha = 0.7f;
+    carousel.buttonsRoot = window.CreateChild("Cards");
+    carousel.buttonsRoot->Position = {RingX, RingY};
+    for (const std::string_view animal : AnimalTypeNames)
+        for (const std::string_view gender : GenderNames)
+            AddCard(*carousel.buttonsRoot, fmt::format("{}_{}", animal, gender));
+    return carousel;
+}
+
+Button& AddConfirmButton(SceneObject& window) {
+    Button& confirm = AddButton(window, "PickButton", {}, "", 36);
+    confirm.Object().Centre({RingX, -346}, {380, 90});
+    LabelOf(confirm).Object().Add<LocalizedText>("battle.character.select");
+    BattlePopupStyle::ApplyButton(confirm);
+    LabelOf(confirm).Typeface = Fonts::Rounded();
+    LabelOf(confirm).Bold = true;
+    return confirm;
+}
+
 } // namespace
 
 SceneObject& BuildCharacterWindow(SceneObject& canvas, BattleLobbyChar& figure) {
@@ -75,25 +99,10 @@ SceneObject& BuildCharacterWindow(SceneObject& canvas, BattleLobbyChar& figure) 
     title.Centre({RingX, 376}, {800, 76});
     title.Add<LocalizedText>("battle.character.select_character");
 
-    auto& carousel = window.Add<BattleCharacterCircularCarousel>();
-    carousel.spacing = 340;
-    carousel.centerScale = 1.24f;
-    carousel.sideScale = 0.82f;
-    carousel.sideAlpha = 0.7f;
-    carousel.buttonsRoot = window.CreateChild("Cards");
-    carousel.buttonsRoot->Position = {RingX, RingY};
-    for (const std::string_view animal : AnimalTypeNames)
-        for (const std::string_view gender : GenderNames)
-            AddCard(*carousel.buttonsRoot, fmt::format("{}_{}", animal, gender));
+    BattleCharacterCircularCarousel& carousel = AddCarousel(window);
     AddPreviewPanel(window);
 
-    Button& confirm = AddButton(window, "PickButton", {}, "", 36);
-    confirm.Object().Centre({RingX, -346}, {380, 90});
-    LabelOf(confirm).Object().Add<LocalizedText>("battle.character.select");
-    BattlePopupStyle::ApplyButton(confirm);
-    LabelOf(confirm).Typeface = Fonts::Rounded();
-    LabelOf(confirm).Bold = true;
-    auto& pick = confirm.Object().Add<BattlePick>();
+    auto& pick = AddConfirmButton(window).Object().Add<BattlePick>();
     pick.carousel = carousel;
     pick.lobbyChar = figure;
     pick.closeWindow = window;

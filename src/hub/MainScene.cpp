@@ -129,7 +129,8 @@ void BuildProfileCard(SceneObject& canvas) {
 } // namespace
 
 void BuildMainScene() {
-    SceneObject& room = CreateExpandingCanvas("Canvas", CanvasSize).Object();
+    Canvas& canvas = CreateExpandingCanvas("Canvas", CanvasSize);
+    SceneObject& room = canvas.Object();
 
     BuildTerrace(room);
     BuildStage(room);

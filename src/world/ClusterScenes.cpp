@@ -1,6 +1,5 @@
 #include "world/ClusterScenes.h"
 
-#include "engine/ui/Widgets.h"
 #include "shell/SceneMusic.h"
 #include "shell/ScreenParts.h"
 #include "world/ClusterSceneController.h"

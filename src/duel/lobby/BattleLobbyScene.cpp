@@ -4,7 +4,6 @@
 #include "characters/CharacterScenery.h"
 #include "characters/LobbyArt.h"
 #include "duel/lobby/BattleLobbyUI.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "shell/LocalizedText.h"
 #include "shell/Palette.h"

@@ -8,7 +8,6 @@
 #include "duel/combat/BattleBotController.h"
 #include "duel/combat/BattleCombatSystem.h"
 #include "duel/screen/BattleBoardsHeightFirstLayout.h"
-#include "duel/screen/DuelWidgets.h"
 #include "mahjong/BattleLayoutPresetService.h"
 #include "mahjong/MahjongBattleLobbySession.h"
 #include "mahjong/MahjongSession.h"

@@ -1,7 +1,6 @@
 #include "duel/match/BattleMatchController.h"
 
 #include "duel/combat/BattleCombatSystem.h"
-#include "duel/screen/DuelWidgets.h"
 #include "engine/core/Strings.h"
 #include "shell/OptionalParts.h"
 

@@ -1,6 +1,5 @@
 #include "duel/screen/BattleHudUI.h"
 
-#include "duel/screen/DuelWidgets.h"
 #include "engine/core/Strings.h"
 #include "mahjong/MahjongSession.h"
 #include "shell/OptionalParts.h"

@@ -1,6 +1,5 @@
 #include "duel/screen/BattleOpponentProgressUI.h"
 
-#include "duel/screen/DuelWidgets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"

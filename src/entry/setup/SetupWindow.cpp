@@ -3,7 +3,6 @@
 #include "characters/BattleCharacterModelView.h"
 #include "engine/core/Strings.h"
 #include "entry/setup/AvatarPicker.h"
-#include "entry/setup/SetupLayout.h"
 #include "entry/setup/SetupTexts.h"
 #include "profile/ProfileAvatarResources.h"
 #include "shell/AppSettings.h"
@@ -166,8 +165,11 @@ void SetupWindow::ApplyResponsiveLayout(Vec2 container, const SetupState& state,
         SetRect(*languageButtons[index], window.Languages[index]);
     SetRect(*leftPaneRect, window.AvatarPane);
     SetRect(*rightPaneRect, window.DetailsPane);
+    PlaceAvatarPane(SetupLayout::LayoutLeftPane(window.AvatarPane.Size(), state, tuning));
+    PlaceDetailsPane(SetupLayout::LayoutRightPane(window.DetailsPane.Size(), state, !errorText->Text.empty(), tuning));
+}
 
-    const SetupLayout::AvatarPane left = SetupLayout::LayoutLeftPane(window.AvatarPane.Size(), state, tuning);
+void SetupWindow::PlaceAvatarPane(const SetupLayout::AvatarPane& left) {
     SetRect(*scrollRect, left.Scroll);
     SetRect(*avatarPreview, left.Picture);
     SetRect(*avatarPreviewFrame, left.Frame);
@@ -177,9 +179,9 @@ void SetupWindow::ApplyResponsiveLayout(Vec2 container, const SetupState& state,
     SetRect(*slotProfileNameText, left.Name);
     SetRect(*slotProfileLevelText, left.Level);
     SetRect(*slotProfileAgeText, left.Age);
+}
 
-    const SetupLayout::DetailsPane right =
-        SetupLayout::LayoutRightPane(window.DetailsPane.Size(), state, !errorText->Text.empty(), tuning);
+void SetupWindow::PlaceDetailsPane(const SetupLayout::DetailsPane& right) {
     SetRect(*corvethTabButton, right.RegisterTab);
     SetRect(*profileTabButton, right.LoginTab);
     SetRect(*registerStepText, right.StepHeading);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "entry/setup/LayoutTuningSettings.h"
+#include "entry/setup/SetupLayout.h"
 #include "entry/setup/SetupState.h"
 
 namespace Tavelorin::DadaradAdid {
@@ -38,6 +39,8 @@ struct SetupWindow {
 private:
     void BuildAvatarPane(SceneObject& pane);
     void BuildDetailsPane(SceneObject& pane, int maxNameLength);
+    void PlaceAvatarPane(const SetupLayout::AvatarPane& left);
+    void PlaceDetailsPane(const SetupLayout::DetailsPane& right);
 
     void RefreshLocalizedText();
     void RefreshViewLabels(const SetupState& state);
