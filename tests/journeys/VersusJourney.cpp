@@ -11,6 +11,7 @@
 #include "support/Journey.h"
 #include "support/OtherPlayer.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace Tavelorin::DadaradAdid {
@@ -26,6 +27,9 @@ constexpr const char* BackToLobby = R"(
     tap "Battle Lobby"
     until-scene LobbyMahjongBattle
 )";
+
+/// The referee's clock runs this many times slower, so that nobody forfeits because the machine is busy.
+constexpr int ServerSlowness = 4;
 
 class VersusJourney : public Journey {
 protected:
@@ -65,7 +69,12 @@ protected:
     static const MahjongBattleData& Record() { return ProfileService::CurrentProfile()->Mahjong.Battle; }
 
     TempFolder serverFolder;
-    Server::StandInServer server{{.DataFolder = serverFolder.Path(), .Passwords = Server::PasswordCost::Minimal}};
+    const Ticks serverStart = Clock::SystemUtcNow();
+    std::atomic<Ticks> serverSkip = 0;
+    Server::StandInServer server{
+        {.DataFolder = serverFolder.Path(), .Passwords = Server::PasswordCost::Minimal, .Now = [this] {
+             return serverStart + (Clock::SystemUtcNow() - serverStart) / ServerSlowness + serverSkip;
+         }}};
     const int wifiPort = DatagramListener("127.0.0.1", 0).Port();
     OtherPlayer lin{
         {"--realtime", "--seed", "2", "--server-url", server.Url(), "--wifi-loopback", std::to_string(wifiPort)}};
@@ -89,20 +98,26 @@ TEST_F(VersusJourney, UnequalFightersRaceThroughARankedDuelAndAgreeOnItsWinner) 
 TEST_F(VersusJourney, ASurrenderOrAKilledProgramHandsOverARandomDuel) {
     MeetInLobby();
     FindEachOther("ButtonRandomMatch");
+    lin.Begin("fight");
+    Play(R"(until "Round lost")");
     lin.Begin(R"(
-        fight
         tap BtnOpenSettings
         tap BtnSurrender
         until-scene LobbyMahjongBattle
         until "Wins 0  Losses 1"
     )");
-    Play("until \"Round lost\"\nuntil VICTORY");
+    Play("until VICTORY");
     lin.Play("");
 
     Play(BackToLobby);
     FindEachOther("ButtonRandomMatch");
+    lin.Begin("until VICTORY");
+    RunUntil([] { return Scenes::Find<BattleCombatSystem>()->IsCombatStarted(); });
     lin.Process().Signal(SIGKILL);
-    Play("until VICTORY");
+    RunUntil([this] {
+        serverSkip += TicksPerSecond / 30;
+        return Shows("VICTORY");
+    });
     EXPECT_EQ(Record().Wins, 2);
     EXPECT_THAT(Warnings(), IsEmpty());
 }
@@ -114,9 +129,8 @@ TEST_F(VersusJourney, AWifiDuelGoesToWhoeverWinsTwoRounds) {
         tap Search
         until "Join Mira  127.0.0.1"
         tap JoinGame_0
-        until "Round 2/3"
-        fight
-        until DEFEAT
+        until-scene GameMahjongBattle
+        until Fight
     )");
     Play(R"(
         tap ButtonLocalWifiBattle
@@ -124,11 +138,17 @@ TEST_F(VersusJourney, AWifiDuelGoesToWhoeverWinsTwoRounds) {
         until "Second player: Lin"
         tap StartButton
         until-scene GameMahjongBattle
-        fight
-        until "Round lost"
-        until "Round 3/3"
-        fight
+        until Fight
     )");
+    // Nobody strikes before both are in the round: a strike that comes during the pause before it is lost.
+    const auto playRound = [this](const char* mirasPart, const char* linsPart) {
+        lin.Play("");
+        lin.Begin(linsPart);
+        Play(mirasPart);
+    };
+    playRound("fight", R"(until "Round 2/3")");
+    playRound("until \"Round lost\"\nuntil \"Round 3/3\"", "fight");
+    playRound("fight", "until DEFEAT");
     ExpectMiraWon(true);
 }
 
@@ -154,12 +174,13 @@ TEST(WifiDiscovery, ABroadcastReachesAnotherDevice) {
     guest.Process().ReadLine();
 
     const std::string openOverlay = "scene LobbyMahjongBattle\ntap ButtonLocalWifiBattle\n";
-    host.Begin("signin Mira\n" + openOverlay + R"(
+    guest.Begin("signin Lin\n" + openOverlay);
+    host.Play("signin Mira\n" + openOverlay + R"(
         tap "Create Game"
         until "Hosting Wi-Fi battle on 10.7.0.1:47770"
-        until "Second player: Lin"
     )");
-    guest.Play("signin Lin\n" + openOverlay + R"(
+    host.Begin(R"(until "Second player: Lin")");
+    guest.Play(R"(
         tap Search
         until "Join Mira  10.7.0.1"
         tap JoinGame_0

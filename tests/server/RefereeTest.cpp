@@ -101,6 +101,10 @@ TEST_F(RefereeTest, ARoundBeginsAfreshOnceBothHaveSatOutThePause) {
         MatchPairs(winner, 1);
         EXPECT_THAT(News(), IsEmpty());
         Pass(1);
+        // The answer to player 2 was lost.
+        MatchPairs(2, 1);
+        EXPECT_THAT(News(), IsEmpty());
+        referee.Poll(2, heard);
     }
     MatchPairs(2, 6);
     referee.Forfeit(2);

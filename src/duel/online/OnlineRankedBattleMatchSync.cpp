@@ -56,7 +56,7 @@ void OnlineRankedBattleMatchSync::Bind() {
     network.StartMatchEventPolling();
 }
 
-void OnlineRankedBattleMatchSync::ApplyLinkedSettings() {
+void OnlineRankedBattleMatchSync::ConfigureOnlineRankedBattle() {
     boards.Player->SetRequireExternalSelectionApproval(true);
     boards.Player->SetInteractionLocked(!playerServerBoardApplied);
     combatSystem->SetNetworkPairDamageSuppressedForBoth(true);
@@ -100,7 +100,11 @@ void OnlineRankedBattleMatchSync::HandleServerEventReceived(const RankedServerEv
     else if (type == "board")
         ApplyServerBoardManifest(event);
     else if (type == "reveal")
-        ApplyInTurn(PendingReveal{SideOf(event.actorIndex), {event.tileIndex, event.tileId, "Server reveal"}});
+        ApplyServerReveal(SideOf(event.actorIndex), event.tileIndex, event.tileId);
+}
+
+void OnlineRankedBattleMatchSync::ApplyServerReveal(BattleBoardSide side, int tileIndex, const std::string& tileId) {
+    ApplyInTurn(PendingReveal{side, {tileIndex, tileId, "Server reveal"}});
 }
 
 void OnlineRankedBattleMatchSync::HandleRemoteTilePicked(int tileIndex, const std::string& tileId) {

@@ -29,17 +29,19 @@ private:
 
     bool IsLinked() const override { return IsOnlineRankedBattle(); }
     void Bind() override;
-    void ApplyLinkedSettings() override;
+    void ApplyLinkedSettings() override { ConfigureOnlineRankedBattle(); }
     void UnbindLink() override;
     void SendTilePick(int tileIndex, const std::string& tileId) override;
     void SendDamage(BattleBoardSide targetSide, int amount) override;
     void DrainPendingEvents() override;
 
+    void ConfigureOnlineRankedBattle();
     void TrySendBoardManifest();
     void HandleServerEventReceived(const Multiplayer::RankedServerEvent& event);
     void HandleRemoteTilePicked(int tileIndex, const std::string& tileId);
     void HandleRemoteDamageApplied(BattleBoardSide targetSide, int amount);
     void ApplyServerBoardManifest(const Multiplayer::RankedServerEvent& event);
+    void ApplyServerReveal(BattleBoardSide side, int tileIndex, const std::string& tileId);
     void ApplyOpponentMaxHp();
     void ApplyInTurn(PendingEvent event);
 

@@ -159,11 +159,14 @@ Routine OnlineRankedBattleNetwork::EventPollRoutine() {
             PollTimeoutSeconds);
         co_await request;
         // A poll that fails loses nothing: the next one asks for the same events.
-        if (const auto reply = ParseJson<RankedEventsResponse>(request.Body());
-            !request.Failed() && reply && reply->success)
-            for (const RankedServerEvent& event : reply->events) ApplyEvent(event);
+        if (!request.Failed()) ApplyEvents(ParseJson<RankedEventsResponse>(request.Body()).Record);
         co_await RealSeconds(eventPollSeconds);
     }
+}
+
+void OnlineRankedBattleNetwork::ApplyEvents(const std::optional<RankedEventsResponse>& reply) {
+    if (!reply || !reply->success) return;
+    for (const RankedServerEvent& event : reply->events) ApplyEvent(event);
 }
 
 void OnlineRankedBattleNetwork::ApplyEvent(const RankedServerEvent& event) {

@@ -75,6 +75,7 @@ private:
     void PostEvent(RankedEventRequest request);
     Routine PostAndForget(std::string route, std::string json);
     Routine EventPollRoutine();
+    void ApplyEvents(const std::optional<RankedEventsResponse>& reply);
     void ApplyEvent(const RankedServerEvent& event);
 
     void SetStatus(std::string_view text);

@@ -21,6 +21,8 @@ using Multiplayer::LocalWifiBattleNetwork;
 constexpr const char* RootName = "LocalWifiBattleLobbyOverlay";
 constexpr const char* Invitation = "Create a game or search in the same Wi-Fi";
 constexpr Vec2 ViewSize{620, 330};
+/// In the window, between the status line and the Close button.
+constexpr float FrontY = -30;
 constexpr Vec2 RowSize{560, 54};
 /// Clear of the ornaments, which a button this wide stretches.
 constexpr Edges RowCaptionMargin{60, 10, 60, 12};
@@ -46,18 +48,22 @@ Button& CreateButton(SceneObject& parent, std::string name, std::string text, Ve
     return button;
 }
 
-/// One of the window's two views. Its front lies between the status line and the Close button.
+void CreateFrontPanel(SceneObject& view, std::string name, float y) {
+    Image& front = AddImage(view, std::move(name));
+    front.Object().Centre({0, y}, ViewSize);
+    BattlePopupStyle::ApplyFront(front);
+}
+
+/// One of the window's two views.
 SceneObject& CreateView(SceneObject& panel, std::string name, std::string frontName, float y) {
     SceneObject& view = panel.CreateChild(std::move(name));
     view.Centre({0, y}, ViewSize);
-    Image& front = AddImage(view, std::move(frontName));
-    front.Object().Centre({0, -30 - y}, ViewSize);
-    BattlePopupStyle::ApplyFront(front);
+    CreateFrontPanel(view, std::move(frontName), FrontY - y);
     return view;
 }
 
 LocalPlayerInfo CreateLocalPlayerInfo() {
-    LocalPlayerInfo card;
+    LocalPlayerInfo card = LocalPlayerInfo::CreateFallback();
     if (const PlayerProfile* profile = ProfileService::CurrentProfile()) {
         card.DisplayName = OrElse(Trim(profile->DisplayName), card.DisplayName);
         card.RankTier = OrElse(profile->Mahjong.Battle.RankTier, card.RankTier);

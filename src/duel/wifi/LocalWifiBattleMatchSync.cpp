@@ -42,7 +42,7 @@ void LocalWifiBattleMatchSync::SendDamage(BattleBoardSide targetSide, int amount
     Network::I->SendDamage(targetSide, amount);
 }
 
-void LocalWifiBattleMatchSync::DrainPendingEvents() {
+void LocalWifiBattleMatchSync::DrainPendingNetworkMessages() {
     while (const auto pick = Network::I->TryDequeuePendingRemoteTilePick())
         ApplyRemotePick(BattleBoardSide::Opponent, {pick->TileIndex, pick->TileId});
     while (const auto strike = Network::I->TryDequeuePendingRemoteDamage())
@@ -52,7 +52,7 @@ void LocalWifiBattleMatchSync::DrainPendingEvents() {
 void LocalWifiBattleMatchSync::HandleRemoteTilePicked(int tileIndex, const std::string& tileId) {
     if (!IsLinked()) return;
     // The transport's frame may come before ours, and older picks go first.
-    DrainPendingEvents();
+    DrainPendingNetworkMessages();
     ApplyRemotePick(BattleBoardSide::Opponent, {tileIndex, tileId});
 }
 

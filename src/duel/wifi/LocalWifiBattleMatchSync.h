@@ -20,8 +20,9 @@ private:
     void UnbindLink() override;
     void SendTilePick(int tileIndex, const std::string& tileId) override;
     void SendDamage(BattleBoardSide targetSide, int amount) override;
-    void DrainPendingEvents() override;
+    void DrainPendingEvents() override { DrainPendingNetworkMessages(); }
 
+    void DrainPendingNetworkMessages();
     void HandleRemoteTilePicked(int tileIndex, const std::string& tileId);
     void HandleRemoteDamageApplied(BattleBoardSide senderTargetSide, int amount);
     void HandleRemoteRoundEnded(int roundNumber, BattleBoardSide senderDeadSide);

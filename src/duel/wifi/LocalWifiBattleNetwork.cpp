@@ -14,6 +14,9 @@ namespace {
 constexpr std::chrono::seconds AnnounceInterval{1};
 constexpr int HelloRetries = 5;
 constexpr float HelloRetrySeconds = 0.7f;
+constexpr int LeastSeed = 100000, SeedLimit = 999999;
+
+std::string GetLocalAddressText() { return FindLocalAddress().value_or("this device"); }
 
 template <class Message>
 std::optional<Message> Dequeue(std::deque<Message>& queue) {
@@ -42,7 +45,7 @@ void LocalWifiBattleNetwork::OnCreate() {
 
 void LocalWifiBattleNetwork::OnUpdate() {
     Drain(discovery, [this](const DatagramListener::Datagram& datagram) {
-        if (auto game = ParseDiscovery(datagram.Payload, datagram.Sender)) UpsertDiscoveredGame(std::move(*game));
+        if (auto game = ParseDiscovery(datagram.Payload, datagram.Sender)) UpsertDiscoveredGame(*game);
     });
     Drain(link, [this](const LineLink::News& news) { HandleNews(news); });
 }
@@ -50,7 +53,7 @@ void LocalWifiBattleNetwork::OnUpdate() {
 void LocalWifiBattleNetwork::StartHost(LocalPlayerInfo player, int matchSeed) {
     StopAllNetworking();
     localPlayer = std::move(player);
-    pendingMatchSeed = matchSeed > 0 ? matchSeed : Random::Int(100000, 999999);
+    pendingMatchSeed = matchSeed > 0 ? matchSeed : Random::Int(LeastSeed, SeedLimit);
     isHost = true;
     try {
         link = LineLink::Accept(endpoints.LocalAddress, endpoints.TcpPort);
@@ -58,8 +61,7 @@ void LocalWifiBattleNetwork::StartHost(LocalPlayerInfo player, int matchSeed) {
             endpoints.AnnounceAddress, endpoints.DiscoveryPort,
             CreateDiscoveryPayload(link->Port(), pendingMatchSeed, localPlayer.DisplayName), AnnounceInterval);
         Platform::HoldMulticastLock(true);
-        SetStatus(
-            fmt::format("Hosting Wi-Fi battle on {0}:{1}", FindLocalAddress().value_or("this device"), link->Port()));
+        SetStatus(fmt::format("Hosting Wi-Fi battle on {0}:{1}", GetLocalAddressText(), link->Port()));
     } catch (const std::system_error& failure) {
         SetStatus("Host failed: " + failure.code().message());
         StopAllNetworking();
@@ -77,17 +79,21 @@ void LocalWifiBattleNetwork::StartDiscovery() {
     }
 }
 
-void LocalWifiBattleNetwork::UpsertDiscoveredGame(DiscoveredGame game) {
-    game.LastSeen = Time::UnscaledNow();
+void LocalWifiBattleNetwork::UpsertDiscoveredGame(const DiscoveredGame& game) {
     const auto known = std::ranges::find_if(discoveredGames, [&](const DiscoveredGame& other) {
         return other.Address == game.Address && other.Port == game.Port;
     });
     if (known != discoveredGames.end())
-        *known = std::move(game);
+        *known = game.WithLastSeen(Time::UnscaledNow());
     else if (discoveredGames.size() < MaxDiscoveredGames)
-        discoveredGames.push_back(std::move(game));
+        discoveredGames.push_back(game.WithLastSeen(Time::UnscaledNow()));
     else
         return;
+    NotifyDiscoveryChanged();
+}
+
+void LocalWifiBattleNetwork::NotifyDiscoveryChanged() const {
+    // A copy, because a listener may stop the search.
     DiscoveryChanged.Raise(std::vector(discoveredGames));
 }
 
@@ -129,7 +135,7 @@ void LocalWifiBattleNetwork::AttachClient() {
     announcer.reset();
     isConnected = true;
     SendProfileUpdate();
-    helloRoutine = StartRoutine(HelloRetryRoutine());
+    StartHelloRetry();
     ConnectionStateChanged.Raise(true);
     SetStatus(isHost ? "Player connected. Waiting for host to start..."
                      : fmt::format("Connected to {}. Waiting for match start...", hostText));
@@ -184,12 +190,12 @@ void LocalWifiBattleNetwork::HandleMessage(const StartMessage& start) {
     MatchStartRequested.Raise(pendingMatchSeed);
 }
 
-void LocalWifiBattleNetwork::HandleMessage(const RemoteTilePickMessage& pick) {
+void LocalWifiBattleNetwork::RaiseOrQueueRemoteTilePick(const RemoteTilePickMessage& pick) {
     if (RemoteTilePicked.IsEmpty()) return Enqueue(pendingRemoteTilePicks, pick);
     RemoteTilePicked.Raise(pick.TileIndex, pick.TileId);
 }
 
-void LocalWifiBattleNetwork::HandleMessage(const RemoteDamageMessage& strike) {
+void LocalWifiBattleNetwork::RaiseOrQueueRemoteDamage(const RemoteDamageMessage& strike) {
     if (RemoteDamageApplied.IsEmpty()) return Enqueue(pendingRemoteDamages, strike);
     RemoteDamageApplied.Raise(strike.TargetSide, strike.Amount);
 }
@@ -242,7 +248,7 @@ void LocalWifiBattleNetwork::StopAllNetworking() {
     remotePlayer.reset();
     ClearPendingGameplayMessages();
     Platform::HoldMulticastLock(false);
-    DiscoveryChanged.Raise({});
+    NotifyDiscoveryChanged();
     ConnectionStateChanged.Raise(false);
 }
 

@@ -75,18 +75,22 @@ private:
     void OnUpdate() override;
     void OnDestroy() override { StopAllNetworking(); }
 
-    void UpsertDiscoveredGame(DiscoveredGame game);
+    void UpsertDiscoveredGame(const DiscoveredGame& game);
+    void NotifyDiscoveryChanged() const;
     void HandleNews(const LineLink::News& news);
     void AttachClient();
+    void StartHelloRetry() { helloRoutine = StartRoutine(HelloRetryRoutine()); }
     Routine HelloRetryRoutine();
     void SendLine(const WifiMessage& message);
 
     void HandleMessage(const RemotePlayerInfo& card);
     void HandleMessage(const StartMessage& start);
-    void HandleMessage(const RemoteTilePickMessage& pick);
-    void HandleMessage(const RemoteDamageMessage& strike);
+    void HandleMessage(const RemoteTilePickMessage& pick) { RaiseOrQueueRemoteTilePick(pick); }
+    void HandleMessage(const RemoteDamageMessage& strike) { RaiseOrQueueRemoteDamage(strike); }
     void HandleMessage(const RoundEndMessage& end) { RemoteRoundEnded.Raise(end.RoundNumber, end.DeadSide); }
     void HandleMessage(const DisconnectMessage&);
+    void RaiseOrQueueRemoteTilePick(const RemoteTilePickMessage& pick);
+    void RaiseOrQueueRemoteDamage(const RemoteDamageMessage& strike);
     template <class Message>
     void Enqueue(std::deque<Message>& queue, const Message& message);
 

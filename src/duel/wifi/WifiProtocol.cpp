@@ -60,6 +60,11 @@ private:
     std::vector<std::string> parts;
 };
 
+RemotePlayerInfo FromParts(const Fields& hello) {
+    return {OrElse(hello.Text(1), "Opponent"), OrElse(hello.Text(2), "Unranked"),
+            std::max(0, hello.Number(3).value_or(0)), hello.Text(4)};
+}
+
 } // namespace
 
 std::string CreateDiscoveryPayload(int port, int matchSeed, std::string_view hostName) {
@@ -84,9 +89,7 @@ std::optional<WifiMessage> ParseLine(std::string_view line) {
     const std::string& name = fields.Name();
     const std::optional<int> first = fields.Number(1), second = fields.Number(2);
 
-    if (name == MessageHello)
-        return WifiPlayerInfo{OrElse(fields.Text(1), "Opponent"), OrElse(fields.Text(2), "Unranked"),
-                              std::max(0, fields.Number(3).value_or(0)), fields.Text(4)};
+    if (name == MessageHello) return FromParts(fields);
     if (name == MessageStart) return StartMessage{first};
     if (name == MessageTilePick && fields.Count() >= 3 && first) return RemoteTilePickMessage{*first, fields.Text(2)};
     if (name == MessageTilePick && fields.Count() >= 2) return RemoteTilePickMessage{-1, fields.Text(1)};

@@ -22,6 +22,7 @@ struct DiscoveredGame {
     /// Unscaled time. No room expires by it.
     float LastSeen = 0;
 
+    DiscoveredGame WithLastSeen(float value) const { return {Address, Port, MatchSeed, HostName, value}; }
     bool operator==(const DiscoveredGame&) const = default;
 };
 
@@ -32,6 +33,8 @@ struct WifiPlayerInfo {
     int RankPoints = 0;
     std::string CharacterId;
 
+    /// The card of a device without a profile.
+    static WifiPlayerInfo CreateFallback() { return {}; }
     bool operator==(const WifiPlayerInfo&) const = default;
 };
 using LocalPlayerInfo = WifiPlayerInfo;

@@ -32,7 +32,7 @@ void Referee::RequestBoard(int player, std::vector<BoardTile> places, std::vecto
 
 void Referee::Pick(int player, int tileIndex, std::string tileId) {
     Seat& seat = SeatOf(player);
-    if (finishedAt || !roundStartsAt || now < *roundStartsAt || tileIndex < 0 || IsAlreadyUp(seat, tileIndex)) return;
+    if (!IsInRound(seat) || tileIndex < 0 || IsAlreadyUp(seat, tileIndex)) return;
     if (++seat.Picks > MaxPicks) return Forfeit(player);
 
     const DuelEvent reveal =
@@ -50,6 +50,11 @@ void Referee::Pick(int player, int tileIndex, std::string tileId) {
     }
     table.Matched.insert({first.TileIndex, reveal.TileIndex});
     Strike(player);
+}
+
+bool Referee::IsInRound(const Seat& seat) const {
+    // Whoever has missed the last round's end still taps its board, whose tiles are not this round's.
+    return !finishedAt && roundStartsAt && now >= *roundStartsAt && seat.HeardSeq >= lethalSeq.value_or(0);
 }
 
 bool Referee::IsAlreadyUp(const Seat& seat, int tileIndex) const {
@@ -95,6 +100,7 @@ std::span<const DuelEvent> Referee::Poll(int player, std::int64_t afterSeq) {
     Seat& seat = SeatOf(player);
     seat.PolledAt = now;
     seat.ToldSeq = static_cast<int>(log.size());
+    seat.HeardSeq = std::max(seat.HeardSeq, afterSeq);
     if (!roundStartsAt && lethalSeq && SeatOf(Other(player)).ToldSeq >= *lethalSeq) roundStartsAt = now + RoundPause;
     return std::span(log).subspan(std::clamp<std::int64_t>(afterSeq, 0, seat.ToldSeq));
 }

@@ -74,10 +74,13 @@ private:
         std::optional<Ticks> PolledAt;
         /// The last event that a poll has answered with.
         int ToldSeq = 0;
+        /// The last event that a poll has confirmed. An answer can be lost on its way.
+        std::int64_t HeardSeq = 0;
     };
 
     Seat& SeatOf(int player) { return seats[player - 1]; }
     Ticks Deadline(const Seat& seat) const;
+    bool IsInRound(const Seat& seat) const;
     bool IsAlreadyUp(const Seat& seat, int tileIndex) const;
     void Strike(int attacker);
     void EndRound(int winner);
