@@ -152,7 +152,7 @@ TEST_F(OnlineWorld, AClientTakesOnlySoundStatesFromItsServerAndHearsItGoDown) {
     server.Send(StateCall(1, Apply, {"", {12, -7}, 0}));
     for (const Bytes& payload : BadStates()) server.Send({.Object = 1, .Rpc = Apply, .Payload = payload});
     server.Send({.What = Kind::Spawn, .Object = 1});
-    server.Send({.What = Kind::Spawn, .Object = 2, .Prefab = 1});
+    server.Send({.What = Kind::Spawn, .Object = 2, .Template = 1});
     server.Send({.What = Kind::Despawn, .Object = 9});
     server.Send(StateCall(9, Apply, {}));
     server.Send({.What = Kind::Spawn, .Object = 3, .OwnedByReceiver = true});

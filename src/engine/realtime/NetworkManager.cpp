@@ -18,9 +18,9 @@ void NetworkManager::OnDestroy() {
 }
 
 NetworkBehaviour* NetworkManager::Instantiate(const RealtimeMessage& spawn, NetworkBehaviour::Role role) {
-    if (spawn.Prefab >= SpawnablePrefabs.size()) return nullptr;
+    if (spawn.Template >= Templates.size()) return nullptr;
 
-    SceneObject& copy = SpawnablePrefabs[spawn.Prefab]->Object().Clone(&Object());
+    SceneObject& copy = Templates[spawn.Template]->Object().Clone(&Object());
     NetworkBehaviour* behaviour = copy.Get<NetworkBehaviour>();
     behaviour->manager = this;
     behaviour->objectId = spawn.Object;

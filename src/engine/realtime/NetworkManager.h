@@ -10,7 +10,7 @@ namespace Tavelorin {
 class NetworkManager final : public Component {
 public:
     /// Inactive templates, in the same order on the server and on every client.
-    std::vector<Ref<NetworkBehaviour>> SpawnablePrefabs;
+    std::vector<Ref<NetworkBehaviour>> Templates;
     NetworkServer Server{*this};
     NetworkClient Client{*this};
 

@@ -23,14 +23,14 @@ void NetworkServer::Stop() {
         if (object.Behaviour) object.Behaviour->Despawn();
 }
 
-NetworkBehaviour* NetworkServer::Spawn(NetworkBehaviour& prefab, Vec2 position, ConnectionId owner) {
+NetworkBehaviour* NetworkServer::Spawn(NetworkBehaviour& original, Vec2 position, ConnectionId owner) {
     if (!callAllowances.contains(owner)) return nullptr;
 
-    const auto& prefabs = manager.SpawnablePrefabs;
-    const auto index = std::ranges::find(prefabs, &prefab, &Ref<NetworkBehaviour>::Get) - prefabs.begin();
+    const auto& templates = manager.Templates;
+    const auto index = std::ranges::find(templates, &original, &Ref<NetworkBehaviour>::Get) - templates.begin();
     const RealtimeMessage spawn{.What = Kind::Spawn,
                                 .Object = nextObjectId++,
-                                .Prefab = static_cast<std::uint32_t>(index),
+                                .Template = static_cast<std::uint32_t>(index),
                                 .Position = position};
     NetworkBehaviour* behaviour = manager.Instantiate(spawn, NetworkBehaviour::Role::Server);
     if (!behaviour) return nullptr;

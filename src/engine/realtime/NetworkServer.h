@@ -28,7 +28,7 @@ public:
 
     /// A copy of one of the spawnable templates, here and on every client. Null for any other template, or when the
     /// owner is not connected.
-    NetworkBehaviour* Spawn(NetworkBehaviour& prefab, Vec2 position, ConnectionId owner);
+    NetworkBehaviour* Spawn(NetworkBehaviour& original, Vec2 position, ConnectionId owner);
 
 private:
     friend class NetworkBehaviour;

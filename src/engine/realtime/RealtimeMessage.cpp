@@ -9,7 +9,7 @@ Bytes EncodeMessage(const RealtimeMessage& message) {
     writer.Byte(static_cast<std::uint8_t>(message.What));
     writer.Unsigned(message.Object);
     if (message.What == Kind::Spawn) {
-        writer.Unsigned(message.Prefab);
+        writer.Unsigned(message.Template);
         writer.Byte(message.OwnedByReceiver);
         writer.Float(message.Position.X);
         writer.Float(message.Position.Y);
@@ -26,7 +26,7 @@ std::optional<RealtimeMessage> DecodeMessage(ByteView bytes) {
     ByteReader reader(bytes);
     RealtimeMessage message{.What = static_cast<Kind>(reader.Byte()), .Object = reader.Unsigned()};
     if (message.What == Kind::Spawn) {
-        message.Prefab = reader.Unsigned();
+        message.Template = reader.Unsigned();
         message.OwnedByReceiver = reader.Byte() != 0;
         message.Position = {reader.Float(), reader.Float()};
     } else if (message.What == Kind::Call) {

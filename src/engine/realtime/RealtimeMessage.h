@@ -21,7 +21,7 @@ struct RealtimeMessage {
 
     // Of a spawn.
     /// An index into the spawnable templates, which both sides list alike.
-    std::uint32_t Prefab = 0;
+    std::uint32_t Template = 0;
     bool OwnedByReceiver = false;
     Vec2 Position;
 

@@ -68,7 +68,7 @@ void RealtimeNetworkBootstrap::CreateBootstrapIfMissing(const NetworkOptions& op
     if (!prefab) prefab = &MatrixNetworkAvatar::CreateRuntimeMatrixPlayerPrefab(object);
 
     auto& manager = object.Add<Tavelorin::NetworkManager>();
-    manager.SpawnablePrefabs = {prefab};
+    manager.Templates = {prefab};
     object.Add<MatrixNetworkSpawner>().Configure(manager, prefab);
     object.Add<RealtimeNetworkBootstrap>(options);
     object.SetActive(true);
