@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Services.h"
+#include "mahjong/DuelNumbers.h"
 #include "shell/PersistentObjectUtility.h"
 
 #include <fmt/format.h>
@@ -101,7 +102,7 @@ MahjongBattleOpponentData MahjongBattleBotService::CreateOpponent(MahjongBattleL
     bot.Wins = DrawWins(bot.RankPoints, lead, bot.TotalMatches);
     bot.Id = "bot_" + NewGuid().substr(0, 12);
     bot.DisplayName = DrawDisplayName(tier);
-    bot.Level = bot.RankPoints / 100 + 1;
+    bot.Level = LevelForRankPoints(bot.RankPoints);
     bot.Losses = bot.TotalMatches - bot.Wins;
     bot.MvpCount = RoundToInt(Random::Float(0.18f, 0.48f) * bot.Wins);
     bot.DifficultyFactor = DifficultyOf(lead);

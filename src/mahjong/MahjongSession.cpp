@@ -1,8 +1,8 @@
 #include "mahjong/MahjongSession.h"
 
 #include "engine/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "mahjong/DuelNumbers.h"
 #include "mahjong/MahjongBattleLobbySession.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ void MahjongSession::StartBattle(const std::optional<MahjongBattleOpponentData>&
     record = {.Mode = MahjongLaunchMode::Battle,
               .Opponent = Corrected(opponent.value_or(MahjongBattleOpponentData())),
               .StakePot = std::max(0, stakePot),
-              .MatchSeed = matchSeed >= 1 ? matchSeed : Random::Int(100'000, 999'999)};
+              .MatchSeed = matchSeed >= 1 ? matchSeed : NewMatchSeed()};
 }
 
 } // namespace Tavelorin::DadaradAdid

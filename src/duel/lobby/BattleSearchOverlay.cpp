@@ -3,6 +3,7 @@
 #include "duel/lobby/PopupParts.h"
 #include "duel/online/OnlineRankedBattleNetwork.h"
 #include "engine/core/Time.h"
+#include "mahjong/DuelNumbers.h"
 #include "mahjong/MahjongBattleBotService.h"
 #include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
@@ -14,8 +15,6 @@ namespace {
 
 using Multiplayer::OnlineRankedBattleNetwork;
 using PopupParts::AddText;
-
-constexpr int RankPointsPerLevel = 100;
 
 std::string DescribeRecord(std::string_view tier, int points, int wins, int losses) {
     return Compose("{0} {1} RP\nWins {2}  Losses {3}", OrElse(tier, "Unranked"), points, wins, losses);
@@ -131,7 +130,7 @@ void BattleSearchOverlay::HandleMatchFound(const Multiplayer::RankedMatchInfo& m
                                        .AvatarId = std::max(0, peer.avatarId),
                                        .RankTier = OrElse(peer.rankTier, "Unranked"),
                                        .RankPoints = points,
-                                       .Level = points / RankPointsPerLevel + 1,
+                                       .Level = LevelForRankPoints(points),
                                        .IsBot = false},
                                       std::max(1, match.seed)));
 }

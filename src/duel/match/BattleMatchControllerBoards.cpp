@@ -9,6 +9,7 @@
 #include "duel/combat/BattleCombatSystem.h"
 #include "duel/screen/BattleBoardsHeightFirstLayout.h"
 #include "mahjong/BattleLayoutPresetService.h"
+#include "mahjong/DuelNumbers.h"
 #include "mahjong/MahjongBattleLobbySession.h"
 #include "mahjong/MahjongSession.h"
 #include "shell/OptionalParts.h"
@@ -17,8 +18,6 @@ namespace Tavelorin::DadaradAdid {
 namespace {
 
 constexpr int SeedStepPerRound = 997;
-/// The range of a seed that no peer shares.
-constexpr int LeastOwnSeed = 100000, OwnSeedLimit = 999999;
 
 SceneObject* AreaOf(const BattleBoard* board) { return board ? board->boardArea.Get() : nullptr; }
 
@@ -107,8 +106,7 @@ int BattleMatchController::ResolveBattleBoardSeed(int roundNumber) const {
     const bool shared =
         mode == MahjongBattleLobbyMode::RankedMatch || mode == MahjongBattleLobbyMode::LocalWifiMatch || IsPeerLinked();
     const int matchSeed = MahjongSession::BattleMatchSeed();
-    return shared && matchSeed > 0 ? AdvanceSeed(matchSeed, roundNumber, SeedStepPerRound)
-                                   : Random::Int(LeastOwnSeed, OwnSeedLimit);
+    return shared && matchSeed > 0 ? AdvanceSeed(matchSeed, roundNumber, SeedStepPerRound) : NewMatchSeed();
 }
 
 void BattleMatchController::HandleBoardCleared(BattleBoardSide side) {

@@ -5,6 +5,7 @@
 #include "duel/wifi/LocalWifiBattleNetwork.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "mahjong/DuelNumbers.h"
 #include "mahjong/MahjongBattleLobbySession.h"
 #include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
@@ -27,7 +28,6 @@ constexpr Vec2 RowSize{560, 54};
 /// Clear of the ornaments, which a button this wide stretches.
 constexpr Edges RowCaptionMargin{60, 10, 60, 12};
 constexpr float RowPitch = 64;
-constexpr int RankPointsPerLevel = 100;
 
 LocalWifiBattleNetwork& Network() { return LocalWifiBattleNetwork::EnsureInstance(); }
 
@@ -254,7 +254,7 @@ void LocalWifiBattleLobbyUI::HandleMatchStartRequested(int seed) {
                                              .DisplayName = peer.DisplayName,
                                              .RankTier = peer.RankTier,
                                              .RankPoints = peer.RankPoints,
-                                             .Level = peer.RankPoints / RankPointsPerLevel + 1,
+                                             .Level = LevelForRankPoints(peer.RankPoints),
                                              .IsBot = false};
     MahjongBattleLobbySession::SetMode(MahjongBattleLobbyMode::LocalWifiMatch);
     MahjongSession::StartBattle(opponent, 0, seed);

@@ -1,10 +1,10 @@
 #include "duel/wifi/LocalWifiBattleNetwork.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Services.h"
+#include "mahjong/DuelNumbers.h"
 
 #include <system_error>
 
@@ -14,7 +14,6 @@ namespace {
 constexpr std::chrono::seconds AnnounceInterval{1};
 constexpr int HelloRetries = 5;
 constexpr float HelloRetrySeconds = 0.7f;
-constexpr int LeastSeed = 100000, SeedLimit = 999999;
 
 std::string GetLocalAddressText() { return FindLocalAddress().value_or("this device"); }
 
@@ -53,7 +52,7 @@ void LocalWifiBattleNetwork::OnUpdate() {
 void LocalWifiBattleNetwork::StartHost(LocalPlayerInfo player, int matchSeed) {
     StopAllNetworking();
     localPlayer = std::move(player);
-    pendingMatchSeed = matchSeed > 0 ? matchSeed : Random::Int(LeastSeed, SeedLimit);
+    pendingMatchSeed = matchSeed > 0 ? matchSeed : NewMatchSeed();
     isHost = true;
     try {
         link = LineLink::Accept(endpoints.LocalAddress, endpoints.TcpPort);
