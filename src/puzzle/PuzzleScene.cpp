@@ -151,7 +151,6 @@ void BuildIntro(SceneObject& screen, DadaradAdidRuntime& runtime) {
         AddParagraph(scroll, "Description", {0, -150}, {960, 190}, Ink, CaptionOfLaunch().Description);
     runtime.continueButton =
         AddTextButton(panel, "ContinueButton", "RedButton", {0, -370}, {440, 116}, Words("common.continue"));
-    runtime.continueDelay = 1.5f;
 }
 
 void BuildResultPanel(SceneObject& screen, SceneObject& gameplay) {

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "mahjong/MahjongMatchService.h"
@@ -211,6 +212,23 @@ TEST_F(Puzzle, TheIntroFollowsAChangeOfLanguage) {
     EXPECT_TRUE(Shows("The Bridge") && Shows("Begin with the railing."));
     AppSettings::I->SetLanguage(GameLanguage::Russian);
     EXPECT_TRUE(Shows("Мост") && Shows("Начните с перил."));
+}
+
+TEST_F(Puzzle, ContinueComesAfterFiveSecondsOfPlayAndAnEarlierTapDoesNothing) {
+    Open(1, 1);
+    const Vec2 continueSpot = DadaradAdidRuntime::I->continueButton->Object().WorldBounds().Centre();
+    RunFor(4.8f);
+    GetPlayer().TapAt(continueSpot);
+    EXPECT_FALSE(IsShown("ContinueButton"));
+    EXPECT_TRUE(IsShown("IntroPanel"));
+
+    // The settings window stops the game's clock, and the wait with it.
+    Time::SetScale(0);
+    RunFor(2);
+    Time::SetScale(1);
+    EXPECT_FALSE(IsShown("ContinueButton"));
+    RunFor(0.2f);
+    EXPECT_TRUE(IsShown("ContinueButton"));
 }
 
 TEST_F(Puzzle, ContinueStartsPlayEvenWhileTheDoorsAreBusy) {

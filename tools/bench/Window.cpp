@@ -71,7 +71,7 @@ void ShowStillBoard() {
     Player player(game.GetEngine(), Player::Pace::Simulated);
     ChooseLargestBoard();
     Scenes::Load("GameMahjong");
-    player.RunFor(3);
+    player.RunUntil([] { return Scenes::FindObject("ContinueButton"); }, "Continue");
     player.Tap("ContinueButton");
     player.RunFor(3);
     SceneObject::Create("Bench").Add<IdleWatch>();
