@@ -29,6 +29,21 @@ protected:
     }
 };
 
+TEST_F(SettingsMenu, TheFirstSceneShowsTheGearWhereItWasBuiltWithTheHubsPicture) {
+    const SceneObject& gear = *Scenes::FindObject("BtnOpenSettings");
+    // The centre of the gear, from the top right corner of the canvas.
+    const auto centre = [&] { return gear.Position + gear.Size * (Align::Centre - gear.Pivot); };
+    ASSERT_EQ(gear.AnchorMin, Align::TopRight);
+    EXPECT_EQ(centre(), Vec2(-58, -42));
+    EXPECT_EQ(gear.Size, Vec2(82, 82));
+    EXPECT_TRUE(gear.Get<Image>()->Picture);
+    EXPECT_FALSE(Shows("⚙"));
+
+    GoTo("Main");
+    EXPECT_EQ(centre(), Vec2(-99.25f, -83.25f));
+    EXPECT_EQ(gear.Size, Vec2(82.5f, 82.5f));
+}
+
 TEST_F(SettingsMenu, PausesOnlyGamesAndASecondOpenDoesNotFreezeThem) {
     OpenIn("Main");
     EXPECT_EQ(Time::Scale(), 1);

@@ -54,7 +54,6 @@ void SettingsMenuUI::EnsureRuntimeUi() {
     disabledColor = {0.16f, 0.14f, 0.12f, 0.92f};
 
     openButton = CreateRuntimeButton(Object(), "BtnOpenSettings", "⚙", 24, RuntimeButtonStyle::Setting);
-    openButton->Object().Place(Align::TopRight, Align::Centre, {-58, -42}, {82, 82});
     openButton->Object().Add<FloatingWidget>();
 
     // The backdrop lies over the gear, and takes every tap that misses the window.
@@ -63,8 +62,10 @@ void SettingsMenuUI::EnsureRuntimeUi() {
     windowShadow->TakesHits = false;
     BuildWindow();
 
-    // The first scene has no skin of its own, and is not to show bare rectangles.
+    // The first scene has no skin of its own, and is not to show bare rectangles. Its gear takes the hub's picture
+    // but keeps the place it was built at.
     ApplyMainSettingsVisuals("Main");
+    openButton->Object().Place(Align::TopRight, Align::Centre, {-58, -42}, {82, 82});
 }
 
 void SettingsMenuUI::BuildWindow() {
