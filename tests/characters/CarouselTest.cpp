@@ -35,7 +35,7 @@ TEST_F(Carousel, OpensOnTheSelectionAndFollowsSwipesAndTapsAroundTheRing) {
     StartCharacters();
     Selection().SelectCharacter("Bear_Female");
     Open();
-    for (const auto& [pixels, centred] : {std::pair(-30, "Bear_Female"), {-70, "Tiger_Male"}, {600, "Bear_Female"}}) {
+    for (const auto& [pixels, centred] : {std::pair(-39, "Bear_Female"), {-40, "Tiger_Male"}, {600, "Bear_Female"}}) {
         Swipe(pixels);
         EXPECT_EQ(Centred(), centred);
         EXPECT_EQ(Selection().SelectedCharacterId(), centred);

@@ -97,7 +97,8 @@ void BattleCharacterCircularCarousel::OnDragBegin(PointerEvent& pointer) {
     if (buttons.empty()) return;
     isDragging = true;
     isSnapping = false;
-    dragStartX = pointer.Position.X;
+    // The drag begins only once the pointer has left the engine's dead zone, and a swipe counts from the press.
+    dragStartX = pointer.PressPosition.X;
     dragCurrentOffsetPixels = 0;
 }
 
