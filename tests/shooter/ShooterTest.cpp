@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "hub/settings/SettingsMenuUI.h"
 #include "shooter/GameManager.h"
 #include "shooter/LevelManager.h"
 #include "shooter/ObjectPool.h"
@@ -154,6 +155,25 @@ TEST_F(Shooter, TheShipFollowsOnlyAPressAtItsTopSpeedAndStaysInView) {
     RunFor(1.5f);
     EXPECT_NEAR(Ship().Position.X, Camera::Main()->View().Min.X + 0.55f, 0.01f);
     EXPECT_NEAR(Ship().Rotation, 90, 3);
+}
+
+TEST_F(Shooter, APressOnTheGearOrInItsWindowLeavesTheShipAlone) {
+    Start();
+    DadaradAdid::SettingsMenuUI::BootstrapRuntimeInstance();
+    Scenes::Find<DadaradAdid::SettingsMenuUI>()->pauseGameWhenOpened = false;
+    Step();
+    for (const char* target : {"BtnOpenSettings", "Window", "BtnClose"}) {
+        const Vec2 spot = Player::Aim(target);
+        Input::Post({InputEvent::Kind::PointerDown, spot});
+        RunFor(0.5f);
+        Input::Post({InputEvent::Kind::PointerUp, spot});
+        Step(2);
+        EXPECT_EQ(Ship().Position, Vec2()) << target;
+    }
+
+    Input::Post({InputEvent::Kind::PointerDown, {0, 360}});
+    RunFor(0.5f);
+    EXPECT_LT(Ship().Position.X, -1);
 }
 
 TEST_F(Shooter, AShakeHoldsStillInAPauseAndEndsWhereItBegan) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Interaction.h"
 
 namespace Tavelorin::ZadoVadadadi {
 namespace {
@@ -30,6 +31,8 @@ void PlayerController::OnUpdate() {
 void PlayerController::ReadPointer() {
     const Camera* camera = worldCamera ? worldCamera.Get() : Camera::Main();
     if (!camera || (requirePressToFollow && !Input::IsPointerHeld())) return;
+    // A finger held on the gear, a button or a window is meant for them, not for the ship.
+    if (Input::IsPointerHeld() && Interaction::TookLastPress()) return;
     const Box field = camera->View().Inset(Edges::All(screenPadding));
     const Vec2 pointer = camera->ScreenToWorld(Input::PointerPosition());
     targetPosition = {Clamp(pointer.X, field.Min.X, field.Max.X), Clamp(pointer.Y, field.Min.Y, field.Max.Y)};
