@@ -91,6 +91,19 @@ TEST_F(ProfileSetupTest, EachRegistrationStepHoldsThePlayerUntilItsInputIsSound)
     EXPECT_TRUE(ButtonNamed("ContinueButton").Interactable);
 }
 
+TEST_F(ProfileSetupTest, RememberProfileTurnsFromItsBoxItsLabelOrAnywhereOnItsRow) {
+    OpenSetup();
+    const Toggle& remember = *Scenes::FindObject("RememberProfileToggle")->Get<Toggle>();
+    ASSERT_TRUE(remember.IsOn());
+    Tap("Remember Profile");
+    EXPECT_FALSE(remember.IsOn());
+    const Box row = remember.Object().WorldBounds();
+    GetPlayer().TapAt(row.PointAt({0.95f, 0.5f}));
+    EXPECT_TRUE(remember.IsOn());
+    Tap("RememberProfileToggle/Box");
+    EXPECT_FALSE(remember.IsOn());
+}
+
 TEST_F(ProfileSetupTest, ASlotIsEnteredRefusedOrFilledAccordingToItsState) {
     OpenSlots();
     EXPECT_TRUE(Shows("2\n<b>Mira</b>"));

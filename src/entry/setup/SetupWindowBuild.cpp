@@ -99,6 +99,8 @@ Image& CreateSlotAvatarImage(SceneObject& parent, std::string name) {
 
 Toggle& CreateToggle(SceneObject& parent, std::string name) {
     SceneObject& object = parent.CreateChild(std::move(name));
+    // A clear plate under the box and the label, so that a tap anywhere on the row turns the toggle.
+    object.Add<Image>().Tint = Color::Clear;
     Image& box = AddImage(object, "Box", BoxColor);
     box.Object().Place(Align::Left, {}, {40, 40});
     ApplyPlate(box);
