@@ -103,7 +103,9 @@ private:
     void ForgetSlot(const std::string& corvethId, int slotIndex);
 
     RoutineOf<Exchange> SendProfileRequest(std::string_view path, std::string json, Errors errors, User user);
-    void Accept(const ServerProfileResponse& reply);
+    /// The choice decides whether the token is kept.
+    Routine RestoreServerProfile(GameLanguage language, bool rememberProfile);
+    void Accept(const ServerProfileResponse& reply, bool rememberProfile);
     void SignIn(const ServerProfileResponse& reply, const AccountCredentials& credentials, bool rememberProfile);
     void StoreSlots(const ServerProfileResponse& reply);
 

@@ -79,6 +79,10 @@ RoutineOf<ProfileService::Exchange> ProfileService::SendProfileRequest(std::stri
 }
 
 Routine ProfileService::LoadOrCreateServerProfile(GameLanguage language) {
+    co_await RestoreServerProfile(language, AccountIdentity::ShouldRememberProfile());
+}
+
+Routine ProfileService::RestoreServerProfile(GameLanguage language, bool rememberProfile) {
     constexpr std::string_view Path = "/profiles/bootstrap";
     Exchange exchange = co_await SendProfileRequest(Path, BootstrapBody(language), Errors::Silent, User::Required);
     const bool stale = IsProfileNotFoundError(exchange.Result.Message);
@@ -88,7 +92,7 @@ Routine ProfileService::LoadOrCreateServerProfile(GameLanguage language) {
     }
     if (!exchange.Result.Ok) co_return;
 
-    Accept(exchange.Reply);
+    Accept(exchange.Reply, rememberProfile);
     if (stale)
         Log::Info("[ProfileService] Server profile recreated after stale session");
     else
@@ -110,8 +114,11 @@ RoutineOf<AccountResult> ProfileService::CompleteProfileOnServer(ProfileRegistra
     }
     if (IsProfileNotFoundError(exchange.Result.Message)) {
         AccountIdentity::ClearServerIdentityPrefs();
-        co_await LoadOrCreateServerProfile(language);
+        // The retry needs the new identity's token whenever the player asked to be remembered, but the token
+        // outlives a failure only where the stored choice lets one be kept.
+        co_await RestoreServerProfile(language, rememberProfile);
         if (currentProfile) exchange = co_await send(path, Errors::Logged);
+        if (!exchange.Result.Ok && !AccountIdentity::ShouldRememberProfile()) AccountIdentity::ClearSessionToken();
     }
 
     if (exchange.Result.Ok) SignIn(exchange.Reply, registration.Credentials, rememberProfile);
@@ -153,16 +160,16 @@ RoutineOf<AccountResult> ProfileService::DeleteProfileSlotOnServer(AccountCreden
     co_return exchange.Result;
 }
 
-void ProfileService::Accept(const ServerProfileResponse& reply) {
+void ProfileService::Accept(const ServerProfileResponse& reply, bool rememberProfile) {
     ApplyServerUser(*reply.user);
-    AccountIdentity::StoreSessionToken(reply.token);
+    AccountIdentity::StoreSessionToken(reply.token, rememberProfile);
 }
 
 /// The choice to be remembered takes effect only now, since no erases files and a failed attempt must cost nothing.
 void ProfileService::SignIn(const ServerProfileResponse& reply, const AccountCredentials& credentials,
                             bool rememberProfile) {
     SetRememberProfile(rememberProfile);
-    Accept(reply);
+    Accept(reply, rememberProfile);
     AccountIdentity::StoreRememberedAccount(credentials);
 }
 

@@ -122,7 +122,7 @@ TEST_F(ProfileServiceTest, ARecordThatCannotBeKeptIsSetAsideInsteadOfErased) {
 TEST_F(ProfileServiceTest, ANewResetIdWipesTheDeviceOnce) {
     SignInLocally("Mira", 1);
     SignInLocally("Oren", 2);
-    AccountIdentity::StoreSessionToken("token");
+    AccountIdentity::StoreSessionToken("token", true);
     AccountIdentity::StoreRememberedAccount({"a@b.c", "secret"});
     const std::string device = AccountIdentity::GetOrCreateDeviceId();
     EXPECT_THAT(device, MatchesRegex("[0-9a-f]{32}:profiles_reset_20260422_onboarding_v1"));
@@ -290,7 +290,7 @@ TEST_F(AccountRequestTest, RegistrationFallsBackToTheOlderRouteWithTheSameBody) 
 
 TEST_F(AccountRequestTest, AStaleTokenIsReplacedOnceAndTheRegistrationSentAgain) {
     SignInLocally();
-    AccountIdentity::StoreSessionToken("stale");
+    AccountIdentity::StoreSessionToken("stale", true);
     server.Answer("/profiles/register", R"({"error": "Profile not found"})", 400);
     server.Answer("/profiles/bootstrap", UserReply);
     EXPECT_EQ(Register(true).Message, "Profile not found");
@@ -301,9 +301,28 @@ TEST_F(AccountRequestTest, AStaleTokenIsReplacedOnceAndTheRegistrationSentAgain)
     EXPECT_THAT(requests[1].Body, HasSubstr(R"("token":"fresh")"));
 }
 
+TEST_F(AccountRequestTest, TheRetryCarriesTheNewTokenAsTheToggleSaysAndAFailureKeepsNothingElse) {
+    // Whether the device had been told not to remember before, the toggle, the retry's token, the token left.
+    const std::tuple<bool, bool, std::string, std::string> cases[] = {
+        {false, true, "guest", "guest"}, {false, false, "", ""}, {true, true, "guest", ""}};
+    server.Answer("/profiles/register", R"({"error": "PROFILE NOT FOUND"})", 400);
+    server.Answer("/profiles/bootstrap", R"({"success": true, "token": "guest", "user": {"id": 0, "isGuest": true}})");
+    for (size_t sent = 0; const auto& [toldNotTo, remember, retryToken, tokenLeft] : cases) {
+        Service().Logout();
+        if (!toldNotTo) Preferences::Delete("tavelorin_remember_profile");
+        EXPECT_FALSE(Register(remember).Ok);
+
+        const auto requests = server.Requests("/profiles/register");
+        ASSERT_EQ(requests.size(), sent += 2);
+        EXPECT_THAT(requests.back().Body, HasSubstr(R"("token":")" + retryToken + '"')) << remember;
+        EXPECT_EQ(GameServer::GetSessionToken(), tokenLeft) << remember;
+        EXPECT_FALSE(Service().HasProfile() || Service().HasRememberedAccount());
+    }
+}
+
 TEST_F(AccountRequestTest, ARestoreWithAStaleTokenAsksOnceMoreWithoutIt) {
     SignInLocally();
-    AccountIdentity::StoreSessionToken("stale");
+    AccountIdentity::StoreSessionToken("stale", true);
     server.Answer("/profiles/bootstrap", R"({"error": "PROFILE NOT FOUND"})");
     Run(Service().LoadOrCreateServerProfile(GameLanguage::Russian));
 
@@ -315,7 +334,7 @@ TEST_F(AccountRequestTest, ARestoreWithAStaleTokenAsksOnceMoreWithoutIt) {
 
 TEST_F(AccountRequestTest, AFailedLoginGivesItsReasonAndCostsNothing) {
     SignInLocally();
-    AccountIdentity::StoreSessionToken("token");
+    AccountIdentity::StoreSessionToken("token", true);
     const std::tuple<std::string, int, std::string> cases[] = {
         {"", 200, "Server profile response was empty."},
         {R"({"success": true})", 200, "Server profile response was empty."},
@@ -335,7 +354,7 @@ TEST_F(AccountRequestTest, AFailedLoginGivesItsReasonAndCostsNothing) {
 
 TEST_F(AccountRequestTest, APlayerWhoIsNotRememberedSendsAndLeavesNoToken) {
     SignInLocally();
-    AccountIdentity::StoreSessionToken("token");
+    AccountIdentity::StoreSessionToken("token", true);
     server.Answer("/profiles/register", UserReply);
     ASSERT_TRUE(Register(false).Ok);
     EXPECT_THAT(server.Requests("/profiles/register").at(0).Body, HasSubstr(R"("token":"")"));

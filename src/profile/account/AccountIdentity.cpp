@@ -62,8 +62,8 @@ void StoreRememberChoice(bool remember) {
     Preferences::Save();
 }
 
-void StoreSessionToken(std::string_view token) {
-    if (!IsBlank(token) && ShouldRememberProfile()) StoreText(GameServer::KeySessionToken, token);
+void StoreSessionToken(std::string_view token, bool remember) {
+    if (!IsBlank(token) && remember) StoreText(GameServer::KeySessionToken, token);
 }
 
 void StoreRememberedAccount(const AccountCredentials& credentials) {

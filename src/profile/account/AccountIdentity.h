@@ -26,7 +26,9 @@ bool ShouldRememberProfile();
 /// No also forgets the token and the login.
 void StoreRememberChoice(bool remember);
 
-void StoreSessionToken(std::string_view token);
+/// The token is kept only for a player who wants to be remembered. An account operation passes the choice it was
+/// given, which it stores only once it succeeds.
+void StoreSessionToken(std::string_view token, bool remember);
 void StoreRememberedAccount(const AccountCredentials& credentials);
 std::optional<AccountCredentials> TryGetRememberedAccountCredentials();
 
