@@ -1,6 +1,9 @@
 #include "support/RawPeer.h"
+#include "support/Watchdog.h"
 
 #include <deque>
+#include <fmt/format.h>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -50,9 +53,10 @@ class Udp : public testing::Test {
 protected:
     RawPeer& Call() { return clients.emplace_back(RawPeer::Calling(server.Endpoint->LocalPort())); }
 
-    void PollUntil(const std::function<bool()>& condition) {
+    /// `what` completes "gave up waiting for".
+    void PollUntil(std::string_view what, const std::function<bool()>& condition) {
         for (int round = 0; !condition(); ++round) {
-            if (round == 30'000) throw std::runtime_error("gave up waiting");
+            if (round == 30'000) throw std::runtime_error(fmt::format("gave up waiting for {}", what));
             for (RawPeer& client : clients) client.Poll();
             if (server.Endpoint) server.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -66,30 +70,30 @@ protected:
 TEST_F(Udp, AFullServerTakesTheNextCallerUnderANewId) {
     constexpr int Full = UdpEndpoint::MaxConnections;
     for (int caller = 0; caller < Full; ++caller) Call();
-    PollUntil([&] { return server.Opened.size() == Full; });
+    PollUntil("a full server", [&] { return server.Opened.size() == Full; });
 
     // The server has seen the extra call by the time it hears what was sent after it.
     RawPeer& extra = Call();
     extra.Poll();
     clients.front().Send(RealtimeMessage{});
-    PollUntil([&] { return !server.Heard.empty(); });
+    PollUntil("the server to hear a message", [&] { return !server.Heard.empty(); });
     extra.Poll();
     EXPECT_TRUE(extra.Opened.empty());
 
     clients.pop_front();
-    PollUntil([&] { return server.Opened.size() > Full; });
+    PollUntil("the extra caller to be let in", [&] { return server.Opened.size() > Full; });
     EXPECT_EQ(server.Closed.size(), 1u);
     EXPECT_EQ(server.Opened.back(), Full);
 }
 
 TEST_F(Udp, OnlyAConnectionThatFallsTooFarBehindIsDropped) {
     const RawPeer& client = Call();
-    PollUntil([&] { return !server.Opened.empty(); });
+    PollUntil("a connection", [&] { return !server.Opened.empty(); });
 
     constexpr std::size_t Batch = 128;
     for (std::size_t sent = Batch; sent <= UdpEndpoint::MaxQueuedPackets + Batch; sent += Batch) {
         for (std::size_t packet = 0; packet < Batch; ++packet) server.Send(RealtimeMessage{});
-        PollUntil([&] { return client.Heard.size() == sent; });
+        PollUntil(fmt::format("the client to hear {} messages", sent), [&] { return client.Heard.size() == sent; });
     }
     EXPECT_TRUE(server.Lost.empty());
 
@@ -99,11 +103,23 @@ TEST_F(Udp, OnlyAConnectionThatFallsTooFarBehindIsDropped) {
 }
 
 TEST_F(Udp, AHostNameIsLookedUpWhileThePollsGoOn) {
+    const Watchdog watchdog(120);
+    // The names are answered only once a caller by address has been let in meanwhile.
+    std::promise<void> answer;
+    const HostLookup lookUp = [answered = answer.get_future().share()](const std::string& name) {
+        answered.wait();
+        return name == "lantern.test" ? std::optional(htonl(INADDR_LOOPBACK)) : std::nullopt;
+    };
     const std::uint16_t port = server.Endpoint->LocalPort();
-    const RawPeer& named = clients.emplace_back(RawPeer{UdpEndpoint::Connect("localhost", port)});
-    // The resolver refuses this one without asking anybody.
-    const RawPeer& misnamed = clients.emplace_back(RawPeer{UdpEndpoint::Connect("no..name", port)});
-    PollUntil([&] { return !named.Opened.empty() && !misnamed.Lost.empty(); });
+    const RawPeer& named = clients.emplace_back(RawPeer{UdpEndpoint::Connect("lantern.test", port, lookUp)});
+    const RawPeer& misnamed = clients.emplace_back(RawPeer{UdpEndpoint::Connect("nowhere.test", port, lookUp)});
+    Call();
+    PollUntil("a caller by address", [&] { return !server.Opened.empty(); });
+    EXPECT_TRUE(named.Opened.empty() && misnamed.Lost.empty());
+
+    answer.set_value();
+    PollUntil("the named caller to be let in and the misnamed one to be told",
+              [&] { return !named.Opened.empty() && !misnamed.Lost.empty(); });
     EXPECT_TRUE(misnamed.Opened.empty());
 }
 
@@ -116,11 +132,11 @@ TEST_F(Udp, AnEndpointForThisMachineHoldsItsPortOnTheLoopbackAddressOnly) {
 
 TEST_F(Udp, AnEndpointGivesNoticeWhenItGoesDown) {
     const RawPeer& client = Call();
-    PollUntil([&] { return !server.Opened.empty(); });
+    PollUntil("a connection", [&] { return !server.Opened.empty(); });
     EXPECT_EQ(UdpEndpoint::Listen(server.Endpoint->LocalPort(), Reach::ThisMachine), nullptr);
 
     server.Endpoint.reset();
-    PollUntil([&] { return !client.Closed.empty() || !client.Lost.empty(); });
+    PollUntil("the client to hear of the end", [&] { return !client.Closed.empty() || !client.Lost.empty(); });
     EXPECT_THAT(client.Closed, ElementsAre(0));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <gmock/gmock.h>
+#include <source_location>
 
 namespace Tavelorin {
 
@@ -30,8 +31,11 @@ protected:
     virtual Player& GetPlayer() = 0;
     void Step(int frames = 1) { GetPlayer().Step(frames); }
     void RunFor(float seconds) { GetPlayer().RunFor(seconds); }
-    void RunUntil(const std::function<bool()>& condition, float patience = Player::Patience) {
-        GetPlayer().RunUntil(condition, "a condition", patience);
+    /// A wait that gives up names the line that asked for it.
+    void RunUntil(const std::function<bool()>& condition, float patience = Player::Patience,
+                  std::source_location caller = std::source_location::current()) {
+        const std::string file = std::filesystem::path(caller.file_name()).filename();
+        GetPlayer().RunUntil(condition, fmt::format("the condition at {}:{}", file, caller.line()), patience);
     }
     void Tap(std::string_view target) { GetPlayer().Tap(target); }
     void Tap(SceneObject& target) { GetPlayer().Tap(target); }

@@ -24,11 +24,16 @@ ENetAddress LocalAddress(Reach reach, std::uint16_t port) {
     return {reach == Reach::ThisMachine ? htonl(INADDR_LOOPBACK) : ENET_HOST_ANY, port};
 }
 
+std::optional<std::uint32_t> AskTheSystem(const std::string& name) {
+    ENetAddress address{ENET_HOST_ANY, 0};
+    return enet_address_set_host(&address, name.c_str()) == 0 ? std::optional(address.host) : std::nullopt;
+}
+
 /// A lookup cannot be called off, so nobody ever waits for its thread.
-std::future<std::optional<ENetAddress>> LookUp(const std::string& name, std::uint16_t port) {
-    std::packaged_task lookup([name, port] {
-        ENetAddress address{ENET_HOST_ANY, port};
-        return enet_address_set_host(&address, name.c_str()) == 0 ? std::optional(address) : std::nullopt;
+std::future<std::optional<ENetAddress>> LookUp(HostLookup lookUp, std::string name, std::uint16_t port) {
+    std::packaged_task lookup([lookUp = std::move(lookUp), name = std::move(name), port] {
+        const std::optional<std::uint32_t> host = lookUp(name);
+        return host ? std::optional(ENetAddress{*host, port}) : std::nullopt;
     });
     auto result = lookup.get_future();
     std::thread(std::move(lookup)).detach();
@@ -103,7 +108,7 @@ std::unique_ptr<UdpEndpoint> UdpEndpoint::Listen(std::uint16_t port, Reach reach
     return std::unique_ptr<UdpEndpoint>(state->Host ? new UdpEndpoint(std::move(state)) : nullptr);
 }
 
-std::unique_ptr<UdpEndpoint> UdpEndpoint::Connect(const std::string& address, std::uint16_t port) {
+std::unique_ptr<UdpEndpoint> UdpEndpoint::Connect(const std::string& address, std::uint16_t port, HostLookup lookUp) {
     ENetAddress remote{ENET_HOST_ANY, port};
     const bool numeric = enet_address_set_host_ip(&remote, address.c_str()) == 0;
     const bool near = numeric ? ntohl(remote.host) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET : address == "localhost";
@@ -113,7 +118,7 @@ std::unique_ptr<UdpEndpoint> UdpEndpoint::Connect(const std::string& address, st
     if (numeric)
         state->Call(remote);
     else
-        state->Lookup = LookUp(address, port);
+        state->Lookup = LookUp(lookUp ? std::move(lookUp) : AskTheSystem, address, port);
     return std::unique_ptr<UdpEndpoint>(new UdpEndpoint(std::move(state)));
 }
 

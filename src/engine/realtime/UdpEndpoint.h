@@ -2,7 +2,9 @@
 
 #include "engine/realtime/Bytes.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Tavelorin {
 
@@ -29,6 +31,9 @@ struct UdpEvent {
     Bytes Packet;
 };
 
+/// Turns a host name into an IPv4 address in network byte order, or none when it names no machine. It may block.
+using HostLookup = std::function<std::optional<std::uint32_t>(const std::string& name)>;
+
 /// A UDP socket that carries reliable, ordered packets over connections. It works only while it is polled. When it is
 /// destroyed it tells whoever is connected.
 class UdpEndpoint {
@@ -40,7 +45,8 @@ public:
     /// Port 0 takes a free one. Null when the port cannot be had.
     static std::unique_ptr<UdpEndpoint> Listen(std::uint16_t port, Reach reach);
     /// Never blocks: a host name is looked up on another thread, and the rest happens in `Poll`. Null without a socket.
-    static std::unique_ptr<UdpEndpoint> Connect(const std::string& address, std::uint16_t port);
+    /// Without a lookup the system's resolver is asked.
+    static std::unique_ptr<UdpEndpoint> Connect(const std::string& address, std::uint16_t port, HostLookup lookUp = {});
 
     ~UdpEndpoint();
 
