@@ -59,6 +59,22 @@ TEST_F(Program, ShutsDownCleanlyOnASignal) {
     }
 }
 
+TEST_F(Program, TheDriverPlaysInAFolderOfItsOwnThatGoesWithIt) {
+    const std::filesystem::path players = DataFolder() / "players", scratch = DataFolder() / "scratch";
+    std::filesystem::create_directory(scratch);
+    ChildProcess driver({"env", "XDG_DATA_HOME=" + players.string(), "TMPDIR=" + scratch.string(),
+                         ChildProcess::Ours("tavelorin-drive")});
+    driver.Write("signin Mira\ndump\n");
+    for (std::string line; !(line = driver.ReadLine()).starts_with('{');) ADD_FAILURE() << line;
+
+    const std::vector<std::filesystem::directory_entry> made{std::filesystem::directory_iterator(scratch), {}};
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(made[0].path() / "server"));
+    EXPECT_EQ(driver.Finish(), 0) << driver.Output();
+    EXPECT_TRUE(std::filesystem::is_empty(scratch));
+    EXPECT_FALSE(std::filesystem::exists(players));
+}
+
 TEST_F(Program, TakesRealClicksInARealWindow) {
     // The driver finds the button; the same spot is then clicked from outside.
     options.Game = {.DataFolder = DataFolder() / "rehearsal", .WindowSize = {800, 360}};

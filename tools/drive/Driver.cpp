@@ -102,7 +102,9 @@ Driver::Driver(const DriverOptions& options, Ticks startTime) : monkeySeed(optio
     Time::Reset();
     if (!options.Realtime) Clock::SetSource([startTime] { return startTime + Time::Frame() * TicksPerSecond / 60; });
     Platform::SetAddressOpener([](const std::string&) {});
-    application.emplace(options.Game, DisplayMode::Offscreen, options.Seed);
+    DadaradAdid::Options game = options.Game;
+    if (game.DataFolder.empty()) game.DataFolder = scratchFolder.emplace().Path();
+    application.emplace(game, DisplayMode::Offscreen, options.Seed);
     player.emplace(application->GetEngine(), options.Realtime ? Player::Pace::WallClock : Player::Pace::Simulated);
     player->Step();
     using namespace DadaradAdid::Multiplayer;

@@ -2,11 +2,14 @@
 
 #include "app/Application.h"
 #include "drive/Player.h"
+#include "drive/TempFolder.h"
 #include "engine/core/Clock.h"
 
 namespace Tavelorin {
 
 struct DriverOptions {
+    /// Without a data folder the driver plays in a temporary one, which goes when it ends: a run never touches a
+    /// player's own.
     DadaradAdid::Options Game;
     std::uint64_t Seed = 1;
     bool Realtime = false;
@@ -43,6 +46,7 @@ private:
     static std::span<const Command> Commands();
 
     std::uint64_t monkeySeed;
+    std::optional<TempFolder> scratchFolder;
     std::optional<DadaradAdid::Application> application;
     std::optional<Player> player;
 };

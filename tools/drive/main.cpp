@@ -9,6 +9,9 @@ int main(int count, char** arguments) {
     DriverOptions options;
     CLI::App parser("Plays Tavelorin without a display.", "tavelorin-drive");
     DeclareOptions(parser, options.Game);
+    parser.get_option("--data-dir")
+        ->description("Where profile, settings and logs live (default: a new temporary "
+                      "folder, deleted at the end)");
     parser.add_option("--seed", options.Seed, "Of the game's luck and the monkey (default: 1)");
     parser.add_flag("--realtime", options.Realtime, "Follow the wall clock, for two programs playing each other");
     parser
