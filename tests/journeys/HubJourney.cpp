@@ -62,7 +62,7 @@ TEST_F(HubJourney, GoldIsConservedAcrossTheVaultAndARestart) {
     EXPECT_EQ(Wallet().IxAltin, 650);
 }
 
-TEST_F(HubJourney, TheCalendarPaysOnceADayAndBlocksOnAClockSetBack) {
+TEST_F(HubJourney, TheCalendarPaysOnceADayAndBlocksWhileTheClockIsSetBack) {
     const Ticks firstDay = startTime;
     Play(R"(
         signin Mira
@@ -82,6 +82,9 @@ TEST_F(HubJourney, TheCalendarPaysOnceADayAndBlocksOnAClockSetBack) {
     Play("tap WeeklyRewardButton");
     EXPECT_TRUE(Shows("Time error detected"));
     EXPECT_FALSE(IsUsable("AdButton"));
+
+    RestartAt(firstDay + 2 * TicksPerDay);
+    EXPECT_FALSE(Shows("Time Error"));
 }
 
 TEST_F(HubJourney, TheShopsGiftsAreExchangedAtTheBank) {

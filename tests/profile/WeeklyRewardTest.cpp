@@ -57,20 +57,39 @@ TEST_F(WeeklyRewardTest, ANewWeekOpensTheDayAfterTheSeventhClaim) {
     EXPECT_TRUE(CanClaimToday(&profile));
 }
 
-TEST_F(WeeklyRewardTest, AClockMovedTooFarBlocksEvenAfterItIsPutRight) {
-    const std::pair<Ticks, bool> jumps[] = {{-3 * TicksPerMinute, false},
-                                            {-3 * TicksPerMinute - 1, true},
-                                            {30 * TicksPerDay, false},
-                                            {30 * TicksPerDay + 1, true}};
-    for (const auto& [jump, blocks] : jumps) {
+TEST_F(WeeklyRewardTest, AClockSetBackBlocksUntilItIsPastTheLastSeenTimeAgain) {
+    for (const Ticks back : {3 * TicksPerMinute, 3 * TicksPerMinute + 1, 4 * TicksPerMinute, 2 * TicksPerDay}) {
         ForceResetCycle(&profile);
-        now += jump;
-        EXPECT_EQ(IsTimeBlocked(&profile), blocks) << jump;
-        if (blocks) now -= jump;
-        EXPECT_EQ(ClaimFree(&profile), !blocks) << jump;
+        const bool blocks = back > TimeService::BackwardTolerance;
+        now -= back;
+        EXPECT_EQ(IsTimeBlocked(&profile), blocks) << back;
+        now += back - 1;
+        EXPECT_EQ(ClaimFree(&profile), !blocks) << back;
+        now += 1;
+        EXPECT_FALSE(IsTimeBlocked(&profile)) << back;
+        EXPECT_EQ(ClaimFree(&profile), blocks) << back;
     }
-    TimeService::ClearTimeCheatFlag(profile.WeeklyReward);
-    EXPECT_TRUE(CanClaimToday(&profile));
+}
+
+TEST_F(WeeklyRewardTest, AReturnAfterMoreThanThirtyDaysStartsANewCycle) {
+    for (const Ticks away : {30 * TicksPerDay, 30 * TicksPerDay + 1}) {
+        ForceResetCycle(&profile);
+        ASSERT_TRUE(ClaimFree(&profile));
+        now += away;
+        EXPECT_FALSE(IsTimeBlocked(&profile)) << away;
+        EXPECT_EQ(GetCurrentDayNumber(&profile), away > TimeService::ForwardSuspiciousJump ? 1 : 2) << away;
+        EXPECT_TRUE(ClaimFree(&profile)) << away;
+    }
+}
+
+TEST_F(WeeklyRewardTest, ACalendarBlockedForGoodOpensAgain) {
+    const Ticks stillAhead = now + TimeService::BackwardTolerance;
+    for (const Ticks lastSeen : {now - TicksPerDay, now - 40 * TicksPerDay, stillAhead}) {
+        ForceResetCycle(&profile);
+        profile.WeeklyReward.LastSeenUtcTicks = lastSeen;
+        profile.WeeklyReward.TimeCheatDetected = true;
+        EXPECT_EQ(CanClaimToday(&profile), lastSeen != stillAhead) << lastSeen;
+    }
 }
 
 TEST_F(WeeklyRewardTest, NoProfileIsBlockedOnDayOne) {

@@ -17,13 +17,14 @@ int GetUtcDayNumberNow() { return GetUtcDayNumber(GetUtcNow()); }
 bool ValidateAndUpdate(WeeklyRewardData& data) {
     data.EnsureValid();
     const Ticks now = GetUtcNowTicks();
-    if (data.LastSeenUtcTicks > 0) {
-        const Ticks elapsed = now - data.LastSeenUtcTicks;
-        if (elapsed < -BackwardTolerance || elapsed > ForwardSuspiciousJump) {
-            data.TimeCheatDetected = true;
-            return false;
-        }
+    const Ticks elapsed = data.LastSeenUtcTicks > 0 ? now - data.LastSeenUtcTicks : 0;
+    if (elapsed < -BackwardTolerance) data.TimeCheatDetected = true;
+    if (data.TimeCheatDetected && elapsed < 0) return false;
+    if (elapsed > ForwardSuspiciousJump) {
+        data.ResetCycle(now);
+        return true;
     }
+    data.TimeCheatDetected = false;
     data.LastSeenUtcTicks = now;
     return true;
 }

@@ -16,8 +16,9 @@ DateTime TicksToUtc(Ticks ticks);
 int GetUtcDayNumber(const DateTime& utcTime);
 int GetUtcDayNumberNow();
 
-/// Accepts the present time as the last seen one, or, when it is too far from that, sets the block and answers false.
-/// An accepted time never lifts the block.
+/// Accepts the present time as the last seen one, and answers whether the calendar may pay now. A clock set back by
+/// more than the tolerance blocks it until the clock has passed the last seen time again. A return after more than the
+/// suspicious jump starts a new cycle.
 bool ValidateAndUpdate(WeeklyRewardData& data);
 bool IsTimeCheatDetected(const WeeklyRewardData& data);
 void ClearTimeCheatFlag(WeeklyRewardData& data);
