@@ -6,11 +6,24 @@
 #include "engine/storage/Json.h"
 #include "profile/PlayerProfile.h"
 
+#include <fmt/ranges.h>
+
 namespace Tavelorin::DadaradAdid {
 namespace {
 
 constexpr std::string_view FileName = "profile.json";
 constexpr std::string_view KeptFolder = "profiles";
+
+/// One line for the fields that hold something else, which the next save drops, and one for those that are missing.
+void LogSkipped(const std::vector<JsonSkip>& skipped) {
+    std::vector<std::string_view> mistyped, missing;
+    for (const JsonSkip& skip : skipped) (skip.Mistyped ? mistyped : missing).push_back(skip.Member);
+    if (!mistyped.empty())
+        Log::Warning("[LocalProfileStorage] Read as their defaults, since they hold the wrong type: {}",
+                     fmt::join(mistyped, ", "));
+    if (!missing.empty())
+        Log::Info("[LocalProfileStorage] Missing, and read as their defaults: {}", fmt::join(missing, ", "));
+}
 
 std::unique_ptr<PlayerProfile> Read(const Files::Path& name) {
     std::error_code error;
@@ -20,8 +33,12 @@ std::unique_ptr<PlayerProfile> Read(const Files::Path& name) {
         return nullptr;
     }
 
-    const auto parsed = ParseJson<PlayerProfile>(*text);
-    if (parsed) return std::make_unique<PlayerProfile>(*parsed);
+    std::vector<JsonSkip> skipped;
+    const auto parsed = ParseJsonForgiving<PlayerProfile>(*text, skipped);
+    if (parsed) {
+        LogSkipped(skipped);
+        return std::make_unique<PlayerProfile>(*parsed);
+    }
     if (IsBlank(*text))
         Log::Warning("[LocalProfileStorage] Load failed: profile file is empty.");
     else if (parsed.Error.empty())
@@ -72,8 +89,10 @@ std::unique_ptr<PlayerProfile> LocalProfileStorage::Load() const {
 
 void LocalProfileStorage::SetAside() const {
     if (!Exists()) return;
-    if (const auto error = Files::SetAside(name))
+    if (Files::Path copy; const auto error = Files::SetAside(name, copy))
         Log::Error("[LocalProfileStorage] Setting the file aside failed: {}", error.message());
+    else
+        Log::Warning("[LocalProfileStorage] The file was set aside as {}", Files::PathOf(copy).string());
 }
 
 void LocalProfileStorage::Delete() const {

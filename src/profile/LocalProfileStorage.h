@@ -25,7 +25,8 @@ public:
     bool Exists() const;
     /// False when the file could not be written; it is then as it was.
     bool Save(const PlayerProfile& profile) const;
-    /// The record as it was written, unrepaired. A file that cannot be read is set aside, safe from the next save.
+    /// The record as it was written, unrepaired. A field that is missing or holds the wrong type keeps the record's
+    /// default and is logged; a file that is not a JSON object is set aside, safe from the next save.
     std::unique_ptr<PlayerProfile> Load() const;
     void Delete() const;
     /// Moves the file to a name that nothing writes to or deletes.

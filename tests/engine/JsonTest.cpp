@@ -72,6 +72,30 @@ TEST(Json, HostileTextsGiveAnErrorThatDoesNotQuoteThem) {
     }
 }
 
+TEST(Json, AForgivingReadKeepsWhatFitsAndListsTheRest) {
+    std::vector<JsonSkip> skipped;
+    const auto save = ParseJsonForgiving<Save>(R"({"name":7,"ticks":5,"done":1,"level":2147483648,)"
+                                               R"("hand":[{"suit":"Wind"},{"suit":2,"weight":1e39}],"slots":{}})",
+                                               skipped);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(ToJson(*save), R"({"name":"","ticks":5,"done":false,"level":1,)"
+                             R"("hand":[{"suit":0,"weight":0.1},{"suit":2,"weight":0.1}],"slots":[]})");
+
+    std::vector<std::pair<std::string, bool>> listed;
+    for (const JsonSkip& skip : skipped) listed.emplace_back(skip.Member, skip.Mistyped);
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, bool>>{{"name", true},
+                                                                 {"done", true},
+                                                                 {"level", true},
+                                                                 {"bonus", false},
+                                                                 {"hand[0].suit", true},
+                                                                 {"hand[0].weight", false},
+                                                                 {"hand[1].weight", true},
+                                                                 {"slots", true}}));
+
+    for (const char* text : {"[]", "7", R"({"name":"x")"})
+        EXPECT_FALSE(ParseJsonForgiving<Save>(text, skipped)) << text;
+}
+
 TEST(Json, WhateverIsWrittenCanBeRead) {
     const Save save{.name = "cut \xd1", .hand = {{Suit::Dots, NAN}}};
     EXPECT_TRUE(ParseJson<Save>(ToJson(save, JsonStyle::Indented)));

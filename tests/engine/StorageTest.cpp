@@ -1,16 +1,19 @@
 #include "drive/TempFolder.h"
+#include "engine/core/Log.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 
 #include <csignal>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 namespace Tavelorin {
 namespace {
 
 using std::filesystem::perms;
+using testing::Contains;
+using testing::HasSubstr;
 
 class Storage : public testing::Test {
 protected:
@@ -73,7 +76,7 @@ TEST_F(Storage, PreferencesSurviveARestart) {
 }
 
 TEST_F(Storage, EveryUnreadablePreferenceFileIsKept) {
-    for (const char* damaged : {R"({"vault": 12)", R"({"vault": 99999999999})"}) {
+    for (const char* damaged : {R"({"vault": 12)", R"(["vault", 12])"}) {
         Files::Write("preferences.json", damaged);
         Preferences::Load();
         EXPECT_FALSE(Preferences::Has("vault"));
@@ -81,7 +84,30 @@ TEST_F(Storage, EveryUnreadablePreferenceFileIsKept) {
         Preferences::Save();
     }
     EXPECT_EQ(Files::Read("preferences.json.unreadable"), R"({"vault": 12)");
-    EXPECT_EQ(Files::Read("preferences.json.unreadable-2"), R"({"vault": 99999999999})");
+    EXPECT_EQ(Files::Read("preferences.json.unreadable-2"), R"(["vault", 12])");
+}
+
+TEST_F(Storage, APreferenceOfNoKnownKindReadsAsItsDefaultAndSparesTheRest) {
+    struct Listener : Entity {
+    } listener;
+    std::vector<std::string> warnings;
+    Log::Written.Add(&listener, [&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Warning) warnings.push_back(message);
+    });
+
+    Files::Write("preferences.json", R"({"token": "abc", "half": 2.5, "flag": true, "huge": 99999999999,
+                                         "none": null, "list": [1], "vault": 12, "name": 3})");
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetString("token"), "abc");
+    EXPECT_EQ(Preferences::GetInt("vault"), 12);
+    for (const char* key : {"half", "flag", "huge", "none", "list"}) EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
+    EXPECT_EQ(Preferences::GetString("name", "Mira"), "Mira");
+    EXPECT_EQ(Preferences::GetString("name", "Mira"), "Mira");
+    EXPECT_FALSE(Files::Exists("preferences.json.unreadable"));
+
+    ASSERT_EQ(warnings.size(), 6u);
+    for (const char* key : {"half", "flag", "huge", "none", "list"}) EXPECT_THAT(warnings, Contains(HasSubstr(key)));
+    EXPECT_THAT(warnings.back(), HasSubstr("\"name\" holds a number"));
 }
 
 TEST_F(Storage, ASecretBelongsToItsDataFolderAndReachesNoFile) {

@@ -14,6 +14,7 @@
 namespace Tavelorin::DadaradAdid {
 namespace {
 
+using testing::Contains;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
@@ -54,13 +55,46 @@ TEST_F(ProfileServiceTest, AnOlderFileIsFilledIn) {
     EXPECT_EQ(Service().Current()->WeeklyReward.Days.size(), 7u);
 }
 
-TEST_F(ProfileServiceTest, AnUnreadableFileIsSetAsideBeforeTheNextSave) {
-    const std::string broken = R"({"Currencies": {"IxAltin": 9000)";
-    Files::Write("profile.json", broken);
-    SignInLocally();
-    EXPECT_EQ(Gold(), 0);
-    EXPECT_EQ(Files::Read("profile.json.unreadable"), broken);
-    EXPECT_THAT(Warnings(), testing::Contains(StartsWith("[LocalProfileStorage] Load failed: ")));
+TEST_F(ProfileServiceTest, AFileThatIsNoRecordIsSetAsideBeforeTheNextSave) {
+    for (const std::string broken : {R"({"Currencies": {"IxAltin": 9000)", R"([{"Currencies": {"IxAltin": 9000}}])"}) {
+        Files::Write("profile.json", broken);
+        RestartGame();
+        SignInLocally();
+        EXPECT_EQ(Gold(), 0);
+        EXPECT_EQ(Files::Read("profile.json.unreadable"), broken);
+        const std::vector<std::string> warnings = TakeWarnings();
+        EXPECT_THAT(warnings, Contains(StartsWith("[LocalProfileStorage] Load failed: ")));
+        EXPECT_THAT(warnings, Contains("[LocalProfileStorage] The file was set aside as " +
+                                       Files::PathOf("profile.json.unreadable").string()));
+        Files::Delete("profile.json.unreadable");
+    }
+}
+
+TEST_F(ProfileServiceTest, AFieldOfTheWrongTypeTakesItsDefaultAndSparesTheRest) {
+    PlayerProfile& profile = SignInLocally();
+    Earn(700);
+    profile.Mahjong.Story.BestScore = 900;
+    profile.Mahjong.Story.TotalScore = 1234;
+    Service().Save();
+    std::string text = *Files::Read("profile.json");
+    for (const auto& [field, wrong] : {std::pair{R"("DisplayName": "Mira")", R"("DisplayName": 5)"},
+                                       {R"("BestScore": 900)", R"("BestScore": 1.5)"},
+                                       {R"("Energy": {)", R"("Energy": [], "Was": {)"}}) {
+        ASSERT_NE(text.find(field), std::string::npos) << field;
+        text.replace(text.find(field), std::string_view(field).size(), wrong);
+    }
+    Files::Write("profile.json", text);
+    TakeWarnings();
+
+    RestartGame();
+    EXPECT_EQ(Gold(), 700);
+    EXPECT_EQ(Service().Current()->DisplayName, "");
+    EXPECT_EQ(Service().Current()->Mahjong.Story.BestScore, 0);
+    EXPECT_EQ(Service().Current()->Mahjong.Story.TotalScore, 1234);
+    EXPECT_EQ(EnergyService::CurrentEnergy(), 100);
+    EXPECT_FALSE(Files::Exists("profile.json.unreadable"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("[LocalProfileStorage] Read as their defaults, since they hold the wrong "
+                                            "type: DisplayName, Energy, Mahjong.Story.BestScore"));
 }
 
 TEST_F(ProfileServiceTest, EachPlayerFindsTheirOwnGoldAgain) {

@@ -134,13 +134,14 @@ std::error_code Files::Delete(const Path& name) {
     return error;
 }
 
-std::error_code Files::SetAside(const Path& name) {
+std::error_code Files::SetAside(const Path& name, Path& newName) {
     const std::string stem = name.string() + ".unreadable";
     std::string freeName = stem;
     for (int copy = 2; Exists(freeName); ++copy) freeName = stem + "-" + std::to_string(copy);
 
     std::error_code error;
     std::filesystem::rename(PathOf(name), PathOf(freeName), error);
+    if (!error) newName = freeName;
     return error;
 }
 

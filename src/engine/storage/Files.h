@@ -30,7 +30,8 @@ public:
     /// Deletes a file, or a folder with all it holds. A missing one is no failure.
     static std::error_code Delete(const Path& name);
     /// Renames a file to "<name>.unreadable" (numbered when that is taken), so that the next save cannot destroy it.
-    static std::error_code SetAside(const Path& name);
+    /// `newName` is then the name it has.
+    static std::error_code SetAside(const Path& name, Path& newName);
 };
 
 } // namespace Tavelorin

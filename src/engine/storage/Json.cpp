@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -37,9 +38,13 @@ private:
     }
 
     void Leave() override { path.pop_back(); }
-    void BeginObject() override { Current() = Json::object(); }
 
-    size_t BeginList(size_t size) override {
+    bool BeginObject() override {
+        Current() = Json::object();
+        return true;
+    }
+
+    std::optional<size_t> BeginList(size_t size) override {
         Current() = Json::array();
         return size;
     }
@@ -64,56 +69,65 @@ private:
     std::vector<Json*> path{&root};
 };
 
-/// Throws std::invalid_argument at the first value that does not fit its field.
+/// Throws std::invalid_argument at the first value that does not fit its field, unless it lists what it skips.
 class Reader final : public JsonFields {
 public:
     using Json = nlohmann::json;
 
-    explicit Reader(const Json& root) : path{{"the text", &root}} { BeginObject(); }
+    Reader(const Json& root, std::vector<JsonSkip>* skipped) : skipped(skipped), path{{"", &root}} {
+        if (!root.is_object()) Fail("an object");
+    }
 
 private:
     struct Step {
-        std::string_view Name;
+        /// Built from the record's names and the indices, never from the text.
+        std::string Name;
         const Json* Value;
     };
 
     bool IsReading() const override { return true; }
 
     bool EnterMember(std::string_view name, bool) override {
-        const auto member = Current().find(name);
-        return member != Current().end() && Enter(name, *member);
+        const std::string& parent = path.back().Name;
+        std::string member = parent.empty() ? std::string(name) : parent + "." + std::string(name);
+        const auto found = Current().find(name);
+        if (found != Current().end() && !found->is_null()) return Enter(std::move(member), *found);
+        if (skipped) skipped->push_back({std::move(member), false});
+        return false;
     }
 
-    bool EnterElement(size_t index, bool) override { return Enter(path.back().Name, Current()[index]); }
-    void Leave() override { path.pop_back(); }
-    void BeginObject() override { Expect(Current().is_object(), "an object"); }
+    bool EnterElement(size_t index, bool) override {
+        const Json& element = Current()[index];
+        return !element.is_null() && Enter(fmt::format("{}[{}]", path.back().Name, index), element);
+    }
 
-    size_t BeginList(size_t) override {
-        Expect(Current().is_array(), "a list");
+    void Leave() override { path.pop_back(); }
+    bool BeginObject() override { return Expect(Current().is_object(), "an object"); }
+
+    std::optional<size_t> BeginList(size_t) override {
+        if (!Expect(Current().is_array(), "a list")) return std::nullopt;
         return Current().size();
     }
 
     void Visit(bool& value) override {
-        Expect(Current().is_boolean(), "true or false");
-        value = Current().get<bool>();
+        if (Expect(Current().is_boolean(), "true or false")) value = Current().get<bool>();
     }
 
-    void Visit(int& value) override { value = WholeNumber<int>(); }
-    void Visit(int64_t& value) override { value = WholeNumber<int64_t>(); }
+    void Visit(int& value) override { ReadWholeNumber(value); }
+    void Visit(int64_t& value) override { ReadWholeNumber(value); }
 
     void Visit(float& value) override {
-        Expect(Current().is_number() && std::abs(Current().get<double>()) <= std::numeric_limits<float>::max(),
-               "a number in range");
-        value = Current().get<float>();
+        if (Expect(Current().is_number() && std::abs(Current().get<double>()) <= std::numeric_limits<float>::max(),
+                   "a number in range"))
+            value = Current().get<float>();
     }
 
     void Visit(std::string& value) override {
-        Expect(Current().is_string(), "a text");
-        value = Current().get<std::string>();
+        if (Expect(Current().is_string(), "a text")) value = Current().get<std::string>();
     }
 
     template <class T>
-    T WholeNumber() const {
+    void ReadWholeNumber(T& value) {
         const Json& json = Current();
         bool fits = false;
         if (json.is_number_unsigned()) {
@@ -124,22 +138,30 @@ private:
             const double number = json.get<double>();
             fits = number == std::trunc(number) && std::abs(number) < std::ldexp(1.0, std::numeric_limits<T>::digits);
         }
-        Expect(fits, "a whole number in range");
-        return json.get<T>();
+        if (Expect(fits, "a whole number in range")) value = json.get<T>();
     }
 
-    bool Enter(std::string_view name, const Json& value) {
-        if (!value.is_null()) path.push_back({name, &value});
-        return !value.is_null();
+    bool Enter(std::string name, const Json& value) {
+        path.push_back({std::move(name), &value});
+        return true;
     }
 
-    void Expect(bool holds, const char* what) const {
-        if (!holds)
-            throw std::invalid_argument(std::string("Expected ") + what + " in " + std::string(path.back().Name));
+    /// False, with the member listed, when it does not hold and a forgiving read goes on.
+    bool Expect(bool holds, const char* what) const {
+        if (holds) return true;
+        if (!skipped) Fail(what);
+        skipped->push_back({path.back().Name, true});
+        return false;
+    }
+
+    [[noreturn]] void Fail(const char* what) const {
+        const std::string& name = path.back().Name;
+        throw std::invalid_argument(std::string("Expected ") + what + " in " + (name.empty() ? "the text" : name));
     }
 
     const Json& Current() const { return *path.back().Value; }
 
+    std::vector<JsonSkip>* skipped;
     std::vector<Step> path;
 };
 
@@ -167,14 +189,15 @@ std::string JsonDetail::Write(void* record, ListFields listFields, JsonStyle sty
     return writer.Text(style);
 }
 
-bool JsonDetail::Read(std::string_view text, void* record, ListFields listFields, std::string& error) {
+bool JsonDetail::Read(std::string_view text, void* record, ListFields listFields, std::string& error,
+                      std::vector<JsonSkip>* skipped) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;
     try {
         if (IsNestedTooDeeply(text)) throw std::invalid_argument("The JSON is nested too deeply");
         const auto json = Reader::Json::parse(text, nullptr, false);
         if (json.is_discarded()) throw std::invalid_argument("The text is not valid JSON");
         if (json.is_null()) return false;
-        Reader reader(json);
+        Reader reader(json, skipped);
         listFields(record, reader);
         return true;
     } catch (const std::invalid_argument& fault) {

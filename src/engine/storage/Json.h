@@ -37,9 +37,11 @@ protected:
     virtual bool EnterElement(size_t index, bool isSet) = 0;
     virtual void Leave() = 0;
 
-    virtual void BeginObject() = 0;
-    /// Returns the number of elements to visit, given the number that the list holds now.
-    virtual size_t BeginList(size_t size) = 0;
+    /// False when the value is to be left as it is.
+    virtual bool BeginObject() = 0;
+    /// Returns the number of elements to visit, given the number that the list holds now, or none to leave the list as
+    /// it is.
+    virtual std::optional<size_t> BeginList(size_t size) = 0;
     virtual void Visit(bool& value) = 0;
     virtual void Visit(int& value) = 0;
     virtual void Visit(int64_t& value) = 0;
@@ -69,9 +71,10 @@ private:
 
     template <class T>
     void Visit(std::vector<T>& list) {
-        const size_t size = BeginList(list.size());
+        const std::optional<size_t> size = BeginList(list.size());
+        if (!size) return;
         if (IsReading()) list.clear();
-        for (size_t index = 0; index < size; ++index) {
+        for (size_t index = 0; index < *size; ++index) {
             T& element = IsReading() ? list.emplace_back() : list[index];
             if (EnterElement(index, IsSet(element)))
                 VisitAndLeave(element);
@@ -86,14 +89,21 @@ private:
             int number = static_cast<int>(value);
             Visit(number);
             if (IsReading()) value = static_cast<T>(number);
-        } else {
-            BeginObject();
+        } else if (BeginObject()) {
             value.Fields(*this);
         }
     }
 };
 
 enum class JsonStyle { Compact, Indented };
+
+/// A member that a forgiving read could not use, and left as the record had it.
+struct JsonSkip {
+    /// Where it is, as "Mahjong.Story" or "Days[2].Claimed".
+    std::string Member;
+    /// It holds a value that does not fit its field, as opposed to being missing or null.
+    bool Mistyped = false;
+};
 
 /// A parsed record, or the reason why there is none. A blank text or "null" gives neither a record nor an error.
 template <class T>
@@ -119,7 +129,8 @@ void ListFieldsOf(void* record, JsonFields& fields) {
 }
 
 std::string Write(void* record, ListFields listFields, JsonStyle style);
-bool Read(std::string_view text, void* record, ListFields listFields, std::string& error);
+bool Read(std::string_view text, void* record, ListFields listFields, std::string& error,
+          std::vector<JsonSkip>* skipped);
 
 } // namespace JsonDetail
 
@@ -133,7 +144,18 @@ std::string ToJson(const T& record, JsonStyle style = JsonStyle::Compact) {
 template <class T>
 Parsed<T> ParseJson(std::string_view text) {
     Parsed<T> parsed;
-    if (!JsonDetail::Read(text, &parsed.Record.emplace(), JsonDetail::ListFieldsOf<T>, parsed.Error))
+    if (!JsonDetail::Read(text, &parsed.Record.emplace(), JsonDetail::ListFieldsOf<T>, parsed.Error, nullptr))
+        parsed.Record.reset();
+    return parsed;
+}
+
+/// Reads what fits. A member that is missing, null, of the wrong type or out of its field's range keeps the value that
+/// the record has, and is listed in `skipped`; inside a member that is skipped nothing more is listed. Only a text
+/// that is not a JSON object gives no record.
+template <class T>
+Parsed<T> ParseJsonForgiving(std::string_view text, std::vector<JsonSkip>& skipped) {
+    Parsed<T> parsed;
+    if (!JsonDetail::Read(text, &parsed.Record.emplace(), JsonDetail::ListFieldsOf<T>, parsed.Error, &skipped))
         parsed.Record.reset();
     return parsed;
 }

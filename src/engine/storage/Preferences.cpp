@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <variant>
 
 namespace Tavelorin {
@@ -19,6 +20,7 @@ using Table = std::map<std::string, Value, std::less<>>;
 Table values;
 bool changed = false;
 
+/// None when the text is not an object. A value that is neither a text nor a whole number that fits is left out.
 std::optional<Table> ParseTable(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
@@ -32,15 +34,23 @@ std::optional<Table> ParseTable(std::string_view text) {
         else if (number >= Limits::min() && number <= Limits::max())
             table[key] = value.get<int>();
         else
-            return std::nullopt;
+            Log::Warning("[Preferences] \"{}\" holds neither a text nor a whole number and reads as its default.", key);
     }
     return table;
 }
 
+/// Keys already warned of since the file was read, so that a value read every frame is not logged every frame.
+std::set<std::string, std::less<>> mistyped;
+
 template <class T>
 const T* Find(std::string_view key) {
     const auto entry = values.find(key);
-    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    if (entry == values.end()) return nullptr;
+    const T* value = std::get_if<T>(&entry->second);
+    if (!value && mistyped.emplace(key).second)
+        Log::Warning("[Preferences] \"{}\" holds {} and reads as its default.", key,
+                     std::holds_alternative<int>(entry->second) ? "a number, not a text" : "a text, not a number");
+    return value;
 }
 
 void Set(std::string_view key, const Value& value) {
@@ -53,15 +63,16 @@ void Set(std::string_view key, const Value& value) {
 
 void Preferences::Load() {
     values.clear();
+    mistyped.clear();
     changed = false;
     if (!Files::Exists(FileName)) return;
 
     if (auto table = ParseTable(Files::Read(FileName).value_or(""))) {
         values = std::move(*table);
-    } else if (const auto error = Files::SetAside(FileName)) {
+    } else if (Files::Path copy; const auto error = Files::SetAside(FileName, copy)) {
         Log::Error("[Preferences] The file is unreadable and could not be set aside: {}", error.message());
     } else {
-        Log::Warning("[Preferences] The file is unreadable and was set aside.");
+        Log::Warning("[Preferences] The file is unreadable and was set aside as {}.", Files::PathOf(copy).string());
     }
 }
 

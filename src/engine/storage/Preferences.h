@@ -6,10 +6,11 @@
 namespace Tavelorin {
 
 /// Whole numbers and texts by key, kept in "preferences.json" in the data folder.
-/// A key that is missing, or holds the other kind of value, reads as the fallback.
+/// A key that is missing, or holds the other kind of value, reads as the fallback; the other kind is logged once.
 class Preferences {
 public:
-    /// Reads the file of the current data folder. An unreadable one is set aside and the store starts empty.
+    /// Reads the file of the current data folder. One that is not a JSON object is set aside and the store starts
+    /// empty; a value that is neither a text nor a whole number that fits is left out, with a warning.
     static void Load();
     /// Saves what changed and empties the store.
     static void Unload();
