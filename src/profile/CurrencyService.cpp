@@ -72,6 +72,14 @@ bool CurrencyService::SpendIxAmetist(int amount) {
     return Apply([=](GlobalCurrencyData& wallet) { return wallet.SpendAmetist(amount); });
 }
 
+bool CurrencyService::ExchangeIxAmetistForIxAltin(int ametist, int altin) {
+    return Apply([=](GlobalCurrencyData& wallet) {
+        if (!wallet.SpendAmetist(ametist)) return false;
+        wallet.AddAltin(altin);
+        return true;
+    });
+}
+
 void CurrencyService::SetIxAltin(int value) {
     Apply([=](GlobalCurrencyData& wallet) { wallet.IxAltin = std::max(value, 0); });
 }

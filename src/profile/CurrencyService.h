@@ -26,6 +26,9 @@ public:
     bool SpendIxAltin(int amount);
     bool SpendIxAmetist(int amount);
 
+    /// Spends the amethyst and adds the gold in one save, or answers false and changes nothing.
+    bool ExchangeIxAmetistForIxAltin(int ametist, int altin);
+
     void SetIxAltin(int value);
     void SetIxAmetist(int value);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Services.h"
 #include "profile/GameServer.h"
 #include "profile/account/AccountProtocol.h"
+#include "profile/vault/CorvethVaultService.h"
 #include "shell/AppSettings.h"
 #include "shell/PersistentObjectUtility.h"
 #include "shell/RuntimeFileLogger.h"
@@ -56,6 +57,7 @@ void ProfileService::LoadProfile() {
         return;
     }
     currentProfile->EnsureData();
+    CorvethVaultService::FinishInterruptedTransfer(*currentProfile);
     currentProfile->TouchLoginTime();
     Save();
     NotifyProfileChanged();

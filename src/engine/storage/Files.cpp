@@ -117,6 +117,7 @@ std::error_code Files::Write(const Path& name, std::string_view content) {
     }
     // The new name lasts once the folder is synced. Not every file system can, and the file is whole either way.
     OpenFile(path.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    if (Replaced) Replaced(name);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
 
     /// Replaces the file in one step: whenever the program or the machine dies, the old or the new file is whole.
     static std::error_code Write(const Path& name, std::string_view content);
+    /// Told the name of each file that `Write` has replaced, while the data folder is as a kill then would leave it.
+    static inline std::function<void(const Path&)> Replaced;
     static std::error_code Append(const Path& name, std::string_view content);
     /// Deletes a file, or a folder with all it holds. A missing one is no failure.
     static std::error_code Delete(const Path& name);

@@ -12,8 +12,7 @@ bool CorvethBankService::ExchangeProfileAmetistToGold(int ametistAmount, int gol
 
     const std::int64_t gold = std::int64_t{ametistAmount} * goldPerAmetist;
     if (gold + currencies->GetIxAltin() > std::numeric_limits<int>::max()) return false;
-    if (!currencies->SpendIxAmetist(ametistAmount)) return false;
-    currencies->AddIxAltin(static_cast<int>(gold));
+    if (!currencies->ExchangeIxAmetistForIxAltin(ametistAmount, static_cast<int>(gold))) return false;
     BankChanged.Raise();
     return true;
 }
