@@ -116,8 +116,9 @@ void CorvethVaultService::FinishInterruptedTransfer(PlayerProfile& profile) {
     if (!Preferences::Has(TransferKey)) return;
     const auto transfer = ParseJson<Transfer>(Preferences::GetString(TransferKey));
     const Shelf* shelf = transfer ? ShelfOf(transfer->Suffix) : nullptr;
-    int* carried =
-        shelf && transfer->LocalProfileId == profile.LocalProfileId ? &(profile.Currencies.*shelf->Carried) : nullptr;
+    // Another player's transfer waits for that player's next start.
+    if (shelf && transfer->LocalProfileId != profile.LocalProfileId) return;
+    int* carried = shelf ? &(profile.Currencies.*shelf->Carried) : nullptr;
     if (carried && *carried == transfer->CarriedBefore) {
         *carried = transfer->CarriedAfter;
         // Until the profile's file holds the amount, the note is all that says where it went.
