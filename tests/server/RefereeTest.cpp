@@ -4,6 +4,8 @@
 #include "mahjong/LayoutPresets.h"
 #include "server/ServerFixture.h"
 
+#include <numeric>
+
 namespace Tavelorin::Server {
 namespace {
 
@@ -36,7 +38,12 @@ TEST(Deal, EveryBoardCanBeClearedByTheClientsRule) {
 
 class RefereeTest : public testing::Test {
 protected:
-    void AskForBoard(int player) { referee.RequestBoard(player, {{0}, {1}}, {"a"}, player == 1 ? 100 : 101); }
+    /// Sixteen tiles apart from each other, all of them free, in pairs of two kinds.
+    void AskForBoard(int player) {
+        std::vector<BoardTile> places;
+        for (int place = 0; place < 16; ++place) places.push_back({2 * place});
+        referee.RequestBoard(player, places, {"a", "b"}, player == 1 ? 100 : 101);
+    }
 
     void Begin() {
         AskForBoard(1);
@@ -46,8 +53,20 @@ protected:
 
     void Pass(Ticks span) { referee.Advance(now += span); }
 
+    /// The tiles of the player's first board, those of each kind together, so that each two make a pair.
+    std::vector<int> InPairs(int player) const {
+        const std::vector<BoardTile>& tiles = dealt[player - 1];
+        std::vector<int> order(tiles.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, {}, [&](int tile) { return tiles[tile].Id; });
+        return order;
+    }
+
+    void Pick(int player, int tile) { referee.Pick(player, tile, dealt[player - 1].at(tile).Id); }
+
     void MatchPairs(int player, int count) {
-        for (int tile = 0; tile < 2 * count; ++tile) referee.Pick(player, tile, "a");
+        const std::vector<int> order = InPairs(player);
+        for (int pick = 0; pick < 2 * count; ++pick) Pick(player, order.at(pick));
     }
 
     /// What player 1 has not heard yet, a few words for each event.
@@ -55,6 +74,7 @@ protected:
         std::vector<std::string> news;
         for (const DuelEvent& event : referee.Poll(1, heard)) {
             EXPECT_EQ(event.Seq, ++heard);
+            if (event.Type == "board") dealt[event.Actor - 1] = event.Tiles;
             news.push_back(event.Type == "board"    ? fmt::format("board {} of {}", event.Actor, event.MaxHp)
                            : event.Type == "reveal" ? fmt::format("{} turns {}", event.Actor, event.TileIndex)
                            : event.Type == "damage" ? fmt::format("{} loses {}", event.Target, event.Amount)
@@ -66,6 +86,7 @@ protected:
     Ticks now = 0;
     Referee referee{now};
     int heard = 0;
+    std::array<std::vector<BoardTile>, 2> dealt;
 };
 
 TEST_F(RefereeTest, DealsWhenBothAreReadyAndTurnsOnlyClosedTiles) {
@@ -75,16 +96,48 @@ TEST_F(RefereeTest, DealsWhenBothAreReadyAndTurnsOnlyClosedTiles) {
     AskForBoard(1);
     EXPECT_THAT(News(), ElementsAre("board 1 of 100", "board 2 of 101"));
 
-    for (const int tile : {-1, 0, 0, 1, 1, 0}) referee.Pick(1, tile, "a");
-    EXPECT_THAT(News(), ElementsAre("1 turns 0", "1 turns 1", "2 loses 21"));
+    const std::vector<int> order = InPairs(1);
+    const auto turns = [](int tile) { return fmt::format("1 turns {}", tile); };
+    for (const int tile : {-1, order[0], order[0], order[1], order[1], order[0]})
+        tile < 0 ? referee.Pick(1, tile, "a") : Pick(1, tile);
+    EXPECT_THAT(News(), ElementsAre(turns(order[0]), turns(order[1]), "2 loses 21"));
 
-    referee.Pick(1, 2, "b");
-    for (int tap = 0; tap < 2; ++tap) referee.Pick(1, 3, "c");
-    EXPECT_THAT(News(), ElementsAre("1 turns 2", "1 turns 3"));
-    referee.Pick(1, 3, "c");
-    EXPECT_THAT(News(), ElementsAre("1 turns 3"));
+    Pick(1, order[2]);
+    for (int tap = 0; tap < 2; ++tap) Pick(1, order[15]);
+    EXPECT_THAT(News(), ElementsAre(turns(order[2]), turns(order[15])));
+    Pick(1, order[15]);
+    EXPECT_THAT(News(), ElementsAre(turns(order[15])));
     EXPECT_EQ(referee.Poll(2, -5).size(), 8u);
     EXPECT_THAT(referee.Poll(2, 99), IsEmpty());
+}
+
+TEST_F(RefereeTest, OnItsOwnBoardTheRefereeKnowsTheKindsAndTheFreeTiles) {
+    // Tile 3 lies on the middle of a row of three; 4 and 5 lie apart.
+    referee.RequestBoard(1, {{0}, {1}, {2}, {1, 0, 1}, {9}, {11}}, {"a", "b", "c"}, 100);
+    AskForBoard(2);
+    News();
+    const std::vector<BoardTile>& tiles = dealt[0];
+    const int partner = tiles[4].Id == tiles[3].Id ? 4 : 5;
+    ASSERT_EQ(tiles[partner].Id, tiles[3].Id);
+
+    // Out of the board, covered, and hemmed in and covered.
+    for (const int tile : {6, 1000, 0, 2, 1}) referee.Pick(1, tile, tiles[3].Id);
+    EXPECT_THAT(News(), IsEmpty());
+
+    // Whatever the client says the kinds are, the board's decide.
+    referee.Pick(1, 3, "forged");
+    referee.Pick(1, 9 - partner, "forged");
+    EXPECT_THAT(News(), ElementsAre("1 turns 3", fmt::format("1 turns {}", 9 - partner)));
+    referee.Pick(1, 3, "forged");
+    referee.Pick(1, partner, "forged");
+    EXPECT_THAT(News(), ElementsAre("1 turns 3", fmt::format("1 turns {}", partner), "2 loses 21"));
+    EXPECT_EQ(referee.Poll(1, 0)[2].TileId, tiles[3].Id);
+
+    // Taken, and still hemmed in; the two ends of the row are free now.
+    for (const int tile : {3, partner, 1}) referee.Pick(1, tile, tiles[3].Id);
+    EXPECT_THAT(News(), IsEmpty());
+    referee.Pick(1, 0, "x");
+    EXPECT_THAT(News(), ElementsAre("1 turns 0"));
 }
 
 TEST_F(RefereeTest, ARoundBeginsAfreshOnceBothHaveSatOutThePause) {
@@ -106,7 +159,8 @@ TEST_F(RefereeTest, ARoundBeginsAfreshOnceBothHaveSatOutThePause) {
         EXPECT_THAT(News(), IsEmpty());
         referee.Poll(2, heard);
     }
-    MatchPairs(2, 6);
+    // The clients lay the later boards, and the referee takes their word for what lies there.
+    for (int tile = 0; tile < 12; ++tile) referee.Pick(2, 100 + tile, std::to_string(tile / 2));
     referee.Forfeit(2);
     const std::vector<std::string> last = News();
     EXPECT_EQ(last.size(), 16u);
@@ -121,7 +175,11 @@ TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
         [&] { AskForBoard(1), Pass(10 * Second), News(), referee.Poll(2, 0), Pass(10 * Second); },
         [&] {
             Begin();
-            for (int pick = 0; pick <= Referee::MaxPicks; ++pick) referee.Pick(2, pick, std::to_string(pick));
+            const std::vector<int> order = InPairs(2);
+            for (int pick = 0; pick <= Referee::MaxPicks; ++pick) {
+                Pick(2, order[pick % 2 * 15]);
+                referee.Poll(2, 0);
+            }
         },
     };
     for (const auto& way : ways) {

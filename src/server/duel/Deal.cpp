@@ -3,6 +3,8 @@
 #include "server/Secrets.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 namespace Tavelorin::Server {
 namespace {
@@ -16,17 +18,6 @@ void Shuffle(std::vector<Item>& items) {
         std::swap(items[last], items[RandomBetween(0, last + 1)]);
 }
 
-/// The clients' rule: nothing lies on the tile or over one of its neighbours, and its left or right side is open.
-bool IsFree(const BoardTile& tile, const std::vector<BoardTile*>& lying) {
-    const auto anyAt = [&](int dx, int dy, int dz, int reach) {
-        return std::ranges::any_of(lying, [&](const BoardTile* other) {
-            return other->Z == tile.Z + dz && std::abs(other->X - tile.X - dx) <= reach &&
-                   std::abs(other->Y - tile.Y - dy) <= reach;
-        });
-    };
-    return !anyAt(0, 0, 1, 1) && !(anyAt(-1, 0, 0, 0) && anyAt(1, 0, 0, 0));
-}
-
 /// Takes the board apart two tiles at a time and makes each two a pair. Tells whether all of them were free.
 bool TryDeal(std::vector<BoardTile>& board, const std::vector<std::string>& pool) {
     std::vector<BoardTile*> lying;
@@ -35,16 +26,32 @@ bool TryDeal(std::vector<BoardTile>& board, const std::vector<std::string>& pool
     bool allFree = true;
     for (std::size_t pair = 0; lying.size() >= 2; ++pair) {
         Shuffle(lying);
-        std::vector<BoardTile*> takenFirst = lying;
-        const auto blocked = std::ranges::partition(takenFirst, [&](BoardTile* tile) { return IsFree(*tile, lying); });
-        allFree &= lying.size() - blocked.size() >= 2;
-        takenFirst[0]->Id = takenFirst[1]->Id = pool[pair % pool.size()];
-        lying.assign(takenFirst.begin() + 2, takenFirst.end());
+        std::vector<BoardTile*> free;
+        std::ranges::copy_if(lying, std::back_inserter(free),
+                             [&](const BoardTile* tile) { return IsFree(*tile, lying); });
+        allFree &= free.size() >= 2;
+        // This attempt has failed, and any two will do for the rest of it.
+        if (!allFree) free = lying;
+
+        BoardTile* const first = free[0];
+        BoardTile* const second = free[1];
+        first->Id = second->Id = pool[pair % pool.size()];
+        std::erase_if(lying, [&](const BoardTile* tile) { return tile == first || tile == second; });
     }
     return allFree;
 }
 
 } // namespace
+
+bool IsFree(const BoardTile& tile, std::span<const BoardTile* const> lying) {
+    const auto anyAt = [&](int dx, int dy, int dz, int reach) {
+        return std::ranges::any_of(lying, [&](const BoardTile* other) {
+            return other->Z == tile.Z + dz && std::abs(other->X - tile.X - dx) <= reach &&
+                   std::abs(other->Y - tile.Y - dy) <= reach;
+        });
+    };
+    return !anyAt(0, 0, 1, 1) && !(anyAt(-1, 0, 0, 0) && anyAt(1, 0, 0, 0));
+}
 
 void Deal(std::vector<BoardTile>& board, std::vector<std::string> pool) {
     Shuffle(pool);

@@ -20,24 +20,25 @@ void Referee::RequestBoard(int player, std::vector<BoardTile> places, std::vecto
     Seat& seat = SeatOf(player);
     if (finishedAt || seat.MaxHp > 0) return Forfeit(player);
     seat.MaxHp = maxHp;
-    seat.Board = std::move(places);
-    Deal(seat.Board, std::move(pool));
+    seat.Round.Dealt = std::move(places);
+    Deal(seat.Round.Dealt, std::move(pool));
 
     // A client drops a deal that comes before it has laid its boards, and would stay locked.
     if (SeatOf(Other(player)).MaxHp == 0) return;
     for (const int actor : {1, 2})
-        Emit({.Type = "board", .Actor = actor, .MaxHp = SeatOf(actor).MaxHp, .Tiles = SeatOf(actor).Board});
+        Emit({.Type = "board", .Actor = actor, .MaxHp = SeatOf(actor).MaxHp, .Tiles = SeatOf(actor).Round.Dealt});
     roundStartsAt = now;
 }
 
 void Referee::Pick(int player, int tileIndex, std::string tileId) {
     Seat& seat = SeatOf(player);
-    if (!IsInRound(seat) || tileIndex < 0 || IsAlreadyUp(seat, tileIndex)) return;
+    Table& table = seat.Round;
+    if (!IsInRound(seat) || !LiesFree(table, tileIndex) || IsAlreadyUp(seat, tileIndex)) return;
     if (++seat.Picks > MaxPicks) return Forfeit(player);
 
+    if (!table.Dealt.empty()) tileId = table.Dealt[tileIndex].Id;
     const DuelEvent reveal =
         Emit({.Type = "reveal", .Actor = player, .TileIndex = tileIndex, .TileId = std::move(tileId)});
-    Table& table = seat.Round;
     table.Missed.clear();
     if (!table.Open) {
         table.Open = reveal;
@@ -55,6 +56,17 @@ void Referee::Pick(int player, int tileIndex, std::string tileId) {
 bool Referee::IsInRound(const Seat& seat) const {
     // Whoever has missed the last round's end still taps its board, whose tiles are not this round's.
     return !finishedAt && roundStartsAt && now >= *roundStartsAt && seat.HeardSeq >= lethalSeq.value_or(0);
+}
+
+bool Referee::LiesFree(const Table& table, int tileIndex) {
+    if (tileIndex < 0) return false;
+    if (table.Dealt.empty()) return true;
+    if (tileIndex >= std::ssize(table.Dealt) || table.Matched.contains(tileIndex)) return false;
+    // A face-up tile still covers its neighbours; a matched one has left the board.
+    std::vector<const BoardTile*> lying;
+    for (int index = 0; const BoardTile& tile : table.Dealt)
+        if (!table.Matched.contains(index++)) lying.push_back(&tile);
+    return IsFree(table.Dealt[tileIndex], lying);
 }
 
 bool Referee::IsAlreadyUp(const Seat& seat, int tileIndex) const {

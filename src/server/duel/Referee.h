@@ -42,7 +42,8 @@ public:
 
     /// Both boards are dealt when both have been asked for. To ask twice is to have left the duel in between.
     void RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp);
-    /// Only the first boards are dealt here, so the kind is the client's word.
+    /// On a board that the referee dealt, the kind is the board's, and only a free tile that lies there turns. The
+    /// clients lay the later rounds' boards from the match seed, and there the kind is the client's word.
     void Pick(int player, int tileIndex, std::string tileId);
     void Forfeit(int player) { Finish(Other(player)); }
     /// The events above `afterSeq`.
@@ -56,6 +57,8 @@ public:
 private:
     /// What a round begins anew.
     struct Table {
+        /// The board that the referee dealt for this round, or none where the clients lay it.
+        std::vector<BoardTile> Dealt;
         int Damage = 0;
         std::set<int> Matched;
         /// The reveal of a tile that waits for its partner.
@@ -67,7 +70,6 @@ private:
     struct Seat {
         /// 0 until the board is asked for.
         int MaxHp = 0;
-        std::vector<BoardTile> Board;
         Table Round;
         int RoundsWon = 0;
         int Picks = 0;
@@ -81,6 +83,7 @@ private:
     Seat& SeatOf(int player) { return seats[player - 1]; }
     Ticks Deadline(const Seat& seat) const;
     bool IsInRound(const Seat& seat) const;
+    static bool LiesFree(const Table& table, int tileIndex);
     bool IsAlreadyUp(const Seat& seat, int tileIndex) const;
     void Strike(int attacker);
     void EndRound(int winner);
