@@ -1,16 +1,18 @@
 #include "server/StandInServer.h"
 
+#include "engine/core/Strings.h"
+#include "server/GuardedListener.h"
 #include "server/routes/Routes.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
-#include <httplib.h>
 
 namespace Tavelorin::Server {
 namespace {
 
 constexpr size_t MaxBodyBytes = 64 << 10;
-constexpr size_t WorkerThreads = 8;
+/// Beyond the clients that may be trickling their heads in at one time.
+constexpr size_t WorkerThreads = 32;
 constexpr time_t SilentPeerSeconds = 3;
 constexpr const char* JsonType = "application/json";
 
@@ -26,7 +28,7 @@ std::unique_ptr<httplib::Server> MakeListener(const ServerSettings& settings) {
     if (!UsesTls(settings)) {
         if (!IsLoopback(settings.Host))
             throw std::runtime_error("listening beyond loopback needs a certificate and a key");
-        return std::make_unique<httplib::Server>();
+        return std::make_unique<GuardedListener>();
     }
     auto listener = std::make_unique<httplib::SSLServer>(settings.CertificateFile.c_str(), settings.KeyFile.c_str());
     if (!listener->is_valid()) throw std::runtime_error("cannot load the certificate and its key");
@@ -43,6 +45,16 @@ bool HasBoundedBody(const httplib::Request& request) {
     return !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding") &&
            (request.method == "GET" || request.has_header("Content-Length"));
 }
+
+/// A web page may post a form or plain text to a server on loopback, but not JSON.
+bool HasJsonBody(const httplib::Request& request) {
+    const std::string type = request.get_header_value("Content-Type");
+    return EqualsIgnoringCase(Trim(std::string_view(type).substr(0, type.find(';'))), JsonType);
+}
+
+/// The library would answer a request for several ranges with a copy of its refusal for each. The request that it hands
+/// to the error handler is its own and not const.
+void ForgetRanges(const httplib::Request& request) { const_cast<httplib::Request&>(request).ranges.clear(); }
 
 Request ReadRequest(const httplib::Request& request) {
     if (request.method == "POST") return Request::FromBody(request.body);
@@ -104,13 +116,16 @@ struct StandInServer::State final : Router {
         Listener->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             if (!HasBoundedBody(request))
                 Refuse(response, 411, "The request must have a plain body of a declared length.");
-            else if (request.ranges.size() > 1) // The library would build a copy of the reply for each of them.
+            else if (request.ranges.size() > 1)
                 Refuse(response, 416, "The request may ask for one range at most.");
+            else if (request.method == "POST" && !HasJsonBody(request))
+                Refuse(response, 415, "The request body must be JSON.");
             else
                 return Handled::Unhandled;
             return Handled::Handled;
         });
-        Listener->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        Listener->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (request.ranges.size() > 1) ForgetRanges(request);
             if (response.body.empty()) Refuse(response, response.status, fmt::format("HTTP error {}", response.status));
         });
     }

@@ -1,6 +1,11 @@
 #include "engine/storage/Files.h"
 #include "server/ServerFixture.h"
+
+#include <arpa/inet.h>
+#include <future>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Tavelorin::Server {
 namespace {
@@ -12,7 +17,46 @@ using ServerAccounts = ServerFixture;
 using ServerChat = ServerFixture;
 using ServerContent = ServerFixture;
 using ServerFriends = ServerFixture;
-using ServerTransport = ServerFixture;
+
+/// A connection that sends what the test tells it to, when it tells it to.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& url) : handle(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection() { close(handle); }
+
+    void Send(std::string_view text) const { send(handle, text.data(), text.size(), MSG_NOSIGNAL); }
+
+    /// What the server has answered, once it has closed the connection.
+    std::optional<std::string> Answer() {
+        for (std::array<char, 4096> bytes;;) {
+            const ssize_t received = recv(handle, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (received > 0) {
+                heard.append(bytes.data(), received);
+            } else {
+                if (received < 0 && (errno == EAGAIN || errno == EINTR)) return std::nullopt;
+                return heard;
+            }
+        }
+    }
+
+private:
+    int handle;
+    std::string heard;
+};
+
+class ServerTransport : public ServerFixture {
+protected:
+    httplib::Client Client() {
+        httplib::Client client(server->Url());
+        client.set_read_timeout(Timeout);
+        return client;
+    }
+};
 
 TEST_F(ServerAccounts, SlotsShareOneAccountAndOutliveARestart) {
     Json first = Post("/profiles/register", Registration("Lin", {{"age", 30}, {"gender", "female"}}));
@@ -82,9 +126,72 @@ TEST_F(ServerTransport, EveryBadRequestGetsAJsonError) {
 }
 
 TEST_F(ServerTransport, ARequestCannotMultiplyItsReplyByRanges) {
-    const auto reply = httplib::Client(server->Url()).Get("/changelog", {{"Range", "bytes=0-,0-,0-"}});
+    std::string many = "bytes=0-0";
+    for (int range = 0; range < 1500; ++range) many += ",0-0";
+    for (const std::string& ranges : {std::string("bytes=0-,0-,0-"), many, many + ",9-1"}) {
+        for (const char* path : {"/changelog", "/nowhere"}) {
+            const auto reply = Client().Get(path, {{"Range", ranges}});
+            ASSERT_TRUE(reply) << path;
+            EXPECT_EQ(reply->status, 416) << path;
+            EXPECT_LT(reply->body.size(), 100u) << path;
+            EXPECT_THAT(Json::parse(reply->body, nullptr, false), IsRefusedWith("")) << path;
+        }
+    }
+}
+
+TEST_F(ServerTransport, OnlyAJsonBodyIsRead) {
+    const std::string body = Registration("Lin").dump();
+    for (const char* type : {"text/plain", "application/x-www-form-urlencoded", "multipart/form-data; boundary=x",
+                             "application/jsonp", ""}) {
+        const auto reply = Client().Post("/login", body, type);
+        ASSERT_TRUE(reply) << type;
+        EXPECT_EQ(reply->status, 415) << type;
+        EXPECT_THAT(Json::parse(reply->body), IsRefusedWith("JSON")) << type;
+    }
+    for (const char* type : {"application/json; charset=utf-8", " Application/JSON "}) {
+        const auto reply = Client().Post("/login", body, type);
+        ASSERT_TRUE(reply) << type;
+        EXPECT_THAT(Json::parse(reply->body), IsRefusedWith("Profile not found")) << type;
+    }
+}
+
+TEST_F(ServerTransport, ClientsThatTrickleTheirHeadsInHoldNobodyUpAndAreCutOff) {
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int client = 0; client < 16; ++client) {
+        slow.push_back(std::make_unique<RawConnection>(server->Url()));
+        slow.back()->Send("GET /updates/android HTTP/1.1\r\n");
+    }
+    // A header line a second keeps each of them well within the time-out of a single read.
+    const auto trickle = [&] {
+        for (const auto& client : slow) client->Send("X-Slow: 1\r\n");
+    };
+    auto answer = std::async(std::launch::async, [this] { return Client().Get("/updates/android"); });
+    while (answer.wait_for(std::chrono::seconds(1)) != std::future_status::ready) trickle();
+    const auto reply = answer.get();
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->status, 416);
+    EXPECT_EQ(reply->status, 200);
+
+    const auto allCut = [&] {
+        return std::ranges::all_of(slow, [](const auto& client) { return client->Answer().has_value(); });
+    };
+    for (int second = 0; second < Timeout && !allCut(); ++second) {
+        trickle();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    EXPECT_TRUE(allCut());
+}
+
+TEST_F(ServerTransport, AHeadMayHaveSoManyLines) {
+    for (const auto& [headers, status] : {std::pair{40, "200"}, std::pair{100, "400"}}) {
+        std::string head = "GET /updates/android HTTP/1.1\r\n";
+        for (int header = 0; header < headers; ++header) head += fmt::format("X-Many-{}: 1\r\n", header);
+        RawConnection client(server->Url());
+        client.Send(head + "\r\n");
+        std::optional<std::string> answer;
+        for (int wait = 0; wait < 100 * Timeout && !(answer = client.Answer()); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_THAT(answer.value_or(""), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << headers;
+    }
 }
 
 TEST_F(ServerTransport, InsistsOnTlsBeyondLoopbackAndOnAPortOfItsOwn) {
