@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/CredentialStore.h"
 #include "profile/EnergyService.h"
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -33,6 +35,30 @@ private:
     void OnUpdate() override { Now = Clock::UtcNow(); }
 };
 
+/// Hands what the stand-in server reports on its threads to the game's log, which belongs to the main thread.
+class ServerNotices final : public Component {
+public:
+    static void Post(const std::string& notice) {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(notice);
+    }
+
+    static void Install() { SceneObject::Create("ServerNotices").Add<ServerNotices>().Object().KeepAlive(); }
+
+private:
+    void OnUpdate() override {
+        std::vector<std::string> notices;
+        {
+            const std::scoped_lock lock(mutex);
+            notices.swap(waiting);
+        }
+        for (const std::string& notice : notices) Log::Warning("[StandInServer] {}", notice);
+    }
+
+    static inline std::mutex mutex;
+    static inline std::vector<std::string> waiting;
+};
+
 } // namespace
 
 Application::Application(const Options& options, DisplayMode display, std::uint64_t seed) {
@@ -46,7 +72,8 @@ Application::Application(const Options& options, DisplayMode display, std::uint6
     AddStartupHooks(config, options);
 
     if (options.ServerUrl.empty()) {
-        Server::ServerSettings settings{.DataFolder = config.DataFolder / "server"};
+        Server::ServerSettings settings{.DataFolder = config.DataFolder / "server", .Report = ServerNotices::Post};
+        config.BeforeFirstScene.emplace_back(ServerNotices::Install);
         if (isTool) {
             settings.Passwords = Server::PasswordCost::Minimal;
             settings.Now = [] { return ClockRelay::Now.load(); };

@@ -53,7 +53,7 @@ CREATE INDEX IF NOT EXISTS chat_messages_by_channel ON chat_messages (channel, i
 } // namespace
 
 Backend::Backend(ServerSettings settings)
-    : Settings(std::move(settings)), Db(Settings.DataFolder / "server.db", Schema) {}
+    : Settings(std::move(settings)), Db(Settings.DataFolder / "server.db", Schema, Settings.Report) {}
 
 std::string TimeText(Ticks time) { return time == 0 ? std::string() : FormatIso8601(time); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -12,8 +13,16 @@ namespace {
 
 constexpr int BusyMilliseconds = 2000;
 
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
-    if (result != expected) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+    if (result == expected) return;
+    const std::string message = std::string("database: ") + sqlite3_errmsg(connection);
+    if (const int primary = result & 0xff; primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        throw DamagedFile(message);
+    throw std::runtime_error(message);
 }
 
 void Execute(sqlite3* connection, const char* sql) {
@@ -26,6 +35,18 @@ void CreatePrivately(const std::filesystem::path& file) {
     if (std::filesystem::create_directories(folder)) chmod(folder.c_str(), 0700);
     if (const int handle = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); handle >= 0)
         close(handle);
+}
+
+/// Beside the file, under the first name that no earlier copy has taken, as the game sets aside a file that it cannot
+/// read. The journals go along, so that the copy opens as the file was.
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    const std::string stem = file.string() + ".unreadable";
+    std::string aside = stem;
+    for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = stem + "-" + std::to_string(copy);
+    for (const std::string journal : {"", "-wal", "-shm"})
+        if (std::filesystem::exists(file.string() + journal))
+            std::filesystem::rename(file.string() + journal, aside + journal);
+    return aside;
 }
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -50,6 +71,17 @@ const SqlValue& Row::Find(std::string_view column) const {
 
 void Database::Open() {
     if (connection) return;
+    try {
+        connection = Connect();
+    } catch (const DamagedFile& damage) {
+        const std::filesystem::path aside = SetAside(file);
+        report(fmt::format("{} could not be read ({}) and was set aside as {}. A new one begins.",
+                           file.filename().string(), damage.what(), aside.filename().string()));
+        connection = Connect();
+    }
+}
+
+Database::Connection Database::Connect() const {
     CreatePrivately(file);
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.c_str(), &handle);
@@ -59,7 +91,7 @@ void Database::Open() {
     Execute(handle, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; BEGIN IMMEDIATE");
     Execute(handle, schema);
     Execute(handle, "COMMIT");
-    connection = std::move(opened);
+    return opened;
 }
 
 bool Database::InTransaction() const { return connection && !sqlite3_get_autocommit(connection.get()); }

@@ -33,9 +33,13 @@ private:
 class Database {
 public:
     using Values = std::initializer_list<SqlValue>;
+    using Reporter = std::function<void(const std::string&)>;
 
-    Database(std::filesystem::path path, const char* tables) : file(std::move(path)), schema(tables) {}
+    Database(std::filesystem::path path, const char* tables, Reporter report)
+        : file(std::move(path)), schema(tables), report(std::move(report)) {}
 
+    /// A file that is no database, or a damaged one, is set aside and reported, and a new one begins: otherwise nobody
+    /// new could ever join.
     void Open();
     /// Everything that the work runs is one transaction, undone when the work throws.
     void Transact(const std::function<void()>& work);
@@ -46,10 +50,12 @@ public:
 private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+    Connection Connect() const;
     bool InTransaction() const;
 
     std::filesystem::path file;
     const char* schema;
+    Reporter report;
     Connection connection{nullptr, nullptr};
 };
 

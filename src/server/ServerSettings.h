@@ -14,6 +14,8 @@ enum class PasswordCost {
     Minimal,
 };
 
+void ReportToStandardError(const std::string& notice);
+
 /// All that differs between one stand-in server and another.
 struct ServerSettings {
     std::string Host = "127.0.0.1";
@@ -30,6 +32,8 @@ struct ServerSettings {
     PasswordCost Passwords = PasswordCost::Standard;
     /// Called on the server's threads.
     std::function<Ticks()> Now = Clock::SystemUtcNow;
+    /// Told, on the server's threads, of what befell its files.
+    std::function<void(const std::string&)> Report = ReportToStandardError;
 };
 
 } // namespace Tavelorin::Server

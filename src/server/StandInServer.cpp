@@ -63,6 +63,8 @@ Request ReadRequest(const httplib::Request& request) {
 
 } // namespace
 
+void ReportToStandardError(const std::string& notice) { fmt::print(stderr, "[StandInServer] {}\n", notice); }
+
 struct StandInServer::State final : Router {
     Backend Data;
     std::unique_ptr<httplib::Server> Listener = MakeListener(Data.Settings);

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <future>
 #include <httplib.h>
+#include <mutex>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -114,6 +115,31 @@ TEST_F(ServerAccounts, ItsFilesArePrivateAndHoldNoSecret) {
     }
     EXPECT_TRUE(stored.find("lin@example.org") != stored.npos);
     EXPECT_TRUE(stored.find("open sesame") == stored.npos && stored.find(token) == stored.npos);
+}
+
+TEST_F(ServerAccounts, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
+    std::mutex mutex;
+    std::vector<std::string> reports;
+    ServerSettings settings = Settings();
+    settings.Report = [&](const std::string& report) {
+        const std::scoped_lock lock(mutex);
+        reports.push_back(report);
+    };
+    const std::string damage(5000, '\x9c');
+    const auto damageAndRestart = [&] {
+        server.reset();
+        ASSERT_FALSE(Files::Write(folder.Path() / "server.db", damage));
+        server.emplace(settings);
+    };
+    Register("Lin");
+    for (const char* aside : {"server.db.unreadable", "server.db.unreadable-2"}) {
+        damageAndRestart();
+        EXPECT_THAT(Post("/profiles/register", Registration("Lin")), Not(IsRefusedWith(""))) << aside;
+        EXPECT_EQ(Files::Read(folder.Path() / aside), damage) << aside;
+        const std::scoped_lock lock(mutex);
+        EXPECT_THAT(reports.back(), HasSubstr(aside));
+    }
+    EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(ServerTransport, EveryBadRequestGetsAJsonError) {
