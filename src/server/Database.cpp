@@ -69,15 +69,58 @@ const SqlValue& Row::Find(std::string_view column) const {
     return cell->second;
 }
 
+Database::~Database() {
+    if (!connection) return;
+    try {
+        WriteCopy();
+    } catch (const std::exception& error) {
+        report(fmt::format("No copy of {} was left: {}", file.filename().string(), error.what()));
+    }
+}
+
 void Database::Open() {
     if (connection) return;
     try {
         connection = Connect();
     } catch (const DamagedFile& damage) {
         const std::filesystem::path aside = SetAside(file);
-        report(fmt::format("{} could not be read ({}) and was set aside as {}. A new one begins.",
-                           file.filename().string(), damage.what(), aside.filename().string()));
+        const bool restored = RestoreCopy();
+        report(fmt::format("{} could not be read ({}) and was set aside as {}. {}", file.filename().string(),
+                           damage.what(), aside.filename().string(),
+                           restored ? "The copy made when it was last closed takes its place." : "A new one begins."));
+        if (!connection) connection = Connect();
+    }
+}
+
+std::filesystem::path Database::CopyFile() const { return file.string() + ".copy"; }
+
+/// Written whole beside the copy and then renamed over it, so that a kill leaves the old copy or the new one.
+void Database::WriteCopy() const {
+    const std::filesystem::path written = CopyFile().string() + ".new";
+    std::filesystem::remove(written);
+    CreatePrivately(written);
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(written.c_str(), &handle);
+    const Connection target(handle, sqlite3_close);
+    Check(handle, result);
+    sqlite3_backup* backup = sqlite3_backup_init(handle, "main", connection.get(), "main");
+    if (!backup) Check(handle, sqlite3_errcode(handle));
+    sqlite3_backup_step(backup, -1);
+    Check(handle, sqlite3_backup_finish(backup));
+    std::filesystem::rename(written, CopyFile());
+}
+
+/// The copy itself stays as it is, for as long as it is the newest that is whole.
+bool Database::RestoreCopy() {
+    if (!std::filesystem::exists(CopyFile())) return false;
+    try {
+        std::filesystem::copy_file(CopyFile(), file, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         connection = Connect();
+        return true;
+    } catch (const std::exception&) {
+        std::filesystem::remove(file);
+        return false;
     }
 }
 

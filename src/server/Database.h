@@ -37,9 +37,12 @@ public:
 
     Database(std::filesystem::path path, const char* tables, Reporter report)
         : file(std::move(path)), schema(tables), report(std::move(report)) {}
+    /// Leaves a copy of what the file holds beside it, from which a damaged file is restored.
+    ~Database();
 
-    /// A file that is no database, or a damaged one, is set aside and reported, and a new one begins: otherwise nobody
-    /// new could ever join.
+    /// A file that is no database, or a damaged one, is set aside and reported. The copy made when it was last closed
+    /// takes its place, so that the players it knew play on, or else a new one begins: otherwise nobody new could ever
+    /// join.
     void Open();
     /// Everything that the work runs is one transaction, undone when the work throws.
     void Transact(const std::function<void()>& work);
@@ -52,6 +55,9 @@ private:
 
     Connection Connect() const;
     bool InTransaction() const;
+    std::filesystem::path CopyFile() const;
+    void WriteCopy() const;
+    bool RestoreCopy();
 
     std::filesystem::path file;
     const char* schema;

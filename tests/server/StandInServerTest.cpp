@@ -11,6 +11,7 @@
 namespace Tavelorin::Server {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -117,7 +118,7 @@ TEST_F(ServerAccounts, ItsFilesArePrivateAndHoldNoSecret) {
     EXPECT_TRUE(stored.find("open sesame") == stored.npos && stored.find(token) == stored.npos);
 }
 
-TEST_F(ServerAccounts, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
+TEST_F(ServerAccounts, ADamagedDatabaseIsSetAsideAndItsLastCopyOrANewOneTakesItsPlace) {
     std::mutex mutex;
     std::vector<std::string> reports;
     ServerSettings settings = Settings();
@@ -126,19 +127,27 @@ TEST_F(ServerAccounts, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
         reports.push_back(report);
     };
     const std::string damage(5000, '\x9c');
-    const auto damageAndRestart = [&] {
+    const auto damageAndRestart = [&](std::initializer_list<const char*> files) {
         server.reset();
-        ASSERT_FALSE(Files::Write(folder.Path() / "server.db", damage));
+        for (const char* file : files) ASSERT_FALSE(Files::Write(folder.Path() / file, damage)) << file;
         server.emplace(settings);
     };
-    Register("Lin");
-    for (const char* aside : {"server.db.unreadable", "server.db.unreadable-2"}) {
-        damageAndRestart();
-        EXPECT_THAT(Post("/profiles/register", Registration("Lin")), Not(IsRefusedWith(""))) << aside;
-        EXPECT_EQ(Files::Read(folder.Path() / aside), damage) << aside;
+    const auto lastReport = [&] {
         const std::scoped_lock lock(mutex);
-        EXPECT_THAT(reports.back(), HasSubstr(aside));
-    }
+        return reports.empty() ? std::string() : reports.back();
+    };
+
+    const std::string token = Register("Lin");
+    damageAndRestart({"server.db"});
+    EXPECT_EQ(Post("/profiles/bootstrap", {{"token", token}})["user"]["nickname"], "Lin");
+    EXPECT_THAT(Post("/profiles/register", Registration("Mei")), Not(IsRefusedWith("")));
+    EXPECT_EQ(Files::Read(folder.Path() / "server.db.unreadable"), damage);
+    EXPECT_THAT(lastReport(), AllOf(HasSubstr("server.db.unreadable"), HasSubstr("copy")));
+
+    damageAndRestart({"server.db", "server.db.copy"});
+    EXPECT_THAT(Post("/profiles/register", Registration("Lin")), Not(IsRefusedWith("")));
+    EXPECT_EQ(Files::Read(folder.Path() / "server.db.unreadable-2"), damage);
+    EXPECT_THAT(lastReport(), AllOf(HasSubstr("server.db.unreadable-2"), HasSubstr("A new one begins")));
     EXPECT_EQ(reports.size(), 2u);
 }
 
