@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Each measurement prints lines of JSON.
@@ -10,16 +11,20 @@ namespace Tavelorin::Bench {
 void MeasureFrames();
 /// The work of a change into each scene, and the growth of memory over many.
 void MeasureSceneChanges();
-/// Start-up time, and processor and memory on a still board, against an empty window. It needs a display.
+/// Start-up time, and processor and memory in the cinematic, each menu and on a still board, against an empty
+/// window. It needs a display.
 void MeasureWindow();
 
-// `MeasureWindow` starts this program again in these two roles.
+// `MeasureWindow` starts this program again in these roles.
 void ShowFirstFrame();
-void ShowStillBoard();
+/// Reaches the scene as a player would, and reports how it rests there.
+void ShowResting(std::string_view scene);
 
-/// Processor time in milliseconds: of this thread, and of all of them.
+/// Processor time in milliseconds: of this thread, and of all of them. Another process's is counted in the
+/// kernel's ticks, of a hundredth of a second.
 double ThreadMilliseconds();
 double ProcessMilliseconds();
+double ProcessMilliseconds(const std::string& process);
 /// `process` is a number or "self".
 double ResidentMebibytes(const std::string& process = "self");
 double Percentile(std::vector<double> samples, double fraction);

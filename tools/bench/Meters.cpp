@@ -20,6 +20,17 @@ double Milliseconds(clockid_t clock) {
 double ThreadMilliseconds() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 double ProcessMilliseconds() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
+double ProcessMilliseconds(const std::string& process) {
+    std::ifstream stat("/proc/" + process + "/stat");
+    std::string field;
+    // The name in brackets may hold blanks; user and system time are the 12th and 13th fields after it.
+    std::getline(stat, field, ')');
+    double user = 0, system = 0;
+    for (int skipped = 0; skipped < 11; ++skipped) stat >> field;
+    stat >> user >> system;
+    return (user + system) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
 double ResidentMebibytes(const std::string& process) {
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/" + process + "/statm") >> totalPages >> residentPages;

@@ -3,10 +3,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <functional>
+
 int main(int count, char** arguments) {
     using namespace Tavelorin;
 
-    void (*measure)() = Bench::MeasureFrames;
+    std::function<void()> measure = Bench::MeasureFrames;
     CLI::App parser("Measures Tavelorin. By default: what a frame costs in its six busiest scenes.", "tavelorin-bench");
     const auto mode = [&](const char* flag, void (*chosen)(), const char* help) {
         return parser.add_flag_callback(
@@ -14,9 +16,13 @@ int main(int count, char** arguments) {
     };
     mode("--scene-changes", Bench::MeasureSceneChanges, "The work of each scene change, and memory over 200 of them");
     mode("--window", Bench::MeasureWindow,
-         "Start-up time and a still board, against an empty window (needs a display)");
+         "Start-up time, and each menu and a still board at rest, against an empty window (needs a display)");
     mode("--show-first-frame", Bench::ShowFirstFrame, "")->group("");
-    mode("--show-still-board", Bench::ShowStillBoard, "")->group("");
+    parser
+        .add_option_function<std::string>(
+            "--show-scene", [&measure](const std::string& scene) { measure = [scene] { Bench::ShowResting(scene); }; },
+            "")
+        ->group("");
     if (const std::optional<int> exitCode = DadaradAdid::ParseCommandLine(parser, count, arguments)) return *exitCode;
 
     try {

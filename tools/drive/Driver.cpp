@@ -104,7 +104,7 @@ Driver::Driver(const DriverOptions& options, Ticks startTime) : monkeySeed(optio
     Platform::SetAddressOpener([](const std::string&) {});
     DadaradAdid::Options game = options.Game;
     if (game.DataFolder.empty()) game.DataFolder = scratchFolder.emplace().Path();
-    application.emplace(game, DisplayMode::Offscreen, options.Seed);
+    application.emplace(game, options.Display, options.Seed);
     player.emplace(application->GetEngine(), options.Realtime ? Player::Pace::WallClock : Player::Pace::Simulated);
     player->Step();
     using namespace DadaradAdid::Multiplayer;

@@ -11,6 +11,8 @@ struct DriverOptions {
     /// Without a data folder the driver plays in a temporary one, which goes when it ends: a run never touches a
     /// player's own.
     DadaradAdid::Options Game;
+    /// A window is for measuring the game as a player runs it; its input still comes from the commands.
+    DisplayMode Display = DisplayMode::Offscreen;
     std::uint64_t Seed = 1;
     bool Realtime = false;
     /// Keeps Wi-Fi duels on this machine, with rooms announced to this port.
