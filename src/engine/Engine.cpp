@@ -65,7 +65,7 @@ struct Engine::State {
     /// Shows the painted frame, unless it looks like the one on screen.
     bool Present() {
         if (!Display->TakeDamage() && Frame == OnScreen) return false;
-        Rasteriser->Draw(Frame, Pictures, Screen::Size());
+        Rasteriser->Draw(Frame, OnScreen, Pictures, Screen::Size());
         Display->Present();
         std::swap(Frame, OnScreen);
         return true;
@@ -143,7 +143,8 @@ void Engine::Step(float seconds) {
 }
 
 int Engine::Paint() {
-    GlyphAtlas::BeginFrame();
+    // A quad that kept its corners may show another glyph now, so the whole frame is drawn again.
+    if (GlyphAtlas::BeginFrame()) state->OnScreen.Clear();
     state->Frame.Clear();
     Painter painter(state->Frame, state->Pictures);
     if (const Camera* camera = Camera::Main()) camera->Paint(painter);

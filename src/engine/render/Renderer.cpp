@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Damage.h"
 #include "engine/render/Gl.h"
 
 #include <cstddef>
@@ -85,7 +86,8 @@ void Renderer::UploadGeometry(const DrawList& list) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
-void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas, Vec2 size) {
+void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas, Vec2 size,
+                        std::span<const Box> parts) {
     // Pictures that render themselves do so in here and leave any state behind, so all of ours is set afterwards.
     textures.Prepare(list, atlas);
 
@@ -93,8 +95,6 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
     glViewport(0, 0, ToInt(size.X), ToInt(size.Y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program);
@@ -102,20 +102,59 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
     textures.BindGlyphs();
     UploadGeometry(list);
 
+    std::vector<Box> reaches;
+    for (std::size_t index = 0; index < list.Batches.size(); ++index) reaches.push_back(BatchBounds(list, index));
+    const auto scissor = [](Box box) {
+        glScissor(ToInt(box.Min.X), ToInt(box.Min.Y), ToInt(box.Width()), ToInt(box.Height()));
+    };
     const GLint pictureStretch = glGetUniformLocation(program, "pictureStretch");
     glEnable(GL_SCISSOR_TEST);
-    for (std::size_t index = 0; index < list.Batches.size(); ++index) {
-        const DrawList::Batch& batch = list.Batches[index];
-        const int end =
-            index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
-        const int left = RoundToInt(batch.Clip.Min.X), bottom = RoundToInt(batch.Clip.Min.Y);
-        glScissor(left, bottom, RoundToInt(batch.Clip.Max.X) - left, RoundToInt(batch.Clip.Max.Y) - bottom);
-        glUniform1f(pictureStretch, textures.Bind(batch.Source));
-        glDrawElements(GL_TRIANGLES, (end - batch.FirstCorner) / 4 * 6, GL_UNSIGNED_INT,
-                       Offset(batch.FirstCorner / 4 * 6 * sizeof(GLuint)));
+    for (const Box part : parts) {
+        // What lies under an opaque cover is never seen, and a clear fills faster than a quad.
+        const std::optional<Cover> cover = LastCover(list, part);
+        const Color ground = cover ? Color::FromBytes(cover->Tint.R, cover->Tint.G, cover->Tint.B) : Color::Black;
+        const int from = cover ? cover->FirstCorner + 4 : 0;
+        scissor(part);
+        glClearColor(ground.R, ground.G, ground.B, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t index = 0; index < list.Batches.size(); ++index) {
+            const Box drawn = ScissorOf(list.Batches[index].Clip).Intersection(part);
+            const int end =
+                index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
+            const int first = std::max(list.Batches[index].FirstCorner, from);
+            if (first >= end || drawn.IsEmpty() || reaches[index].Intersection(part).IsEmpty()) continue;
+            scissor(drawn);
+            glUniform1f(pictureStretch, textures.Bind(list.Batches[index].Source));
+            glDrawElements(GL_TRIANGLES, (end - first) / 4 * 6, GL_UNSIGNED_INT,
+                           Offset(first / 4 * 6 * sizeof(GLuint)));
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+bool Renderer::KeepFrameOfSize(Vec2 size) {
+    if (keptFramebuffer && size == keptSize) return false;
+    glDeleteFramebuffers(1, &keptFramebuffer);
+    glDeleteTextures(1, &keptColors);
+    glGenFramebuffers(1, &keptFramebuffer);
+    glGenTextures(1, &keptColors);
+    glBindTexture(GL_TEXTURE_2D, keptColors);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, ToInt(size.X), ToInt(size.Y));
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keptColors, 0);
+    keptSize = size;
+    return true;
+}
+
+void Renderer::Draw(const DrawList& list, const DrawList& before, Atlas& atlas, Vec2 size) {
+    const bool fresh = KeepFrameOfSize(size);
+    DrawInto(keptFramebuffer, list, atlas, size, Damage(fresh ? DrawList() : before, list, size));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const int width = ToInt(size.X), height = ToInt(size.Y);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Atlas& atlas, Vec2 size) {
@@ -128,7 +167,8 @@ Bitmap Renderer::Capture(const DrawList& list, Atlas& atlas, Vec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
 
-    DrawInto(framebuffer, list, atlas, size);
+    const Box whole{{0, 0}, size};
+    DrawInto(framebuffer, list, atlas, size, {&whole, 1});
     glReadPixels(0, 0, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE, shot.Pixels.data());
 
     glDeleteFramebuffers(1, &framebuffer);

@@ -11,15 +11,19 @@ public:
 
     /// Drawing does this itself; it is the part that is slow only once.
     void Upload(const DrawList& list, Atlas& atlas) { textures.Prepare(list, atlas); }
-    /// Into the window.
-    void Draw(const DrawList& list, Atlas& atlas, Vec2 size) { DrawInto(0, list, atlas, size); }
+    /// Into the window, drawing again only where the list differs from `before`, the last one drawn there. The frame
+    /// is kept in a texture for that; an empty `before` draws it whole.
+    void Draw(const DrawList& list, const DrawList& before, Atlas& atlas, Vec2 size);
     Bitmap Capture(const DrawList& list, Atlas& atlas, Vec2 size);
 
     void ReleaseUnusedPictures() { textures.ReleaseUnused(); }
 
 private:
-    void DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas, Vec2 size);
+    /// Draws only within `parts`, whole pixels that may overlap.
+    void DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas, Vec2 size, std::span<const Box> parts);
     void UploadGeometry(const DrawList& list);
+    /// Whether the kept frame had to be made anew.
+    bool KeepFrameOfSize(Vec2 size);
 
     GpuTextures textures;
     unsigned program = 0;
@@ -27,6 +31,9 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     std::size_t indexedCorners = 0;
+    unsigned keptFramebuffer = 0;
+    unsigned keptColors = 0;
+    Vec2 keptSize;
 };
 
 } // namespace Tavelorin

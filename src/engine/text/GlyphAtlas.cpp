@@ -31,8 +31,10 @@ std::optional<Box> Place(const Glyph& glyph) {
     return state.Places[&glyph] = {texels.Min / Vec2(Width, Height), texels.Max / Vec2(Width, Height)};
 }
 
-void BeginFrame() {
-    if (state.Full) Clear();
+bool BeginFrame() {
+    if (!state.Full) return false;
+    Clear();
+    return true;
 }
 
 std::vector<Upload> TakeUploads() { return std::exchange(state.Uploads, {}); }

@@ -18,8 +18,8 @@ struct Upload {
 
 /// The glyph's part of the texture. None for a blank, and for the rest of a frame in which the atlas fills up.
 std::optional<Box> Place(const Glyph& glyph);
-/// Starts afresh if the last frame filled the atlas.
-void BeginFrame();
+/// Starts afresh if the last frame filled the atlas, and says whether it did: glyphs then lie in new places.
+bool BeginFrame();
 /// The glyphs placed since the last call.
 std::vector<Upload> TakeUploads();
 void Clear();

@@ -1,0 +1,155 @@
+#include "engine/render/Damage.h"
+
+#include "engine/core/Math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tavelorin {
+namespace {
+
+/// Past this, a frame is drawn in fewer, larger parts: each part costs a pass over the batches that reach it.
+constexpr std::size_t MostParts = 8;
+
+/// What one quad draws.
+struct QuadView {
+    const DrawList::Corner* Corners;
+    const DrawList::Batch* Batch;
+
+    bool operator==(const QuadView& other) const {
+        return Batch->Source == other.Batch->Source && Batch->Clip == other.Batch->Clip &&
+               !std::memcmp(Corners, other.Corners, 4 * sizeof(DrawList::Corner));
+    }
+};
+
+std::vector<QuadView> Quads(const DrawList& list) {
+    std::vector<QuadView> quads;
+    quads.reserve(list.Corners.size() / 4);
+    for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
+        const std::size_t end =
+            batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstCorner : list.Corners.size();
+        for (std::size_t corner = list.Batches[batch].FirstCorner; corner + 4 <= end; corner += 4)
+            quads.push_back({&list.Corners[corner], &list.Batches[batch]});
+    }
+    return quads;
+}
+
+float Area(Box box) { return box.IsEmpty() ? 0 : box.Width() * box.Height(); }
+
+Box Union(Box a, Box b) { return {Min(a.Min, b.Min), Max(a.Max, b.Max)}; }
+
+/// Outwards to whole pixels, within the screen.
+Box Pixels(Box box, Vec2 screen) {
+    const Box whole{{std::floor(box.Min.X), std::floor(box.Min.Y)}, {std::ceil(box.Max.X), std::ceil(box.Max.Y)}};
+    return whole.Intersection({{0, 0}, screen});
+}
+
+Box Reach(const QuadView& quad) {
+    Box box{quad.Corners[0].Position, quad.Corners[0].Position};
+    for (int corner = 1; corner < 4; ++corner) box = box.Including(quad.Corners[corner].Position);
+    return box.Intersection(ScissorOf(quad.Batch->Clip));
+}
+
+/// Adds a part, joined with every part that it overlaps, so that no two overlap.
+void Add(std::vector<Box>& parts, Box part) {
+    for (auto overlapping = parts.begin(); overlapping != parts.end();) {
+        if (overlapping->Intersection(part).IsEmpty()) {
+            ++overlapping;
+            continue;
+        }
+        part = Union(part, *overlapping);
+        parts.erase(overlapping);
+        overlapping = parts.begin();
+    }
+    parts.push_back(part);
+}
+
+/// Joins the pairs that waste the least until few enough are left.
+void Limit(std::vector<Box>& parts) {
+    while (parts.size() > MostParts) {
+        std::size_t keep = 0, join = 1;
+        float waste = INFINITY;
+        for (std::size_t a = 0; a < parts.size(); ++a)
+            for (std::size_t b = a + 1; b < parts.size(); ++b)
+                if (const float extra = Area(Union(parts[a], parts[b])) - Area(parts[a]) - Area(parts[b]);
+                    extra < waste)
+                    waste = extra, keep = a, join = b;
+        const Box joined = Union(parts[keep], parts[join]);
+        parts.erase(parts.begin() + std::ptrdiff_t(join));
+        parts.erase(parts.begin() + std::ptrdiff_t(keep));
+        Add(parts, joined);
+    }
+}
+
+} // namespace
+
+Box ScissorOf(Box clip) {
+    return {{RoundToInt(clip.Min.X), RoundToInt(clip.Min.Y)}, {RoundToInt(clip.Max.X), RoundToInt(clip.Max.Y)}};
+}
+
+Box BatchBounds(const DrawList& list, std::size_t batch) {
+    const std::size_t end = batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstCorner : list.Corners.size();
+    Box box{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (std::size_t corner = list.Batches[batch].FirstCorner; corner < end; ++corner)
+        box = box.Including(list.Corners[corner].Position);
+    return box.Intersection(ScissorOf(list.Batches[batch].Clip));
+}
+
+std::optional<Cover> LastCover(const DrawList& list, Box part) {
+    const auto isCover = [&](std::size_t corner, const DrawList::Batch& batch) {
+        const DrawList::Corner* corners = &list.Corners[corner];
+        Box box{corners[0].Position, corners[0].Position};
+        for (int other = 1; other < 4; ++other) box = box.Including(corners[other].Position);
+        for (int other = 0; other < 4; ++other) {
+            const DrawList::Corner& at = corners[other];
+            const bool onCorner = (at.Position.X == box.Min.X || at.Position.X == box.Max.X) &&
+                                  (at.Position.Y == box.Min.Y || at.Position.Y == box.Max.Y);
+            if (!onCorner || at.Sharpness != DrawList::PlainColor || at.Tint.A != 255 || at.Tint != corners[0].Tint)
+                return false;
+        }
+        // The quad is drawn as two triangles that meet on the line from its first corner to its third.
+        const auto opposite = [](Vec2 a, Vec2 b) { return a.X != b.X && a.Y != b.Y; };
+        const Vec2 first = corners[0].Position, second = corners[1].Position, third = corners[2].Position;
+        const bool fills =
+            opposite(first, third) && opposite(second, corners[3].Position) && second != first && second != third;
+        return fills && box.Intersection(part) == part && ScissorOf(batch.Clip).Intersection(part) == part;
+    };
+    for (std::size_t batch = list.Batches.size(); batch-- > 0;) {
+        const std::size_t end =
+            batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstCorner : list.Corners.size();
+        for (std::size_t corner = end; corner >= std::size_t(list.Batches[batch].FirstCorner) + 4;) {
+            corner -= 4;
+            if (isCover(corner, list.Batches[batch])) return Cover{int(corner), list.Corners[corner].Tint};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Box> Damage(const DrawList& before, const DrawList& now, Vec2 screen) {
+    if (before.Corners.empty()) return {Pixels({{0, 0}, screen}, screen)};
+    const std::vector<QuadView> old = Quads(before), fresh = Quads(now);
+
+    // What stays at the start and at the end lines up; in between, quads pair up only if there are as many of each.
+    std::size_t first = 0, last = 0;
+    while (first < old.size() && first < fresh.size() && old[first] == fresh[first]) ++first;
+    while (last < old.size() - first && last < fresh.size() - first &&
+           old[old.size() - 1 - last] == fresh[fresh.size() - 1 - last])
+        ++last;
+    const std::size_t oldEnd = old.size() - last, freshEnd = fresh.size() - last;
+
+    std::vector<Box> parts;
+    const auto damage = [&](const QuadView& quad) {
+        if (const Box part = Pixels(Reach(quad), screen); !part.IsEmpty()) Add(parts, part);
+    };
+    if (oldEnd - first == freshEnd - first) {
+        for (std::size_t quad = first; quad < freshEnd; ++quad)
+            if (!(old[quad] == fresh[quad])) damage(old[quad]), damage(fresh[quad]);
+    } else {
+        for (std::size_t quad = first; quad < oldEnd; ++quad) damage(old[quad]);
+        for (std::size_t quad = first; quad < freshEnd; ++quad) damage(fresh[quad]);
+    }
+    Limit(parts);
+    return parts;
+}
+
+} // namespace Tavelorin

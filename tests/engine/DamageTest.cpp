@@ -1,0 +1,104 @@
+#include "engine/render/Damage.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+#include <GLES3/gl3.h>
+
+namespace Tavelorin {
+namespace {
+
+using Damage = EngineTest;
+
+constexpr Vec2 ScreenSize{1600, 720};
+constexpr Color Ink{0.1f, 0.2f, 0.3f}, Glass{1, 0.5f, 0, 0.5f};
+
+/// A still ground, a pane that drifts by fractions of a pixel, one that comes and goes, two that swap places in the
+/// order, one whose clip narrows, and a picture that is redrawn: all that a frame can change.
+DrawList PaintFrame(int frame, Atlas& atlas, const std::shared_ptr<PixelTexture>& picture) {
+    DrawList list;
+    Painter painter(list, atlas);
+    painter.Fill({{0, 0}, ScreenSize}, Ink);
+    painter.Fill(Box::At(100 + 37.3f * frame, 80, 200, 120), Glass);
+    if (frame % 3 == 1) painter.Fill(Box::At(900, 400, 60, 60), Color::White);
+    const Box left = Box::At(500, 300, 120, 120), right = Box::At(560, 330, 120, 120);
+    painter.Fill(frame % 2 ? left : right, Glass);
+    painter.Fill(frame % 2 ? right : left, Color{0, 1, 0, 0.7f});
+    painter.SetClip(Box::At(1200, 100, 300 - 40 * frame, 300));
+    painter.Fill(Box::At(1150, 50, 400, 400), Glass);
+    painter.SetClip({{0, 0}, ScreenSize});
+    if (frame == 4) picture->Set(1, 1, Color::White);
+    painter.UseTexture(picture);
+    painter.Quad(Box::At(40, 500, 64, 64), Color::White);
+    return list;
+}
+
+float Area(const std::vector<Box>& parts) {
+    float area = 0;
+    for (const Box& part : parts) area += part.Width() * part.Height();
+    return area;
+}
+
+bool Covers(const std::vector<Box>& parts, Box box) {
+    return std::ranges::any_of(parts, [&](Box part) { return part.Intersection(box) == box; });
+}
+
+TEST_F(Damage, CoversWhatChangedAndLittleElse) {
+    Atlas atlas;
+    const auto picture = std::make_shared<PixelTexture>(4, 4);
+    const DrawList first = PaintFrame(0, atlas, picture), same = PaintFrame(0, atlas, picture);
+    EXPECT_THAT(Tavelorin::Damage(first, same, ScreenSize), IsEmpty());
+    EXPECT_THAT(Tavelorin::Damage({}, same, ScreenSize), ElementsAre(Box{{0, 0}, ScreenSize}));
+
+    const DrawList second = PaintFrame(1, atlas, picture);
+    const std::vector<Box> parts = Tavelorin::Damage(first, second, ScreenSize);
+    for (const Box changed : {Box::At(100, 80, 200, 120), Box::At(137, 80, 201, 120), Box::At(900, 400, 60, 60),
+                              Box::At(500, 300, 180, 150), Box::At(1200, 100, 260, 300)})
+        EXPECT_TRUE(Covers(parts, changed)) << changed.Min.X << ',' << changed.Min.Y;
+    EXPECT_LT(Area(parts), ScreenSize.X * ScreenSize.Y / 4);
+
+    // A new revision of a picture damages it alone, although no corner has moved.
+    const DrawList third = PaintFrame(3, atlas, picture), fourth = PaintFrame(4, atlas, picture);
+    EXPECT_TRUE(Covers(Tavelorin::Damage(third, fourth, ScreenSize), Box::At(40, 500, 64, 64)));
+}
+
+TEST_F(Damage, ManyScatteredChangesAreJoinedIntoFewParts) {
+    Atlas atlas;
+    DrawList before, after;
+    for (int flake = 0; flake < 40; ++flake) {
+        const Box at = Box::At(37 * flake, 17 * (flake % 9), 10, 10);
+        Painter(before, atlas).Fill(at, Glass);
+        Painter(after, atlas).Fill(at.Moved({3, 2}), Glass);
+    }
+    const std::vector<Box> parts = Tavelorin::Damage(before, after, ScreenSize);
+    EXPECT_LE(parts.size(), 8u);
+    for (std::size_t a = 0; a < parts.size(); ++a)
+        for (std::size_t b = a + 1; b < parts.size(); ++b) EXPECT_TRUE(parts[a].Intersection(parts[b]).IsEmpty());
+    for (int flake = 0; flake < 40; ++flake) EXPECT_TRUE(Covers(parts, Box::At(37 * flake, 17 * (flake % 9), 13, 12)));
+}
+
+TEST_F(Damage, DrawingOnlyTheDamageGivesTheWholeFramesPixels) {
+    const Window window(Window::Kind::Offscreen, ScreenSize);
+    Renderer renderer;
+    Atlas atlas;
+    const auto picture = std::make_shared<PixelTexture>(4, 4);
+    DrawList before;
+    for (int frame = 0; frame < 7; ++frame) {
+        const DrawList now = PaintFrame(frame, atlas, picture);
+        renderer.Draw(now, before, atlas, ScreenSize);
+        Bitmap shown(ToInt(ScreenSize.X), ToInt(ScreenSize.Y));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, shown.Width, shown.Height, GL_RGBA, GL_UNSIGNED_BYTE, shown.Pixels.data());
+        const Bitmap whole = renderer.Capture(now, atlas, ScreenSize);
+        const auto differ = [](Pixel a, Pixel b) { return a.R != b.R || a.G != b.G || a.B != b.B; };
+        int differing = 0;
+        for (std::size_t index = 0; index < whole.Pixels.size(); ++index)
+            differing += differ(shown.Pixels[index], whole.Pixels[index]);
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+        before = now;
+    }
+}
+
+} // namespace
+} // namespace Tavelorin
