@@ -97,8 +97,14 @@ TEST_F(OnlineDuel, APausedPlayerCatchesUpWithTheOpponentsOwnHitPoints) {
     Step();
     EXPECT_EQ(combat->OpponentHp(), 400);
     EXPECT_EQ(combat->PlayerHp(), combat->MaxHp(Player) - 3);
+
+    // Each round's board is the referee's, and waits for it.
+    EXPECT_TRUE(Board().IsInteractionLocked());
+    EXPECT_THAT(PostedTypes(), ElementsAre("board", "board"));
+    DealBoards(500);
     EXPECT_FALSE(Board().IsInteractionLocked());
-    EXPECT_THAT(PostedTypes(), ElementsAre("board"));
+    EXPECT_EQ(combat->OpponentHp(), 400);
+    EXPECT_THAT(PostedTypes(), ElementsAre("board", "board"));
 }
 
 } // namespace

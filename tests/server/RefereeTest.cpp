@@ -9,6 +9,7 @@
 namespace Tavelorin::Server {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -53,7 +54,7 @@ protected:
 
     void Pass(Ticks span) { referee.Advance(now += span); }
 
-    /// The tiles of the player's first board, those of each kind together, so that each two make a pair.
+    /// The tiles of the player's board, those of each kind together, so that each two make a pair.
     std::vector<int> InPairs(int player) const {
         const std::vector<BoardTile>& tiles = dealt[player - 1];
         std::vector<int> order(tiles.size());
@@ -62,11 +63,9 @@ protected:
         return order;
     }
 
-    void Pick(int player, int tile) { referee.Pick(player, tile, dealt[player - 1].at(tile).Id); }
-
     void MatchPairs(int player, int count) {
         const std::vector<int> order = InPairs(player);
-        for (int pick = 0; pick < 2 * count; ++pick) Pick(player, order.at(pick));
+        for (int pick = 0; pick < 2 * count; ++pick) referee.Pick(player, order.at(pick));
     }
 
     /// What player 1 has not heard yet, a few words for each event.
@@ -91,21 +90,20 @@ protected:
 
 TEST_F(RefereeTest, DealsWhenBothAreReadyAndTurnsOnlyClosedTiles) {
     AskForBoard(2);
-    referee.Pick(2, 0, "a");
+    referee.Pick(2, 0);
     EXPECT_THAT(News(), IsEmpty());
     AskForBoard(1);
     EXPECT_THAT(News(), ElementsAre("board 1 of 100", "board 2 of 101"));
 
     const std::vector<int> order = InPairs(1);
     const auto turns = [](int tile) { return fmt::format("1 turns {}", tile); };
-    for (const int tile : {-1, order[0], order[0], order[1], order[1], order[0]})
-        tile < 0 ? referee.Pick(1, tile, "a") : Pick(1, tile);
+    for (const int tile : {-1, order[0], order[0], order[1], order[1], order[0]}) referee.Pick(1, tile);
     EXPECT_THAT(News(), ElementsAre(turns(order[0]), turns(order[1]), "2 loses 21"));
 
-    Pick(1, order[2]);
-    for (int tap = 0; tap < 2; ++tap) Pick(1, order[15]);
+    referee.Pick(1, order[2]);
+    for (int tap = 0; tap < 2; ++tap) referee.Pick(1, order[15]);
     EXPECT_THAT(News(), ElementsAre(turns(order[2]), turns(order[15])));
-    Pick(1, order[15]);
+    referee.Pick(1, order[15]);
     EXPECT_THAT(News(), ElementsAre(turns(order[15])));
     EXPECT_EQ(referee.Poll(2, -5).size(), 8u);
     EXPECT_THAT(referee.Poll(2, 99), IsEmpty());
@@ -121,50 +119,52 @@ TEST_F(RefereeTest, OnItsOwnBoardTheRefereeKnowsTheKindsAndTheFreeTiles) {
     ASSERT_EQ(tiles[partner].Id, tiles[3].Id);
 
     // Out of the board, covered, and hemmed in and covered.
-    for (const int tile : {6, 1000, 0, 2, 1}) referee.Pick(1, tile, tiles[3].Id);
+    for (const int tile : {6, 1000, 0, 2, 1}) referee.Pick(1, tile);
     EXPECT_THAT(News(), IsEmpty());
 
-    // Whatever the client says the kinds are, the board's decide.
-    referee.Pick(1, 3, "forged");
-    referee.Pick(1, 9 - partner, "forged");
+    // The kinds are those that the referee dealt.
+    referee.Pick(1, 3);
+    referee.Pick(1, 9 - partner);
     EXPECT_THAT(News(), ElementsAre("1 turns 3", fmt::format("1 turns {}", 9 - partner)));
-    referee.Pick(1, 3, "forged");
-    referee.Pick(1, partner, "forged");
+    referee.Pick(1, 3);
+    referee.Pick(1, partner);
     EXPECT_THAT(News(), ElementsAre("1 turns 3", fmt::format("1 turns {}", partner), "2 loses 21"));
     EXPECT_EQ(referee.Poll(1, 0)[2].TileId, tiles[3].Id);
 
     // Taken, and still hemmed in; the two ends of the row are free now.
-    for (const int tile : {3, partner, 1}) referee.Pick(1, tile, tiles[3].Id);
+    for (const int tile : {3, partner, 1}) referee.Pick(1, tile);
     EXPECT_THAT(News(), IsEmpty());
-    referee.Pick(1, 0, "x");
+    referee.Pick(1, 0);
     EXPECT_THAT(News(), ElementsAre("1 turns 0"));
 }
 
-TEST_F(RefereeTest, ARoundBeginsAfreshOnceBothHaveSatOutThePause) {
+TEST_F(RefereeTest, EachRoundIsPlayedOnBoardsDealtOnceBothHaveAskedForThem) {
     Begin();
     for (const int winner : {2, 1}) {
         MatchPairs(Referee::Other(winner), 4);
         MatchPairs(winner, 5);
         EXPECT_EQ(News().size(), 27u);
 
+        // The last round's board counts for nothing, nor does the next one before both are dealt.
         Pass(5 * Second);
         MatchPairs(winner, 1);
-        referee.Poll(2, 0);
-        Pass(Referee::RoundPause - 1);
+        AskForBoard(winner);
         MatchPairs(winner, 1);
         EXPECT_THAT(News(), IsEmpty());
-        Pass(1);
+        referee.Poll(2, 0);
+        AskForBoard(Referee::Other(winner));
+        EXPECT_THAT(News(), ElementsAre("board 1 of 100", "board 2 of 101"));
         // The answer to player 2 was lost.
         MatchPairs(2, 1);
         EXPECT_THAT(News(), IsEmpty());
         referee.Poll(2, heard);
     }
-    // The clients lay the later boards, and the referee takes their word for what lies there.
-    for (int tile = 0; tile < 12; ++tile) referee.Pick(2, 100 + tile, std::to_string(tile / 2));
+    // Made up: places that this round's board does not have.
+    for (int tile = 0; tile < 8; ++tile) referee.Pick(2, 16 + tile);
+    EXPECT_THAT(News(), IsEmpty());
+    MatchPairs(2, 1);
     referee.Forfeit(2);
-    const std::vector<std::string> last = News();
-    EXPECT_EQ(last.size(), 16u);
-    EXPECT_EQ(last.back(), "2 wins");
+    EXPECT_THAT(News(), ElementsAre(_, _, "1 loses 20", "1 wins"));
 }
 
 TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
@@ -173,11 +173,16 @@ TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
         [&] { AskForBoard(2), AskForBoard(2); },
         [&] { Begin(), Pass(Second), News(), Pass(60 * Second); },
         [&] { AskForBoard(1), Pass(10 * Second), News(), referee.Poll(2, 0), Pass(10 * Second); },
+        [&] { Begin(), MatchPairs(1, 5), AskForBoard(2), AskForBoard(2); },
+        [&] {
+            Begin(), Pass(5 * Second), MatchPairs(1, 5), News(), referee.Poll(2, 0), AskForBoard(1);
+            Pass(10 * Second), News(), referee.Poll(2, 0), Pass(10 * Second);
+        },
         [&] {
             Begin();
             const std::vector<int> order = InPairs(2);
             for (int pick = 0; pick <= Referee::MaxPicks; ++pick) {
-                Pick(2, order[pick % 2 * 15]);
+                referee.Pick(2, order[pick % 2 * 15]);
                 referee.Poll(2, 0);
             }
         },

@@ -50,6 +50,7 @@ protected:
     void ApplyRemoteDamage(PendingDamage damage);
     /// From the first round's boards on.
     bool HasDuelBegun() const;
+    int RoundNumber() const;
 
 private:
     struct HeldPick : PendingTilePick {
@@ -77,7 +78,6 @@ private:
     void HandleLocalTileSelected(BattleBoard& board, BattleTile& tile);
     void HandleLocalDamageApplied(BattleCombatSystem& combat, BattleBoardSide targetSide, int damage, int hpAfter);
     void ReplayHeldPicks(BattleBoardSide side);
-    int RoundNumber() const;
 
     PerSide<std::deque<HeldPick>> heldPicks;
     bool applyingRemotePick = false;

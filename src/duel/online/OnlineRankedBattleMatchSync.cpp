@@ -45,7 +45,7 @@ bool OnlineRankedBattleMatchSync::IsOnlineRankedBattle() {
 }
 
 void OnlineRankedBattleMatchSync::Bind() {
-    boards.Player->BuildCompleted.Add(this, &OnlineRankedBattleMatchSync::TrySendBoardManifest);
+    boards.Player->BuildCompleted.Add(this, &OnlineRankedBattleMatchSync::HandlePlayerBoardBuilt);
     combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::TrySendBoardManifest);
     combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::ApplyOpponentMaxHp);
 
@@ -58,7 +58,7 @@ void OnlineRankedBattleMatchSync::Bind() {
 
 void OnlineRankedBattleMatchSync::ConfigureOnlineRankedBattle() {
     boards.Player->SetRequireExternalSelectionApproval(true);
-    boards.Player->SetInteractionLocked(!playerServerBoardApplied);
+    LockPlayerBoardUntilDealt();
     combatSystem->SetNetworkPairDamageSuppressedForBoth(true);
     TrySendBoardManifest();
     Trace("Online ranked battle sync enabled.");
@@ -82,14 +82,33 @@ void OnlineRankedBattleMatchSync::SendDamage(BattleBoardSide targetSide, int amo
     Network::I->SendDamage(targetSide, amount);
 }
 
+void OnlineRankedBattleMatchSync::HandlePlayerBoardBuilt() {
+    // A board laid again within its round keeps its lock, and the round's request stands.
+    const int round = RoundNumber();
+    if (round == playerBoardRound) return;
+    playerBoardRound = round;
+    if (!IsLinked()) return;
+    LockPlayerBoardUntilDealt();
+    TrySendBoardManifest();
+}
+
+void OnlineRankedBattleMatchSync::LockPlayerBoardUntilDealt() {
+    // Until then its kinds are this client's guess, and the referee would judge a pick by other ones.
+    boards.Player->SetInteractionLocked(serverBoardAppliedRound != RoundNumber());
+}
+
 void OnlineRankedBattleMatchSync::TrySendBoardManifest() {
-    if (boardManifestSent || !IsLinked() || !boards.Player->IsBuilt() || !combatSystem->IsCombatStarted()) return;
+    // The combat of a new round starts while the last round's board still lies there.
+    const int round = RoundNumber();
+    if (boardRequestedRound == round || playerBoardRound != round || !IsLinked() || !boards.Player->IsBuilt() ||
+        !combatSystem->IsCombatStarted())
+        return;
     const std::vector<RankedBoardSlot> slots = BuildBoardSlots(*boards.Player);
     const std::vector<std::string> pool = BuildTilePool();
     if (slots.empty() || pool.empty()) return;
-    boardManifestSent = true;
+    boardRequestedRound = round;
     Network::I->RequestServerBoard(slots, pool, combatSystem->MaxPlayerHp(), combatSystem->DamagePerPair());
-    Trace("Requested authoritative board | Slots={0} TilePool={1}", slots.size(), pool.size());
+    Trace("Requested authoritative board | Round={0} Slots={1} TilePool={2}", round, slots.size(), pool.size());
 }
 
 void OnlineRankedBattleMatchSync::HandleServerEventReceived(const RankedServerEvent& event) {
@@ -127,8 +146,8 @@ void OnlineRankedBattleMatchSync::ApplyServerBoardManifest(const RankedServerEve
     for (const Multiplayer::RankedBoardTile& tile : event.tiles) ids.push_back(tile.id);
     boards[side]->ApplyServerTileIds(ids);
     if (side == Player) {
-        playerServerBoardApplied = true;
-        boards.Player->SetInteractionLocked(false);
+        serverBoardAppliedRound = RoundNumber();
+        LockPlayerBoardUntilDealt();
     }
     Trace("Applied authoritative board | Actor={0} Tiles={1}", event.actorIndex, ids.size());
 }

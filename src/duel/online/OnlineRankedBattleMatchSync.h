@@ -11,7 +11,7 @@ namespace Multiplayer {
 struct RankedServerEvent;
 } // namespace Multiplayer
 
-/// Plays a ranked or random duel through the game server, which is its referee: it deals the first boards, and no
+/// Plays a ranked or random duel through the game server, which is its referee: it deals every round's boards, and no
 /// tile turns and nobody is struck but on its word.
 class OnlineRankedBattleMatchSync : public BattleMatchSync {
 public:
@@ -36,6 +36,8 @@ private:
     void DrainPendingEvents() override;
 
     void ConfigureOnlineRankedBattle();
+    void HandlePlayerBoardBuilt();
+    void LockPlayerBoardUntilDealt();
     void TrySendBoardManifest();
     void HandleServerEventReceived(const Multiplayer::RankedServerEvent& event);
     void HandleRemoteTilePicked(int tileIndex, const std::string& tileId);
@@ -45,8 +47,10 @@ private:
     void ApplyOpponentMaxHp();
     void ApplyInTurn(PendingEvent event);
 
-    bool boardManifestSent = false;
-    bool playerServerBoardApplied = false;
+    // Rounds by their numbers, 0 for none yet.
+    int playerBoardRound = 0;
+    int boardRequestedRound = 0;
+    int serverBoardAppliedRound = 0;
     /// The peer's own figure. The combat's guess would end a round at another strike than the referee does.
     std::optional<int> opponentMaxHp;
     /// What has come before its round began here, as happens while the settings window pauses the game.

@@ -13,32 +13,32 @@ void Referee::Advance(Ticks moment) {
 
 Ticks Referee::Deadline(const Seat& seat) const {
     const Ticks forPoll = seat.PolledAt.value_or(startedAt) + MaxSilence;
-    return seat.MaxHp > 0 ? forPoll : std::min(forPoll, startedAt + MaxWaitForBoard);
+    return seat.Round.Dealt.empty() ? std::min(forPoll, boardsDueSince + MaxWaitForBoard) : forPoll;
 }
 
 void Referee::RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp) {
     Seat& seat = SeatOf(player);
-    if (finishedAt || seat.MaxHp > 0) return Forfeit(player);
-    seat.MaxHp = maxHp;
+    if (finishedAt || !seat.Round.Dealt.empty()) return Forfeit(player);
+    // The clients take the hit points from the first deal, and strike by them to the end.
+    if (seat.MaxHp == 0) seat.MaxHp = maxHp;
     seat.Round.Dealt = std::move(places);
     Deal(seat.Round.Dealt, std::move(pool));
 
     // A client drops a deal that comes before it has laid its boards, and would stay locked.
-    if (SeatOf(Other(player)).MaxHp == 0) return;
+    if (SeatOf(Other(player)).Round.Dealt.empty()) return;
     for (const int actor : {1, 2})
         Emit({.Type = "board", .Actor = actor, .MaxHp = SeatOf(actor).MaxHp, .Tiles = SeatOf(actor).Round.Dealt});
-    roundStartsAt = now;
+    roundDealt = true;
 }
 
-void Referee::Pick(int player, int tileIndex, std::string tileId) {
+void Referee::Pick(int player, int tileIndex) {
     Seat& seat = SeatOf(player);
     Table& table = seat.Round;
     if (!IsInRound(seat) || !LiesFree(table, tileIndex) || IsAlreadyUp(seat, tileIndex)) return;
     if (++seat.Picks > MaxPicks) return Forfeit(player);
 
-    if (!table.Dealt.empty()) tileId = table.Dealt[tileIndex].Id;
     const DuelEvent reveal =
-        Emit({.Type = "reveal", .Actor = player, .TileIndex = tileIndex, .TileId = std::move(tileId)});
+        Emit({.Type = "reveal", .Actor = player, .TileIndex = tileIndex, .TileId = table.Dealt[tileIndex].Id});
     table.Missed.clear();
     if (!table.Open) {
         table.Open = reveal;
@@ -55,13 +55,11 @@ void Referee::Pick(int player, int tileIndex, std::string tileId) {
 
 bool Referee::IsInRound(const Seat& seat) const {
     // Whoever has missed the last round's end still taps its board, whose tiles are not this round's.
-    return !finishedAt && roundStartsAt && now >= *roundStartsAt && seat.HeardSeq >= lethalSeq.value_or(0);
+    return !finishedAt && roundDealt && seat.HeardSeq >= lethalSeq.value_or(0);
 }
 
 bool Referee::LiesFree(const Table& table, int tileIndex) {
-    if (tileIndex < 0) return false;
-    if (table.Dealt.empty()) return true;
-    if (tileIndex >= std::ssize(table.Dealt) || table.Matched.contains(tileIndex)) return false;
+    if (tileIndex < 0 || tileIndex >= std::ssize(table.Dealt) || table.Matched.contains(tileIndex)) return false;
     // A face-up tile still covers its neighbours; a matched one has left the board.
     std::vector<const BoardTile*> lying;
     for (int index = 0; const BoardTile& tile : table.Dealt)
@@ -98,7 +96,8 @@ void Referee::EndRound(int winner) {
     const int first = SeatOf(1).RoundsWon, second = SeatOf(2).RoundsWon;
     if (first + second == Rounds) return Finish(first > second ? 1 : 2);
     for (Seat& seat : seats) seat.Round = {};
-    roundStartsAt.reset();
+    roundDealt = false;
+    boardsDueSince = now;
     lethalSeq = log.back().Seq;
 }
 
@@ -113,7 +112,6 @@ std::span<const DuelEvent> Referee::Poll(int player, std::int64_t afterSeq) {
     seat.PolledAt = now;
     seat.ToldSeq = static_cast<int>(log.size());
     seat.HeardSeq = std::max(seat.HeardSeq, afterSeq);
-    if (!roundStartsAt && lethalSeq && SeatOf(Other(player)).ToldSeq >= *lethalSeq) roundStartsAt = now + RoundPause;
     return std::span(log).subspan(std::clamp<std::int64_t>(afterSeq, 0, seat.ToldSeq));
 }
 

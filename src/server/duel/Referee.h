@@ -23,14 +23,14 @@ struct DuelEvent {
 };
 
 /// Judges one duel between the players 1 and 2, and keeps the log from which both of them play it. No event ends a
-/// round: the clients count the same hit points, and so the referee does as they do.
+/// round: the clients count the same hit points, and so the referee does as they do. Each round is played on boards
+/// that it deals once both players have asked for them.
 class Referee {
 public:
     static constexpr int Rounds = 3;
     static constexpr int PairsPerRound = 5;
-    /// The clients' pause between two rounds.
-    static constexpr Ticks RoundPause = 22 * TicksPerSecond / 10;
     static constexpr Ticks MaxSilence = 15 * TicksPerSecond;
+    /// From the duel's start, and then from the end of the round before.
     static constexpr Ticks MaxWaitForBoard = 20 * TicksPerSecond;
     /// Bounds the log. Nobody needs a hundredth of this to find fifteen pairs.
     static constexpr int MaxPicks = 10'000;
@@ -40,11 +40,12 @@ public:
     /// Brings the match up to this moment, at which the calls that follow happen. Whoever is overdue forfeits.
     void Advance(Ticks moment);
 
-    /// Both boards are dealt when both have been asked for. To ask twice is to have left the duel in between.
+    /// A round's boards are dealt when both have been asked for. To ask twice in one round is to have left the duel in
+    /// between. `places` is not empty, and the hit points of the first request stand for the whole duel.
     void RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp);
-    /// On a board that the referee dealt, the kind is the board's, and only a free tile that lies there turns. The
-    /// clients lay the later rounds' boards from the match seed, and there the kind is the client's word.
-    void Pick(int player, int tileIndex, std::string tileId);
+    /// Turns a free tile that lies on the player's board for this round, and reveals the kind that was dealt there.
+    /// Any other pick is dropped: the client's word counts for nothing.
+    void Pick(int player, int tileIndex);
     void Forfeit(int player) { Finish(Other(player)); }
     /// The events above `afterSeq`.
     std::span<const DuelEvent> Poll(int player, std::int64_t afterSeq);
@@ -57,7 +58,7 @@ public:
 private:
     /// What a round begins anew.
     struct Table {
-        /// The board that the referee dealt for this round, or none where the clients lay it.
+        /// The board that the referee dealt for this round, or none until it is asked for.
         std::vector<BoardTile> Dealt;
         int Damage = 0;
         std::set<int> Matched;
@@ -68,7 +69,7 @@ private:
     };
 
     struct Seat {
-        /// 0 until the board is asked for.
+        /// 0 until the first board is asked for.
         int MaxHp = 0;
         Table Round;
         int RoundsWon = 0;
@@ -94,8 +95,10 @@ private:
     Ticks now = startedAt;
     std::array<Seat, 2> seats;
     std::vector<DuelEvent> log;
-    /// From when picks count. None before the deal, and while a player has not heard of the last round's end.
-    std::optional<Ticks> roundStartsAt;
+    /// Since when this round's boards may be asked for.
+    Ticks boardsDueSince = startedAt;
+    /// Whether this round's boards have been dealt, so that picks count.
+    bool roundDealt = false;
     /// The strike that ended the last round.
     std::optional<int> lethalSeq;
     std::optional<Ticks> finishedAt;

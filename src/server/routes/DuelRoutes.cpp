@@ -81,7 +81,7 @@ void PostBoard(Referee& referee, int player, const Request& request) {
 
 void PostPick(Referee& referee, int player, const Request& request) {
     if (!IsTileId(request.Text("tileId"))) throw Refusal(Status::BadRequest, "Invalid tileId.");
-    referee.Pick(player, int(request.Number("tileIndex", -MaxInt, MaxInt)), request.Text("tileId"));
+    referee.Pick(player, int(request.Number("tileIndex", -MaxInt, MaxInt)));
 }
 
 /// Any other type is ignored, "damage" above all: only the referee strikes.
