@@ -154,14 +154,12 @@ TEST_F(RefereeTest, EachRoundIsPlayedOnBoardsDealtOnceBothHaveAskedForThem) {
         referee.Poll(2, 0);
         AskForBoard(Referee::Other(winner));
         EXPECT_THAT(News(), ElementsAre("board 1 of 100", "board 2 of 101"));
-        // The answer to player 2 was lost.
+        // The answer to player 2 was lost, and player 1 makes up places that this round's board does not have.
         MatchPairs(2, 1);
+        for (int tile = 16; tile < 24; ++tile) referee.Pick(1, tile);
         EXPECT_THAT(News(), IsEmpty());
         referee.Poll(2, heard);
     }
-    // Made up: places that this round's board does not have.
-    for (int tile = 0; tile < 8; ++tile) referee.Pick(2, 16 + tile);
-    EXPECT_THAT(News(), IsEmpty());
     MatchPairs(2, 1);
     referee.Forfeit(2);
     EXPECT_THAT(News(), ElementsAre(_, _, "1 loses 20", "1 wins"));
@@ -263,7 +261,10 @@ TEST_F(ServerDuels, BadBoardsAndPostedDamageChangeNothing) {
 
     for (const std::string& token : {lin, mira}) post(token, Json::object());
     post(lin, {{"type", "damage"}, {"amount", 5}});
-    EXPECT_THAT(Column(Poll(mira, matchId)["events"], "type"), ElementsAre("board", "board"));
+    post(lin, {{"type", "pick"}, {"tileIndex", 0}, {"tileId", "forged"}});
+    const Json events = Poll(mira, matchId)["events"];
+    EXPECT_THAT(Column(events, "type"), ElementsAre("board", "board", "reveal"));
+    EXPECT_EQ(events[2]["tileId"], "a");
 }
 
 } // namespace
