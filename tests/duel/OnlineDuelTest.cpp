@@ -107,5 +107,24 @@ TEST_F(OnlineDuel, APausedPlayerCatchesUpWithTheOpponentsOwnHitPoints) {
     EXPECT_THAT(PostedTypes(), ElementsAre("board", "board"));
 }
 
+TEST_F(OnlineDuel, ABoardClearedBeforeTheRoundEndsWaitsForTheRefereesNextOne) {
+    DealBoards(500);
+    const std::string kind = Board().SpawnedTiles()[0]->id;
+    for (int tile = 0; tile < 16; tile += 2) {
+        RefereeSays({{.actorIndex = Us, .type = "reveal", .tileIndex = tile, .tileId = kind},
+                     {.actorIndex = Us, .type = "reveal", .tileIndex = tile + 1, .tileId = kind}});
+        RunFor(1);
+    }
+    RunUntil([&] { return Board().IsBuilt() && Board().ActiveTileCount() == 16; });
+    EXPECT_EQ(match->CurrentRoundNumber(), 1);
+    EXPECT_TRUE(Board().IsInteractionLocked());
+    EXPECT_THAT(PostedTypes(), ElementsAre("board", "board"));
+
+    const std::vector<RankedBoardTile> tiles(16, {kind});
+    RefereeSays({{.actorIndex = Us, .type = "board", .maxHp = 1, .tiles = tiles}});
+    EXPECT_FALSE(Board().IsInteractionLocked());
+    EXPECT_THAT(PostedTypes(), ElementsAre("board", "board"));
+}
+
 } // namespace
 } // namespace Tavelorin::DadaradAdid::Multiplayer

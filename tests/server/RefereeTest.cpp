@@ -165,6 +165,23 @@ TEST_F(RefereeTest, EachRoundIsPlayedOnBoardsDealtOnceBothHaveAskedForThem) {
     EXPECT_THAT(News(), ElementsAre(_, _, "1 loses 20", "1 wins"));
 }
 
+TEST_F(RefereeTest, WhoeverClearsTheBoardBeforeTheRoundEndsIsDealtAnotherOne) {
+    // Two pairs are fewer than it takes to end a round.
+    referee.RequestBoard(1, {{0}, {2}, {4}, {6}}, {"a", "b"}, 100);
+    AskForBoard(2);
+    News();
+    MatchPairs(1, 2);
+    EXPECT_EQ(News().size(), 6u);
+
+    referee.RequestBoard(1, {{0}, {2}, {4}, {6}, {8}, {10}}, {"a", "b"}, 100);
+    EXPECT_THAT(News(), ElementsAre("board 1 of 100"));
+    MatchPairs(1, 1);
+    EXPECT_THAT(News(), ElementsAre(_, _, "2 loses 21"));
+    // A board that still holds tiles is no reason to ask again.
+    referee.RequestBoard(1, {{0}, {2}}, {"a"}, 100);
+    EXPECT_THAT(News(), ElementsAre("2 wins"));
+}
+
 TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
     const std::function<void()> ways[] = {
         [&] { referee.Forfeit(2); },

@@ -46,6 +46,7 @@ bool OnlineRankedBattleMatchSync::IsOnlineRankedBattle() {
 
 void OnlineRankedBattleMatchSync::Bind() {
     boards.Player->BuildCompleted.Add(this, &OnlineRankedBattleMatchSync::HandlePlayerBoardBuilt);
+    boards.Player->Cleared.Add(this, [this](BattleBoard&) { playerBoardCleared = true; });
     combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::TrySendBoardManifest);
     combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::ApplyOpponentMaxHp);
 
@@ -83,10 +84,13 @@ void OnlineRankedBattleMatchSync::SendDamage(BattleBoardSide targetSide, int amo
 }
 
 void OnlineRankedBattleMatchSync::HandlePlayerBoardBuilt() {
-    // A board laid again within its round keeps its lock, and the round's request stands.
+    // A board laid again within its round keeps its lock and the request that stands, unless the referee's board was
+    // cleared: then the referee deals a new one.
     const int round = RoundNumber();
-    if (round == playerBoardRound) return;
+    if (round == playerBoardRound && !playerBoardCleared) return;
     playerBoardRound = round;
+    playerBoardCleared = false;
+    ++playerBoardLaying;
     if (!IsLinked()) return;
     LockPlayerBoardUntilDealt();
     TrySendBoardManifest();
@@ -94,19 +98,19 @@ void OnlineRankedBattleMatchSync::HandlePlayerBoardBuilt() {
 
 void OnlineRankedBattleMatchSync::LockPlayerBoardUntilDealt() {
     // Until then its kinds are this client's guess, and the referee would judge a pick by other ones.
-    boards.Player->SetInteractionLocked(serverBoardAppliedRound != RoundNumber());
+    boards.Player->SetInteractionLocked(serverBoardAppliedLaying != playerBoardLaying);
 }
 
 void OnlineRankedBattleMatchSync::TrySendBoardManifest() {
     // The combat of a new round starts while the last round's board still lies there.
     const int round = RoundNumber();
-    if (boardRequestedRound == round || playerBoardRound != round || !IsLinked() || !boards.Player->IsBuilt() ||
-        !combatSystem->IsCombatStarted())
+    if (boardRequestedLaying == playerBoardLaying || playerBoardRound != round || !IsLinked() ||
+        !boards.Player->IsBuilt() || !combatSystem->IsCombatStarted())
         return;
     const std::vector<RankedBoardSlot> slots = BuildBoardSlots(*boards.Player);
     const std::vector<std::string> pool = BuildTilePool();
     if (slots.empty() || pool.empty()) return;
-    boardRequestedRound = round;
+    boardRequestedLaying = playerBoardLaying;
     Network::I->RequestServerBoard(slots, pool, combatSystem->MaxPlayerHp(), combatSystem->DamagePerPair());
     Trace("Requested authoritative board | Round={0} Slots={1} TilePool={2}", round, slots.size(), pool.size());
 }
@@ -146,7 +150,7 @@ void OnlineRankedBattleMatchSync::ApplyServerBoardManifest(const RankedServerEve
     for (const Multiplayer::RankedBoardTile& tile : event.tiles) ids.push_back(tile.id);
     boards[side]->ApplyServerTileIds(ids);
     if (side == Player) {
-        serverBoardAppliedRound = RoundNumber();
+        serverBoardAppliedLaying = playerBoardLaying;
         LockPlayerBoardUntilDealt();
     }
     Trace("Applied authoritative board | Actor={0} Tiles={1}", event.actorIndex, ids.size());

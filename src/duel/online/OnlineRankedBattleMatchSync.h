@@ -47,10 +47,13 @@ private:
     void ApplyOpponentMaxHp();
     void ApplyInTurn(PendingEvent event);
 
-    // Rounds by their numbers, 0 for none yet.
+    /// The round that the player's board was last laid for, 0 for none yet, and whether it has been cleared since.
     int playerBoardRound = 0;
-    int boardRequestedRound = 0;
-    int serverBoardAppliedRound = 0;
+    bool playerBoardCleared = false;
+    /// The player's boards that the referee is to deal, counted from 1: one a round, and one after each clearing.
+    int playerBoardLaying = 0;
+    int boardRequestedLaying = 0;
+    int serverBoardAppliedLaying = 0;
     /// The peer's own figure. The combat's guess would end a round at another strike than the referee does.
     std::optional<int> opponentMaxHp;
     /// What has come before its round began here, as happens while the settings window pauses the game.

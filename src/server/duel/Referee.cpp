@@ -18,6 +18,8 @@ Ticks Referee::Deadline(const Seat& seat) const {
 
 void Referee::RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp) {
     Seat& seat = SeatOf(player);
+    if (!finishedAt && roundDealt && IsCleared(seat.Round))
+        return DealAgain(player, std::move(places), std::move(pool));
     if (finishedAt || !seat.Round.Dealt.empty()) return Forfeit(player);
     // The clients take the hit points from the first deal, and strike by them to the end.
     if (seat.MaxHp == 0) seat.MaxHp = maxHp;
@@ -29,6 +31,21 @@ void Referee::RequestBoard(int player, std::vector<BoardTile> places, std::vecto
     for (const int actor : {1, 2})
         Emit({.Type = "board", .Actor = actor, .MaxHp = SeatOf(actor).MaxHp, .Tiles = SeatOf(actor).Round.Dealt});
     roundDealt = true;
+}
+
+/// A player who has cleared the board before the round's end plays on, on a board of its own.
+void Referee::DealAgain(int player, std::vector<BoardTile> places, std::vector<std::string> pool) {
+    Seat& seat = SeatOf(player);
+    seat.Round.Dealt = std::move(places);
+    seat.Round.Matched.clear();
+    seat.Round.Open.reset();
+    seat.Round.Missed.clear();
+    Deal(seat.Round.Dealt, std::move(pool));
+    Emit({.Type = "board", .Actor = player, .MaxHp = seat.MaxHp, .Tiles = seat.Round.Dealt});
+}
+
+bool Referee::IsCleared(const Table& table) {
+    return !table.Dealt.empty() && table.Matched.size() == table.Dealt.size();
 }
 
 void Referee::Pick(int player, int tileIndex) {

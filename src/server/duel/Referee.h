@@ -40,8 +40,9 @@ public:
     /// Brings the match up to this moment, at which the calls that follow happen. Whoever is overdue forfeits.
     void Advance(Ticks moment);
 
-    /// A round's boards are dealt when both have been asked for. To ask twice in one round is to have left the duel in
-    /// between. `places` is not empty, and the hit points of the first request stand for the whole duel.
+    /// A round's boards are dealt when both have been asked for. A player who has cleared its board within the round
+    /// asks again and is dealt a new one at once; to ask twice otherwise is to have left the duel in between. `places`
+    /// is not empty, and the hit points of the first request stand for the whole duel.
     void RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp);
     /// Turns a free tile that lies on the player's board for this round, and reveals the kind that was dealt there.
     /// Any other pick is dropped: the client's word counts for nothing.
@@ -84,6 +85,8 @@ private:
     Seat& SeatOf(int player) { return seats[player - 1]; }
     Ticks Deadline(const Seat& seat) const;
     bool IsInRound(const Seat& seat) const;
+    void DealAgain(int player, std::vector<BoardTile> places, std::vector<std::string> pool);
+    static bool IsCleared(const Table& table);
     static bool LiesFree(const Table& table, int tileIndex);
     bool IsAlreadyUp(const Seat& seat, int tileIndex) const;
     void Strike(int attacker);
