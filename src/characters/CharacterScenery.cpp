@@ -116,6 +116,7 @@ void BuildSelectedCharacterWidget(SceneObject& parent) {
 
     widget.lobbyCharacterImage = AddIcon(root, "SelectedCharacterFigure", {});
     widget.lobbyCharacterImage->Object().Size = {310, 310};
+    widget.lobbyCharacterImage->Object().Ambient = true;
     widget.imageOffsetX = 10;
     widget.imageOffsetY = 88;
 

@@ -9,6 +9,7 @@
 #include "engine/physics/CircleTrigger.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Pacing.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/AssetCatalogue.h"
@@ -37,6 +38,9 @@ using FloatSeconds = std::chrono::duration<float>;
 /// Once nothing has moved for a while, the loop dozes between frames, ever more deeply. Input wakes it at once.
 constexpr int StillFramesBeforeDozing = 30;
 constexpr int StillFramesBeforeDeepDozing = 70;
+/// For this many frames after input every frame is shown, so that what the input sets going answers at the full rate
+/// even where it is drawn among ambient motion.
+constexpr int FramesShownAfterInput = 30;
 
 std::int64_t wakefulFrame = -1;
 
@@ -56,17 +60,22 @@ struct Engine::State {
     Atlas Pictures;
     DrawList Frame;
     DrawList OnScreen;
+    FramePacer Pacer;
 
     void Open(Window::Kind kind, Vec2 size) {
         Display.emplace(kind, size);
         Rasteriser.emplace();
     }
 
-    /// Shows the painted frame, unless it looks like the one on screen.
-    bool Present() {
-        if (!Display->TakeDamage() && Frame == OnScreen) return false;
+    /// Shows the painted frame, unless it looks like the one on screen or the pacer lets it wait. Says whether it
+    /// differs from the one on screen.
+    bool Present(WallClock::time_point began, bool afterInput) {
+        const Change change = Display->TakeDamage() ? Change::Other : ChangeBetween(OnScreen, Frame);
+        const double now = std::chrono::duration<double>(began.time_since_epoch()).count();
+        if (!Pacer.ShouldShow(change, now, Display->FramePeriod(), afterInput)) return change != Change::None;
         Rasteriser->Draw(Frame, OnScreen, Pictures, Screen::Size());
         Display->Present();
+        Pacer.Shown(now);
         std::swap(Frame, OnScreen);
         return true;
     }
@@ -171,16 +180,18 @@ void Engine::Run() {
         return FloatSeconds(now - std::exchange(last, now)).count();
     };
 
-    for (std::int64_t stillFrames = 0; !quitting && !(window && window->IsClosed()); ++stillFrames) {
+    for (std::int64_t stillFrames = 0, framesSinceInput = 0; !quitting && !(window && window->IsClosed());
+         ++stillFrames, ++framesSinceInput) {
+        const auto began = WallClock::now();
         if (window && window->PollEvents()) {
             Screen::Resize(window->PixelSize());
-            stillFrames = 0;
+            stillFrames = framesSinceInput = 0;
         }
         Simulate(elapsed());
         if (window && window->IsVisible()) {
             window->SetTyping(Interaction::IsTyping());
             Paint();
-            if (state->Present()) stillFrames = 0;
+            if (state->Present(began, framesSinceInput < FramesShownAfterInput)) stillFrames = 0;
         }
         FinishFrame();
 
@@ -190,8 +201,10 @@ void Engine::Run() {
         nextFrame = std::max(nextFrame + std::chrono::duration_cast<WallClock::duration>(period), WallClock::now());
         if (const int doze = window ? DozeMilliseconds(stillFrames) : 0; doze == 0)
             std::this_thread::sleep_until(nextFrame);
-        else if (window->WaitForEvent(doze))
+        else if (window->WaitForEvent(doze)) {
             Step(elapsed()); // The time slept passes before the input, or what the input starts would skip ahead.
+            framesSinceInput = -1;
+        }
     }
 }
 

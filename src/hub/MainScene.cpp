@@ -37,6 +37,7 @@ void BuildTerrace(SceneObject& canvas) {
     AddBackground(canvas, "Background", Picture("Background"));
 
     ProceduralFogUI& fog = AddLayer(canvas, "LakeFog").Add<ProceduralFogUI>();
+    fog.Object().Ambient = true;
     fog.fogCount = 3;
     fog.minY = -220;
     fog.maxY = -60;

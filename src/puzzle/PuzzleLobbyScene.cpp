@@ -110,6 +110,7 @@ void BuildLevelSelect(SceneObject& screen, MahjongMenuUI& menu) {
 void BuildWeather(SceneObject& screen) {
     RawImage& clouds = screen.CreateChild("HighClouds").Add<RawImage>();
     clouds.Object().Stretch({0, 0.58f}, {1, 0.98f});
+    clouds.Object().Ambient = true;
     clouds.Object().Add<BGU>().speed = 0.005f;
     clouds.Source = Resources::LoadSprite("Effects/HighClouds").Source;
     clouds.Tint = Color::FromHex(0xbfe3da, 0.22f);

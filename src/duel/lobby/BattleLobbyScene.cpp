@@ -26,6 +26,7 @@ BattleLobbyChar& AddFigure(SceneObject& canvas, BattleLobbyUI& lobby) {
     AddIcon(canvas, "Dais", LobbyArt::Load("Dais")).Object().Centre({0, 86}, {563, 598});
     SceneObject& figure = AddIcon(canvas, "LobbyCharacterImage", {}).Object();
     figure.Centre({0, 96}, {490, 490});
+    figure.Ambient = true;
 
     SceneObject& plate = LobbyArt::Trim(AddImage(figure, "ChangePlate", Palette::Ink)).Object();
     plate.Centre({0, -262}, {270, 44});

@@ -125,6 +125,16 @@ std::optional<Cover> LastCover(const DrawList& list, Box part) {
     return std::nullopt;
 }
 
+Change ChangeBetween(const DrawList& before, const DrawList& now) {
+    if (before == now) return Change::None;
+    if (before.Corners.empty()) return Change::Other;
+    std::vector<QuadView> old = Quads(before), fresh = Quads(now);
+    const auto isAmbient = [](const QuadView& quad) { return quad.Batch->Ambient; };
+    std::erase_if(old, isAmbient);
+    std::erase_if(fresh, isAmbient);
+    return old == fresh ? Change::Ambient : Change::Other;
+}
+
 std::vector<Box> Damage(const DrawList& before, const DrawList& now, Vec2 screen) {
     if (before.Corners.empty()) return {Pixels({{0, 0}, screen}, screen)};
     const std::vector<QuadView> old = Quads(before), fresh = Quads(now);

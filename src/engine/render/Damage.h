@@ -12,6 +12,11 @@ namespace Tavelorin {
 /// `before` damages the whole screen.
 std::vector<Box> Damage(const DrawList& before, const DrawList& now, Vec2 screen);
 
+/// What differs between two frames: nothing, only quads of ambient batches, or more. Ambient quads may come, go and
+/// move; any other quad that differs, or an empty `before`, is more.
+enum class Change { None, Ambient, Other };
+Change ChangeBetween(const DrawList& before, const DrawList& now);
+
 /// The last quad that hides all of `part` behind one opaque plain colour. Drawing the part may begin after it with the
 /// part cleared to that colour, which gives the same pixels.
 struct Cover {

@@ -35,6 +35,8 @@ struct DrawList {
         Surface Source;
         Box Clip;
         int FirstCorner = 0;
+        /// Its quads show ambient motion only, which may be shown at a lower rate (`render/Pacing.h`).
+        bool Ambient = false;
 
         bool operator==(const Batch&) const = default;
     };

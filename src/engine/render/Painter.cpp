@@ -70,12 +70,13 @@ void Painter::FieldQuad(const std::array<Vertex, 4>& corners, FieldEdge edge) { 
 
 void Painter::JoinOrBeginBatch(bool readsPicture) {
     // Glyphs and plain colour read no picture, so they go with any batch.
-    if (!list.Batches.empty() && list.Batches.back().Clip == clip) {
+    if (!list.Batches.empty() && list.Batches.back().Clip == clip && list.Batches.back().Ambient == Ambient) {
         DrawList::Surface& current = list.Batches.back().Source;
         if (readsPicture && IsEmpty(current)) current = surface;
         if (!readsPicture || current == surface) return;
     }
-    list.Batches.push_back({readsPicture ? surface : DrawList::Surface(), clip, static_cast<int>(list.Corners.size())});
+    list.Batches.push_back(
+        {readsPicture ? surface : DrawList::Surface(), clip, static_cast<int>(list.Corners.size()), Ambient});
 }
 
 void Painter::Emit(const std::array<Vertex, 4>& corners, Box uvRegion, FieldEdge edge) {

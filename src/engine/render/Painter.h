@@ -29,6 +29,8 @@ public:
     Affine ToScreen;
     /// Multiplies every colour.
     Color Tint;
+    /// Marks the shapes below as ambient motion, which need not be shown at the full rate.
+    bool Ambient = false;
 
     Painter(DrawList& list, Atlas& atlas);
 

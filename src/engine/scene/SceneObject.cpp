@@ -25,7 +25,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
 }
 
 SceneObject::SceneObject(const SceneObject& original)
-    : Entity(original), Rect(original), Name(original.Name), active(original.active) {
+    : Entity(original), Rect(original), Name(original.Name), Ambient(original.Ambient), active(original.active) {
     for (const auto& component : original.components)
         if (!component->removed) Attach(component->type->Copy(*component), *component->type);
     for (const Owned& child : original.children) Adopt(Owned(new SceneObject(*child)), this);

@@ -24,6 +24,9 @@ enum class Keep { LocalPlacement, WorldPlacement };
 class SceneObject final : public Entity, public Rect {
 public:
     std::string Name;
+    /// Its motion, and that of everything under it, is ambient: scenery that moves at rest, such as drifting fog or
+    /// falling petals. A frame in which nothing else moves may be shown at a lower rate.
+    bool Ambient = false;
 
     /// A new root of the current scene.
     static SceneObject& Create(std::string name);
@@ -59,6 +62,8 @@ public:
     void SetParent(SceneObject* newParent, Keep keep = Keep::LocalPlacement);
     /// True for the object itself too.
     bool IsWithin(const SceneObject& ancestor) const;
+    /// Whether it or an ancestor is marked `Ambient`.
+    bool IsAmbient() const { return Ambient || (parent && parent->IsAmbient()); }
     int ChildCount() const { return static_cast<int>(children.size()); }
     SceneObject& Child(int index) const { return *children.at(index); }
     /// A copy of the list, so the loop over it may move and destroy children.

@@ -15,6 +15,7 @@ struct Inherited {
     Box Clip;
     float Alpha = 1;
     bool TakesHits = true;
+    bool Ambient = false;
 };
 
 /// A canvas with a sorting order of its own.
@@ -28,6 +29,7 @@ std::vector<Layer> layers;
 
 Inherited Descend(const SceneObject& object, const Inherited& parent) {
     Inherited own = parent;
+    own.Ambient |= object.Ambient;
     if (object.ScreenRoot()) {
         own.ToScreen = object.LocalToWorld();
         own.Bounds = object.Bounds();
@@ -61,7 +63,7 @@ void Visit(const SceneObject& object, const Inherited& parent, const Canvas* lay
 
     if (graphic)
         graphics.push_back(
-            {graphic, own.ToScreen, own.Bounds, own.Clip, own.Alpha, own.TakesHits && graphic->TakesHits});
+            {graphic, own.ToScreen, own.Bounds, own.Clip, own.Alpha, own.TakesHits && graphic->TakesHits, own.Ambient});
     if (clips) own.Clip = own.Clip.Intersection(own.ToScreen.Bounds(own.Bounds));
     for (int index = 0; index < object.ChildCount(); ++index)
         if (const SceneObject& child = object.Child(index); child.IsActiveInScene()) Visit(child, own, layerCanvas);
@@ -110,6 +112,7 @@ void Stage::Paint(Painter& painter) {
         painter.Tint.A *= graphic.Alpha;
         if (painter.Tint.A <= 0 || graphic.Clip.IsEmpty()) continue;
         painter.ToScreen = graphic.ToScreen;
+        painter.Ambient = graphic.Ambient;
         painter.SetClip(graphic.Clip);
         painter.UseTexture(nullptr);
         Guarded([&] { graphic.Source->Paint(painter, graphic.Bounds); });

@@ -12,6 +12,7 @@ struct StagedGraphic {
     Box Clip;
     float Alpha;
     bool TakesHits;
+    bool Ambient;
 };
 
 /// What the canvases show, from the bottom up: painting reads it forwards and hit testing backwards.

@@ -29,8 +29,10 @@ void Camera::Paint(Painter& painter) const {
     for (const WorldGraphic* graphic : graphics) {
         if (!graphic->IsEnabled()) continue;
         painter.ToScreen = worldToScreen * graphic->Object().LocalToWorld();
+        painter.Ambient = graphic->Object().IsAmbient();
         graphic->Paint(painter);
     }
+    painter.Ambient = false;
 }
 
 } // namespace Tavelorin

@@ -67,6 +67,8 @@ void Show(Graphic& graphic, bool shown, Color color, float scale) {
 void EntryCinematicIntro::Build() {
     SceneObject& root = CreateCanvas(CanvasName, {1920, 1080}, 0.5f, SortingOrder).Object();
     rootGroup = root.Add<CanvasGroup>();
+    // It plays by itself, like scenery, and a tap on it is shown at the full rate all the same.
+    root.Ambient = true;
 
     // It fills the canvas and takes hits, so that nothing beneath shows or is tapped unseen.
     SolidRuntimeGraphic& backdrop = AddLayer(root, "IntroBackdrop").Add<SolidRuntimeGraphic>();

@@ -62,6 +62,7 @@ SceneObject& AddFlurry(SceneObject& parent, std::string name, const Flurry& flur
     effect.максРазмер = flurry.Size.Max;
     effect.горизонтальныйСдвиг = flurry.Drift;
     effect.точкаУдаления = flurry.End;
+    effect.Object().Ambient = true;
     return effect.Object();
 }
 

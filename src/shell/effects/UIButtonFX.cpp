@@ -40,6 +40,8 @@ void UIButtonFX::OnCreate() {
     baseScale = Object().Scale;
     if (mainImage) baseColor = mainImage->Tint;
     if (useSparkles) BuildSparkles();
+    // The button's look at rest is scenery; a tap on it is shown at the full rate all the same.
+    if (useBreath || useBrightnessPulse) Object().Ambient = true;
 }
 
 void UIButtonFX::BuildSparkles() {
@@ -50,6 +52,7 @@ void UIButtonFX::BuildSparkles() {
         if (child->Name.starts_with(SparklePrefix)) child->Destroy();
     for (int index = 0; index < std::max(sparkleCount, 1); ++index)
         sparkles.push_back({AddIcon(Object(), fmt::format("{}{}", SparklePrefix, index), SparkleSprite())});
+    for (SparkleData& sparkle : sparkles) sparkle.image->Object().Ambient = true;
 }
 
 void UIButtonFX::OnEnable() {
