@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ShelfPacker.h"
+#include "engine/render/SkylinePacker.h"
 #include "engine/render/Texture.h"
 
 #include <unordered_map>
@@ -22,7 +22,7 @@ public:
         TexturePtr Picture;
         int Page;
         /// The corner of the padding.
-        ShelfPacker::Spot Corner;
+        SkylinePacker::Spot Corner;
         Box Uv;
     };
 
@@ -37,7 +37,7 @@ public:
     void Clear() { *this = {}; }
 
 private:
-    std::vector<ShelfPacker> pages;
+    std::vector<SkylinePacker> pages;
     std::unordered_map<const Texture*, Slot> slots;
     std::vector<Slot> uploads;
 };
