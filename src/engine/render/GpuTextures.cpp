@@ -1,5 +1,6 @@
 #include "engine/render/GpuTextures.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Gl.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 /// Backgrounds are never shown at much less than their size, so they save the third that mipmaps cost.
 constexpr int LargestMipmappedArea = 1280 * 720;
+/// Returning free memory takes milliseconds, so a scene that shows its pictures one after another does it once.
+constexpr int QuietFramesBeforeRelease = 30;
 
 GLuint CreateTexture(GLenum format, int width, int height, int levels) {
     GLuint name = 0;
@@ -69,7 +72,7 @@ void Upload(Bitmap bitmap, int x, int y, int levels) {
 
 GpuTextures::GpuTextures() : glyphs(CreateTexture(GL_R8, GlyphAtlas::Width, GlyphAtlas::Height, 1)) {}
 
-void GpuTextures::FreeUnneeded(const DrawList& list) {
+bool GpuTextures::FreeUnneeded(const DrawList& list) {
     const bool sweeps = std::exchange(sweeping, false);
     for (; sweeps && !pages.empty(); pages.pop_back()) glDeleteTextures(1, &pages.back().Name);
 
@@ -78,35 +81,41 @@ void GpuTextures::FreeUnneeded(const DrawList& list) {
         if (const auto found = residents.find(batch.Source.Own.get()); found != residents.end())
             found->second.Shown = true;
 
-    std::erase_if(residents, [sweeps](const auto& entry) {
+    const auto forgotten = std::erase_if(residents, [sweeps](const auto& entry) {
         const Resident& resident = entry.second;
         if (!resident.Source.expired() && (resident.Shown || !sweeps)) return false;
         if (resident.Owned) glDeleteTextures(1, &resident.Name);
         return true;
     });
+    return sweeps || forgotten > 0;
 }
 
 void GpuTextures::Prepare(const DrawList& list, Atlas& atlas) {
     // Freeing comes first, so that two scenes' pictures are never held at once.
-    FreeUnneeded(list);
+    bool heapChanged = FreeUnneeded(list);
     for (const DrawList::Batch& batch : list.Batches) {
         const TexturePtr& texture = batch.Source.Own;
         if (!texture) continue;
         Resident& resident = residents[texture.get()];
         resident.Source = texture;
-        if (std::exchange(resident.Revision, texture->Revision()) != texture->Revision()) Refresh(resident, *texture);
+        if (std::exchange(resident.Revision, texture->Revision()) != texture->Revision())
+            heapChanged |= Refresh(resident, *texture);
     }
-    UploadPages(atlas);
+    heapChanged |= UploadPages(atlas);
     UploadGlyphs();
+    // Decoding and dropping pictures leaves megabytes of free heap behind. A menu whose ambient effects never let the
+    // screen rest would keep them until the next scene, so they go back once a run of new pictures has ended.
+    framesSinceDecoding = heapChanged ? 0 : std::min(framesSinceDecoding + 1, QuietFramesBeforeRelease + 1);
+    if (framesSinceDecoding == QuietFramesBeforeRelease) Platform::ReleaseFreeMemory();
 }
 
-void GpuTextures::Refresh(Resident& resident, const Texture& texture) {
+bool GpuTextures::Refresh(Resident& resident, const Texture& texture) {
     if (const unsigned rendered = texture.Render()) {
         resident.Name = rendered;
-        return;
+        return false;
     }
     Bitmap bitmap = Premultiplied(texture.Read());
-    if (bitmap.Pixels.empty()) return;
+    if (bitmap.Pixels.empty()) return false;
 
     const int fullChain = std::bit_width(unsigned(std::max(bitmap.Width, bitmap.Height)));
     const int levels = std::ssize(bitmap.Pixels) > LargestMipmappedArea ? 1 : std::min(fullChain, Atlas::MipLevels);
@@ -115,6 +124,7 @@ void GpuTextures::Refresh(Resident& resident, const Texture& texture) {
     else
         resident.Name = CreateTexture(GL_RGBA8, bitmap.Width, bitmap.Height, levels);
     Upload(std::move(bitmap), 0, 0, levels);
+    return true;
 }
 
 void GpuTextures::Grow(Page& page, int height) {
@@ -132,15 +142,17 @@ void GpuTextures::Grow(Page& page, int height) {
     glDeleteTextures(1, &old.Name);
 }
 
-void GpuTextures::UploadPages(Atlas& atlas) {
+bool GpuTextures::UploadPages(Atlas& atlas) {
     pages.resize(atlas.PageCount());
     for (int page = 0; page < atlas.PageCount(); ++page)
         if (atlas.UsedHeight(page) > pages[page].Height) Grow(pages[page], atlas.UsedHeight(page));
 
-    for (const Atlas::Slot& slot : atlas.TakeUploads()) {
+    const std::vector<Atlas::Slot> uploads = atlas.TakeUploads();
+    for (const Atlas::Slot& slot : uploads) {
         glBindTexture(GL_TEXTURE_2D, pages[slot.Page].Name);
         Upload(Padded(Premultiplied(slot.Picture->Read())), slot.Corner.X, slot.Corner.Y, Atlas::MipLevels);
     }
+    return !uploads.empty();
 }
 
 void GpuTextures::UploadGlyphs() const {

@@ -35,16 +35,18 @@ private:
         int Height = 0;
     };
 
-    void FreeUnneeded(const DrawList& list);
+    /// Each of these tells whether it freed or decoded pictures.
+    bool FreeUnneeded(const DrawList& list);
+    bool UploadPages(Atlas& atlas);
+    static bool Refresh(Resident& resident, const Texture& texture);
     static void Grow(Page& page, int height);
     void UploadGlyphs() const;
-    void UploadPages(Atlas& atlas);
-    static void Refresh(Resident& resident, const Texture& texture);
 
     unsigned glyphs = 0;
     std::vector<Page> pages;
     std::unordered_map<const Texture*, Resident> residents;
     bool sweeping = false;
+    int framesSinceDecoding = 0;
 };
 
 } // namespace Tavelorin
