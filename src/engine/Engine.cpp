@@ -73,7 +73,7 @@ struct Engine::State {
         const Change change = Display->TakeDamage() ? Change::Other : ChangeBetween(OnScreen, Frame);
         const double now = std::chrono::duration<double>(began.time_since_epoch()).count();
         if (!Pacer.ShouldShow(change, now, Display->FramePeriod(), afterInput)) return change != Change::None;
-        Rasteriser->Draw(Frame, OnScreen, Pictures, Screen::Size());
+        Rasteriser->Draw(Frame, OnScreen, Pictures, Screen::Size(), Display->KeepsFrameAcrossSwaps());
         Display->Present();
         Pacer.Shown(now);
         std::swap(Frame, OnScreen);

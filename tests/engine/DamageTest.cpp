@@ -80,23 +80,26 @@ TEST_F(Damage, ManyScatteredChangesAreJoinedIntoFewParts) {
 
 TEST_F(Damage, DrawingOnlyTheDamageGivesTheWholeFramesPixels) {
     const Window window(Window::Kind::Offscreen, ScreenSize);
-    Renderer renderer;
-    Atlas atlas;
-    const auto picture = std::make_shared<PixelTexture>(4, 4);
-    DrawList before;
-    for (int frame = 0; frame < 7; ++frame) {
-        const DrawList now = PaintFrame(frame, atlas, picture);
-        renderer.Draw(now, before, atlas, ScreenSize);
-        Bitmap shown(ToInt(ScreenSize.X), ToInt(ScreenSize.Y));
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, shown.Width, shown.Height, GL_RGBA, GL_UNSIGNED_BYTE, shown.Pixels.data());
-        const Bitmap whole = renderer.Capture(now, atlas, ScreenSize);
-        const auto differ = [](Pixel a, Pixel b) { return a.R != b.R || a.G != b.G || a.B != b.B; };
-        int differing = 0;
-        for (std::size_t index = 0; index < whole.Pixels.size(); ++index)
-            differing += differ(shown.Pixels[index], whole.Pixels[index]);
-        EXPECT_EQ(differing, 0) << "frame " << frame;
-        before = now;
+    // The window is never swapped here, so it keeps what was drawn into it as a window that keeps its frame does.
+    for (const bool intoWindow : {false, true}) {
+        Renderer renderer;
+        Atlas atlas;
+        const auto picture = std::make_shared<PixelTexture>(4, 4);
+        DrawList before;
+        for (int frame = 0; frame < 7; ++frame) {
+            const DrawList now = PaintFrame(frame, atlas, picture);
+            renderer.Draw(now, before, atlas, ScreenSize, intoWindow);
+            Bitmap shown(ToInt(ScreenSize.X), ToInt(ScreenSize.Y));
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glReadPixels(0, 0, shown.Width, shown.Height, GL_RGBA, GL_UNSIGNED_BYTE, shown.Pixels.data());
+            const Bitmap whole = renderer.Capture(now, atlas, ScreenSize);
+            const auto differ = [](Pixel a, Pixel b) { return a.R != b.R || a.G != b.G || a.B != b.B; };
+            int differing = 0;
+            for (std::size_t index = 0; index < whole.Pixels.size(); ++index)
+                differing += differ(shown.Pixels[index], whole.Pixels[index]);
+            EXPECT_EQ(differing, 0) << "frame " << frame << (intoWindow ? " drawn into the window" : " copied");
+            before = now;
+        }
     }
 }
 

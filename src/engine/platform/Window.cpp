@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -50,6 +51,21 @@ bool LosesPointer(const SDL_WindowEvent& change) {
     throw std::runtime_error(std::move(problem));
 }
 
+/// Clears to a few shades that look black, swaps after each and reads the shade back. A driver that hands back another
+/// buffer shows an older shade, or none, at least once.
+bool SwapsKeepTheFrame(SDL_Window* window) {
+    SDL_GL_SetSwapInterval(0);
+    for (const GLubyte shade : {GLubyte(1), GLubyte(3), GLubyte(2)}) {
+        glClearColor(shade / 255.f, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        GLubyte read[4] = {};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read);
+        if (read[0] != shade) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Window::Window(Kind kind, Vec2 size) {
@@ -75,6 +91,7 @@ Window::Window(Kind kind, Vec2 size) {
                               ToInt(size.Y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) Fail(std::string("A window with OpenGL ES 3.0 could not be opened: ") + SDL_GetError());
+    keepsFrame = kind == Kind::Shown && SwapsKeepTheFrame(window);
     synchronised = SDL_GL_SetSwapInterval(1) == 0;
 }
 

@@ -24,6 +24,9 @@ public:
     bool IsClosed() const { return closed; }
     /// Whether the system has asked for the contents again since the last call.
     bool TakeDamage();
+    /// Whether what was drawn before a swap is still there after it, so that a frame may be drawn over the last one.
+    /// Tried once, when the window opens: some drivers copy the frame out, others hand back another buffer.
+    bool KeepsFrameAcrossSwaps() const { return keepsFrame; }
 
     /// Posts what the player has done to `Input`, and says whether there was anything.
     bool PollEvents();
@@ -42,6 +45,7 @@ private:
     bool synchronised = false;
     bool closed = false;
     bool damaged = true;
+    bool keepsFrame = false;
 };
 
 } // namespace Tavelorin

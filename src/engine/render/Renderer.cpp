@@ -4,6 +4,7 @@
 #include "engine/render/Gl.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace Tavelorin {
 namespace {
@@ -147,7 +148,12 @@ bool Renderer::KeepFrameOfSize(Vec2 size) {
     return true;
 }
 
-void Renderer::Draw(const DrawList& list, const DrawList& before, Atlas& atlas, Vec2 size) {
+void Renderer::Draw(const DrawList& list, const DrawList& before, Atlas& atlas, Vec2 size, bool windowKeepsFrame) {
+    if (windowKeepsFrame) {
+        const bool fresh = std::exchange(windowSize, size) != size;
+        DrawInto(0, list, atlas, size, Damage(fresh ? DrawList() : before, list, size));
+        return;
+    }
     const bool fresh = KeepFrameOfSize(size);
     DrawInto(keptFramebuffer, list, atlas, size, Damage(fresh ? DrawList() : before, list, size));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer);

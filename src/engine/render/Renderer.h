@@ -11,9 +11,10 @@ public:
 
     /// Drawing does this itself; it is the part that is slow only once.
     void Upload(const DrawList& list, Atlas& atlas) { textures.Prepare(list, atlas); }
-    /// Into the window, drawing again only where the list differs from `before`, the last one drawn there. The frame
-    /// is kept in a texture for that; an empty `before` draws it whole.
-    void Draw(const DrawList& list, const DrawList& before, Atlas& atlas, Vec2 size);
+    /// Into the window, drawing again only where the list differs from `before`, the last one drawn there. Where the
+    /// window keeps its frame across swaps it is drawn over; elsewhere the frame is kept in a texture and copied. An
+    /// empty `before` draws it whole.
+    void Draw(const DrawList& list, const DrawList& before, Atlas& atlas, Vec2 size, bool windowKeepsFrame);
     Bitmap Capture(const DrawList& list, Atlas& atlas, Vec2 size);
 
     void ReleaseUnusedPictures() { textures.ReleaseUnused(); }
@@ -34,6 +35,8 @@ private:
     unsigned keptFramebuffer = 0;
     unsigned keptColors = 0;
     Vec2 keptSize;
+    /// Of the frame last drawn straight into the window.
+    Vec2 windowSize;
 };
 
 } // namespace Tavelorin
