@@ -47,6 +47,8 @@ void BattleCharacterModelView::OnDestroy() {
 
 void BattleCharacterModelView::UpdatePicture() {
     if (renderModelToUiTexture ? !rawImage : !modelRoot) EnsurePicture();
+    // Shown at half its size or less, the picture blends its own edges, and smoothing would only cost.
+    if (renderModelToUiTexture) picture->SetSmoothed(rawImage->Object().WorldBounds().Height() > picture->Size().Y / 2);
     const float aspect = picture->Size().X / picture->Size().Y;
     picture->SetShot({Moved(),
                       renderModelToUiTexture ? FrameInImage(aspect) : FrameInWorld(aspect),

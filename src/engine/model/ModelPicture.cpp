@@ -4,11 +4,13 @@
 #include "engine/render/Gl.h"
 
 #include <map>
+#include <tuple>
 
 namespace Tavelorin {
 namespace {
 
-constexpr int Samples = 4;
+/// Where the picture is shown at its own size or near it. Shown much smaller, its pixels blend enough by themselves.
+constexpr int SmoothingSamples = 4;
 
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -72,24 +74,24 @@ void Store(GLuint texture, int width, int height, const Pixel* pixels, GLint wra
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-/// The program and the multisampled buffers, which all pictures of one size take turns to use.
+/// The program and the buffers drawn into, which all pictures of one size and sampling take turns to use.
 class Studio {
 public:
     const GLuint Program = BuildProgram(VertexShader, FragmentShader);
     const GlFramebuffer Stage;
 
-    static std::shared_ptr<Studio> OfSize(int width, int height) {
-        static std::map<std::pair<int, int>, std::weak_ptr<Studio>> inUse;
-        auto studio = inUse[{width, height}].lock();
-        if (!studio) inUse[{width, height}] = studio = std::make_shared<Studio>(width, height);
+    static std::shared_ptr<Studio> OfSize(int width, int height, int samples) {
+        static std::map<std::tuple<int, int, int>, std::weak_ptr<Studio>> inUse;
+        auto studio = inUse[{width, height, samples}].lock();
+        if (!studio) inUse[{width, height, samples}] = studio = std::make_shared<Studio>(width, height, samples);
         return studio;
     }
 
-    Studio(int width, int height) {
+    Studio(int width, int height, int samples) {
         glBindFramebuffer(GL_FRAMEBUFFER, Stage);
         const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, width, height);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         };
         attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -108,7 +110,8 @@ private:
 
 class ModelPicture::Renderer {
 public:
-    Renderer(int width, int height) : width(width), height(height), studio(Studio::OfSize(width, height)) {
+    Renderer(int width, int height, int samples)
+        : width(width), height(height), studio(Studio::OfSize(width, height, samples)) {
         Store(result, width, height, nullptr, GL_CLAMP_TO_EDGE);
         glBindFramebuffer(GL_FRAMEBUFFER, resolved);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, result, 0);
@@ -213,8 +216,15 @@ void ModelPicture::SetShot(const ModelShot& value) {
     MarkChanged();
 }
 
+void ModelPicture::SetSmoothed(bool value) {
+    if (value == smoothed) return;
+    smoothed = value;
+    renderer.reset();
+    MarkChanged();
+}
+
 unsigned ModelPicture::Render() const {
-    if (!renderer) renderer = std::make_unique<Renderer>(Width(), Height());
+    if (!renderer) renderer = std::make_unique<Renderer>(Width(), Height(), smoothed ? SmoothingSamples : 0);
     return renderer->Draw(shot);
 }
 

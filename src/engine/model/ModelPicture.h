@@ -44,6 +44,8 @@ public:
 
     const ModelShot& Shot() const { return shot; }
     void SetShot(const ModelShot& value);
+    /// Whether its edges are smoothed by multisampling, as a picture shown near its own size needs. It is by default.
+    void SetSmoothed(bool value);
 
     unsigned Render() const override;
 
@@ -51,6 +53,7 @@ private:
     class Renderer;
 
     ModelShot shot;
+    bool smoothed = true;
     mutable std::unique_ptr<Renderer> renderer;
 };
 
