@@ -3,6 +3,7 @@
 #include "engine/render/Damage.h"
 #include "engine/render/Gl.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -45,13 +46,28 @@ void main() {
     color = tint * texel;
 })";
 
+/// The same for batches without glyphs. A software rasteriser runs both ways of a branch, and a second texture read
+/// for every pixel of every picture would nearly double what a full-screen layer costs.
+constexpr const char* PictureShader = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 tint;
+flat in vec2 edge;
+out vec4 color;
+
+void main() {
+    vec4 texel = texture(picture, uv, -0.6);
+    color = tint * (edge.y < 0.0 ? vec4(1.0) : texel);
+})";
+
 constexpr int QuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 } // namespace
 
-Renderer::Renderer() : program(BuildProgram(VertexShader, FragmentShader)) {
+Renderer::Renderer()
+    : program(BuildProgram(VertexShader, FragmentShader)), pictureProgram(BuildProgram(VertexShader, PictureShader)) {
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "glyphs"), 1);
 
@@ -98,17 +114,28 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "screen"), size.X, size.Y);
+    for (const unsigned each : {program, pictureProgram}) {
+        glUseProgram(each);
+        glUniform2f(glGetUniformLocation(each, "screen"), size.X, size.Y);
+    }
+    unsigned used = pictureProgram;
     textures.BindGlyphs();
     UploadGeometry(list);
 
+    const auto endOf = [&](std::size_t index) {
+        return index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
+    };
     std::vector<Box> reaches;
-    for (std::size_t index = 0; index < list.Batches.size(); ++index) reaches.push_back(BatchBounds(list, index));
+    std::vector<bool> hasGlyphs;
+    for (std::size_t index = 0; index < list.Batches.size(); ++index) {
+        reaches.push_back(BatchBounds(list, index));
+        const auto corners = std::span(list.Corners).subspan(list.Batches[index].FirstCorner);
+        hasGlyphs.push_back(std::ranges::any_of(corners.first(endOf(index) - list.Batches[index].FirstCorner),
+                                                [](const DrawList::Corner& corner) { return corner.Sharpness > 0; }));
+    }
     const auto scissor = [](Box box) {
         glScissor(ToInt(box.Min.X), ToInt(box.Min.Y), ToInt(box.Width()), ToInt(box.Height()));
     };
-    const GLint pictureStretch = glGetUniformLocation(program, "pictureStretch");
     glEnable(GL_SCISSOR_TEST);
     for (const Box part : parts) {
         // What lies under an opaque cover is never seen, and a clear fills faster than a quad.
@@ -120,12 +147,13 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
         glClear(GL_COLOR_BUFFER_BIT);
         for (std::size_t index = 0; index < list.Batches.size(); ++index) {
             const Box drawn = ScissorOf(list.Batches[index].Clip).Intersection(part);
-            const int end =
-                index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
+            const int end = endOf(index);
             const int first = std::max(list.Batches[index].FirstCorner, from);
             if (first >= end || drawn.IsEmpty() || reaches[index].Intersection(part).IsEmpty()) continue;
             scissor(drawn);
-            glUniform1f(pictureStretch, textures.Bind(list.Batches[index].Source));
+            if (const unsigned wanted = hasGlyphs[index] ? program : pictureProgram; wanted != used)
+                glUseProgram(used = wanted);
+            glUniform1f(glGetUniformLocation(used, "pictureStretch"), textures.Bind(list.Batches[index].Source));
             glDrawElements(GL_TRIANGLES, (end - first) / 4 * 6, GL_UNSIGNED_INT,
                            Offset(first / 4 * 6 * sizeof(GLuint)));
         }

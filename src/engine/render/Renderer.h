@@ -27,7 +27,9 @@ private:
     bool KeepFrameOfSize(Vec2 size);
 
     GpuTextures textures;
+    /// For batches with glyphs, and for those without.
     unsigned program = 0;
+    unsigned pictureProgram = 0;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
