@@ -47,8 +47,9 @@ void BattleCharacterModelView::OnDestroy() {
 
 void BattleCharacterModelView::UpdatePicture() {
     if (renderModelToUiTexture ? !rawImage : !modelRoot) EnsurePicture();
-    // Shown at half its size or less, the picture blends its own edges, and smoothing would only cost.
-    if (renderModelToUiTexture) picture->SetSmoothed(rawImage->Object().WorldBounds().Height() > picture->Size().Y / 2);
+    // Shown smaller than it is drawn, the picture blends its own edges, and smoothing them would cost more than the
+    // rest of the screen.
+    if (renderModelToUiTexture) picture->SetSmoothed(rawImage->Object().WorldBounds().Height() >= picture->Size().Y);
     const float aspect = picture->Size().X / picture->Size().Y;
     picture->SetShot({Moved(),
                       renderModelToUiTexture ? FrameInImage(aspect) : FrameInWorld(aspect),
