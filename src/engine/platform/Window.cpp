@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps a few allocations in its globals, which look leaked once it is unloaded. So under the
@@ -51,6 +52,14 @@ bool LosesPointer(const SDL_WindowEvent& change) {
     throw std::runtime_error(std::move(problem));
 }
 
+/// A rasteriser on the processor copies each frame out of one buffer that it keeps. A graphics card's driver may keep
+/// its buffer for a while and then, full screen say, take turns between several, so it is never relied on.
+bool DrawsOnTheProcessor() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
 /// Clears to a few shades that look black, swaps after each and reads the shade back. A driver that hands back another
 /// buffer shows an older shade, or none, at least once.
 bool SwapsKeepTheFrame(SDL_Window* window) {
@@ -91,7 +100,7 @@ Window::Window(Kind kind, Vec2 size) {
                               ToInt(size.Y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) Fail(std::string("A window with OpenGL ES 3.0 could not be opened: ") + SDL_GetError());
-    keepsFrame = kind == Kind::Shown && SwapsKeepTheFrame(window);
+    keepsFrame = kind == Kind::Shown && DrawsOnTheProcessor() && SwapsKeepTheFrame(window);
     synchronised = SDL_GL_SetSwapInterval(1) == 0;
 }
 

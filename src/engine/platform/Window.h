@@ -25,7 +25,7 @@ public:
     /// Whether the system has asked for the contents again since the last call.
     bool TakeDamage();
     /// Whether what was drawn before a swap is still there after it, so that a frame may be drawn over the last one.
-    /// Tried once, when the window opens: some drivers copy the frame out, others hand back another buffer.
+    /// Only a rasteriser on the processor is trusted with it, and only once it has shown it when the window opens.
     bool KeepsFrameAcrossSwaps() const { return keepsFrame; }
 
     /// Posts what the player has done to `Input`, and says whether there was anything.
