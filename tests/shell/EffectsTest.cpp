@@ -6,8 +6,11 @@
 #include "shell/effects/PeekFx.h"
 #include "shell/effects/ProceduralFogUI.h"
 #include "shell/effects/TextureScroll.h"
+
 #include "shell/effects/UIButtonFX.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -28,6 +31,24 @@ TEST_F(Effects, ScrollingFollowsGameTime) {
     EXPECT_NEAR(image.Uv.Min.X, 0.2, 0.002);
     EXPECT_NEAR(image.Uv.Min.Y, -0.2, 0.002);
     EXPECT_NEAR(image.Uv.Width(), 1, 0.001);
+}
+
+TEST_F(Effects, ASlowScrollMovesOnByHalfPixelsAndKeepsUp) {
+    RawImage& image = AddLayer(canvas, "Clouds").Add<RawImage>();
+    image.Object().Add<BGU>().speed = 0.005f;
+    const float pixel = 1 / image.Object().WorldBounds().Width();
+    ASSERT_LT(0.005f / 60, pixel / 2);
+    std::set<float> shown;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float before = image.Uv.Min.X;
+        Step();
+        if (image.Uv.Min.X != before) {
+            EXPECT_GE(image.Uv.Min.X - before, pixel / 2 - 1e-6f) << frame;
+        }
+        shown.insert(image.Uv.Min.X);
+    }
+    EXPECT_LT(shown.size(), 60u);
+    EXPECT_NEAR(image.Uv.Min.X, 0.01f, pixel / 2);
 }
 
 TEST_F(Effects, APeekPausesAtEachHeightAndNeverHangsTheFrame) {

@@ -3,9 +3,14 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tavelorin::DadaradAdid {
 
-/// Scrolls the repeating texture of the raw image on its object, in game time.
+/// Scrolls the repeating texture of the raw image on its object, in game time. The picture moves on once it has
+/// drifted half a pixel or more: a slow drift would otherwise have its whole band drawn again at every frame, for a
+/// change too small to see.
 class TextureScroll : public Component {
 public:
     /// Textures a second.
@@ -15,9 +20,18 @@ private:
     virtual Vec2 Direction() const = 0;
 
     void OnUpdate() override {
-        if (RawImage* image = Object().Get<RawImage>())
-            image->Uv = image->Uv.Moved(Direction() * (speed * Time::Delta()));
+        RawImage* image = Object().Get<RawImage>();
+        if (!image) return;
+        drift += Direction() * (speed * Time::Delta());
+        const Box shown = Object().WorldBounds();
+        const Vec2 pixels = drift * Vec2(shown.Width(), shown.Height()) / Vec2(image->Uv.Width(), image->Uv.Height());
+        if (std::max(std::abs(pixels.X), std::abs(pixels.Y)) < 0.5f) return;
+        image->Uv = image->Uv.Moved(drift);
+        drift = {};
     }
+
+    /// Not yet shown.
+    Vec2 drift;
 };
 
 /// Scrolls sideways.
