@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace Tavelorin {
@@ -28,14 +29,18 @@ void main() {
     gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The negative bias leans towards the larger mipmap, which keeps scaled tiles crisp.
-constexpr const char* FragmentShader = R"(
+/// What both fragment shaders take. The negative bias in their reads leans towards the larger mipmap, which keeps
+/// scaled tiles crisp.
+constexpr const char* FragmentInputs = R"(
 uniform sampler2D picture;
-uniform sampler2D glyphs;
 in vec2 uv;
 in vec4 tint;
 flat in vec2 edge;
 out vec4 color;
+)";
+
+constexpr const char* FragmentShader = R"(
+uniform sampler2D glyphs;
 
 void main() {
     vec4 texel = texture(picture, uv, -0.6);
@@ -49,16 +54,14 @@ void main() {
 /// The same for batches without glyphs. A software rasteriser runs both ways of a branch, and a second texture read
 /// for every pixel of every picture would nearly double what a full-screen layer costs.
 constexpr const char* PictureShader = R"(
-uniform sampler2D picture;
-in vec2 uv;
-in vec4 tint;
-flat in vec2 edge;
-out vec4 color;
-
 void main() {
     vec4 texel = texture(picture, uv, -0.6);
     color = tint * (edge.y < 0.0 ? vec4(1.0) : texel);
 })";
+
+unsigned BuildQuadProgram(const char* fragmentMain) {
+    return BuildProgram(VertexShader, (std::string(FragmentInputs) + fragmentMain).c_str());
+}
 
 constexpr int QuadIndices[] = {0, 1, 2, 0, 2, 3};
 
@@ -66,8 +69,7 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 
 } // namespace
 
-Renderer::Renderer()
-    : program(BuildProgram(VertexShader, FragmentShader)), pictureProgram(BuildProgram(VertexShader, PictureShader)) {
+Renderer::Renderer() : program(BuildQuadProgram(FragmentShader)), pictureProgram(BuildQuadProgram(PictureShader)) {
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "glyphs"), 1);
 
