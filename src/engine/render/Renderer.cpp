@@ -156,8 +156,22 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
             if (const unsigned wanted = hasGlyphs[index] ? program : pictureProgram; wanted != used)
                 glUseProgram(used = wanted);
             glUniform1f(glGetUniformLocation(used, "pictureStretch"), textures.Bind(list.Batches[index].Source));
-            glDrawElements(GL_TRIANGLES, (end - first) / 4 * 6, GL_UNSIGNED_INT,
-                           Offset(first / 4 * 6 * sizeof(GLuint)));
+            const auto drawQuads = [](int from, int to) {
+                glDrawElements(GL_TRIANGLES, (to - from) / 4 * 6, GL_UNSIGNED_INT,
+                               Offset(from / 4 * 6 * sizeof(GLuint)));
+            };
+            if (first == from && ground == Color::Black) {
+                // Blended over black, the first quad gives its own colour and leaves the cleared alpha, so it need not
+                // read the frame: under a software rasteriser that is a sixth of a full-screen layer's cost.
+                glDisable(GL_BLEND);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+                drawQuads(first, first + 4);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glEnable(GL_BLEND);
+                if (first + 4 < end) drawQuads(first + 4, end);
+            } else {
+                drawQuads(first, end);
+            }
         }
     }
     glDisable(GL_SCISSOR_TEST);
