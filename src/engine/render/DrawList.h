@@ -37,6 +37,8 @@ struct DrawList {
         int FirstCorner = 0;
         /// Its quads show ambient motion only, which may be shown at a lower rate (`render/Pacing.h`).
         bool Ambient = false;
+        /// Some of its quads are glyphs. Without them the batch is drawn by a shader that reads one texture.
+        bool Glyphs = false;
 
         bool operator==(const Batch&) const = default;
     };

@@ -68,15 +68,22 @@ void Painter::Quad(const std::array<Vertex, 4>& corners) {
 
 void Painter::FieldQuad(const std::array<Vertex, 4>& corners, FieldEdge edge) { Emit(corners, WholeTexture, edge); }
 
-void Painter::JoinOrBeginBatch(bool readsPicture) {
-    // Glyphs and plain colour read no picture, so they go with any batch.
+void Painter::JoinOrBeginBatch(float sharpness) {
+    const bool readsPicture = sharpness == DrawList::Picture, glyph = sharpness > 0;
+    // Glyphs and plain colour read no picture, so they go with almost any batch. A picture of its own, though, is
+    // large, and is read by a shader that reads no glyphs: a software rasteriser would otherwise read both textures
+    // for each of its pixels.
     if (!list.Batches.empty() && list.Batches.back().Clip == clip && list.Batches.back().Ambient == Ambient) {
-        DrawList::Surface& current = list.Batches.back().Source;
-        if (readsPicture && IsEmpty(current)) current = surface;
-        if (!readsPicture || current == surface) return;
+        DrawList::Batch& current = list.Batches.back();
+        const bool apart = glyph ? current.Source.Own != nullptr : readsPicture && current.Glyphs && surface.Own;
+        if (!apart) {
+            current.Glyphs |= glyph;
+            if (readsPicture && IsEmpty(current.Source)) current.Source = surface;
+            if (!readsPicture || current.Source == surface) return;
+        }
     }
     list.Batches.push_back(
-        {readsPicture ? surface : DrawList::Surface(), clip, static_cast<int>(list.Corners.size()), Ambient});
+        {readsPicture ? surface : DrawList::Surface(), clip, static_cast<int>(list.Corners.size()), Ambient, glyph});
 }
 
 void Painter::Emit(const std::array<Vertex, 4>& corners, Box uvRegion, FieldEdge edge) {
@@ -91,7 +98,7 @@ void Painter::Emit(const std::array<Vertex, 4>& corners, Box uvRegion, FieldEdge
     // What lies off screen (the open doors, a long list) must not cost a texture or a batch.
     if (covered.Intersection(clip).IsEmpty()) return;
 
-    JoinOrBeginBatch(edge.Sharpness == DrawList::Picture);
+    JoinOrBeginBatch(edge.Sharpness);
     list.Corners.insert(list.Corners.end(), placed.begin(), placed.end());
 }
 

@@ -54,7 +54,7 @@ public:
     void FieldQuad(const std::array<Vertex, 4>& corners, FieldEdge edge);
 
 private:
-    void JoinOrBeginBatch(bool readsPicture);
+    void JoinOrBeginBatch(float sharpness);
     void Emit(const std::array<Vertex, 4>& corners, Box uvRegion, FieldEdge edge);
 
     DrawList& list;

@@ -128,13 +128,7 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
         return index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
     };
     std::vector<Box> reaches;
-    std::vector<bool> hasGlyphs;
-    for (std::size_t index = 0; index < list.Batches.size(); ++index) {
-        reaches.push_back(BatchBounds(list, index));
-        const auto corners = std::span(list.Corners).subspan(list.Batches[index].FirstCorner);
-        hasGlyphs.push_back(std::ranges::any_of(corners.first(endOf(index) - list.Batches[index].FirstCorner),
-                                                [](const DrawList::Corner& corner) { return corner.Sharpness > 0; }));
-    }
+    for (std::size_t index = 0; index < list.Batches.size(); ++index) reaches.push_back(BatchBounds(list, index));
     const auto scissor = [](Box box) {
         glScissor(ToInt(box.Min.X), ToInt(box.Min.Y), ToInt(box.Width()), ToInt(box.Height()));
     };
@@ -153,7 +147,7 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
             const int first = std::max(list.Batches[index].FirstCorner, from);
             if (first >= end || drawn.IsEmpty() || reaches[index].Intersection(part).IsEmpty()) continue;
             scissor(drawn);
-            if (const unsigned wanted = hasGlyphs[index] ? program : pictureProgram; wanted != used)
+            if (const unsigned wanted = list.Batches[index].Glyphs ? program : pictureProgram; wanted != used)
                 glUseProgram(used = wanted);
             glUniform1f(glGetUniformLocation(used, "pictureStretch"), textures.Bind(list.Batches[index].Source));
             const auto drawQuads = [](int from, int to) {
