@@ -51,8 +51,16 @@ void main() {
     color = tint * texel;
 })";
 
-/// The same for batches without glyphs. A software rasteriser runs both ways of a branch, and a second texture read
-/// for every pixel of every picture would nearly double what a full-screen layer costs.
+/// The same for batches without glyphs, and for those with nothing but glyphs and plain colour. A software rasteriser
+/// runs both ways of a branch, and a second texture read for every pixel would nearly double what a layer costs.
+constexpr const char* GlyphShader = R"(
+uniform sampler2D glyphs;
+
+void main() {
+    float cover = clamp((textureLod(glyphs, uv, 0.0).r - edge.x) * edge.y + 0.5, 0.0, 1.0);
+    color = tint * (edge.y > 0.0 ? vec4(cover) : vec4(1.0));
+})";
+
 constexpr const char* PictureShader = R"(
 void main() {
     vec4 texel = texture(picture, uv, -0.6);
@@ -69,9 +77,13 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 
 } // namespace
 
-Renderer::Renderer() : program(BuildQuadProgram(FragmentShader)), pictureProgram(BuildQuadProgram(PictureShader)) {
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "glyphs"), 1);
+Renderer::Renderer()
+    : program(BuildQuadProgram(FragmentShader)), glyphProgram(BuildQuadProgram(GlyphShader)),
+      pictureProgram(BuildQuadProgram(PictureShader)) {
+    for (const unsigned each : {program, glyphProgram}) {
+        glUseProgram(each);
+        glUniform1i(glGetUniformLocation(each, "glyphs"), 1);
+    }
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -116,7 +128,7 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const unsigned each : {program, pictureProgram}) {
+    for (const unsigned each : {program, glyphProgram, pictureProgram}) {
         glUseProgram(each);
         glUniform2f(glGetUniformLocation(each, "screen"), size.X, size.Y);
     }
@@ -147,8 +159,11 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
             const int first = std::max(list.Batches[index].FirstCorner, from);
             if (first >= end || drawn.IsEmpty() || reaches[index].Intersection(part).IsEmpty()) continue;
             scissor(drawn);
-            if (const unsigned wanted = list.Batches[index].Glyphs ? program : pictureProgram; wanted != used)
-                glUseProgram(used = wanted);
+            const DrawList::Batch& batch = list.Batches[index];
+            const unsigned wanted = !batch.Glyphs                                ? pictureProgram
+                                    : batch.Source.Page < 0 && !batch.Source.Own ? glyphProgram
+                                                                                 : program;
+            if (wanted != used) glUseProgram(used = wanted);
             glUniform1f(glGetUniformLocation(used, "pictureStretch"), textures.Bind(list.Batches[index].Source));
             const auto drawQuads = [](int from, int to) {
                 glDrawElements(GL_TRIANGLES, (to - from) / 4 * 6, GL_UNSIGNED_INT,

@@ -27,8 +27,9 @@ private:
     bool KeepFrameOfSize(Vec2 size);
 
     GpuTextures textures;
-    /// For batches with glyphs, and for those without.
+    /// For batches with glyphs and pictures, with glyphs alone, and with pictures alone.
     unsigned program = 0;
+    unsigned glyphProgram = 0;
     unsigned pictureProgram = 0;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
