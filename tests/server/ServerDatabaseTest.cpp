@@ -128,9 +128,18 @@ TEST_F(ServerDatabase, DamageFoundWhileRunningIsReportedOnceAndNeverReachesTheCo
     EXPECT_THAT(damaged.front(), AllOf(HasSubstr("server.db is damaged"), HasSubstr("no copy")));
 
     server.reset();
-    EXPECT_EQ(Files::Read(File("server.db.copy")), copy);
+    EXPECT_TRUE(Files::Read(File("server.db.copy")) == copy) << "the copy changed";
     Start();
     ExpectSetAsideAndRestored("server.db.unreadable");
+}
+
+TEST_F(ServerDatabase, DamageThatNoRequestCameUponNeverReachesTheCopyEither) {
+    const auto copy = Files::Read(File("server.db.copy"));
+    Start();
+    Overwrite(Pages() / 2, 4);
+    server.reset();
+    EXPECT_TRUE(Files::Read(File("server.db.copy")) == copy) << "the copy changed";
+    EXPECT_THAT(Reports().back(), HasSubstr("No copy of server.db was left"));
 }
 
 } // namespace
