@@ -13,8 +13,8 @@ namespace Tavelorin::Server {
 /// Hashing a password takes a tenth of a second and 64 MB, far too long to hold the lock that every request waits for.
 /// A route asks for its hashes under the lock as if they were at hand. When one is not, the ask throws, which undoes
 /// the route's transaction; `Serve` then leaves the lock, works the hash out on one of a few slots and runs the route
-/// again, and this time the hash is ready. So a route runs once more for each hash that it needs, and what it changes
-/// is kept from its last run alone.
+/// again, and this time the hash is ready. So a route runs once more for each hash that it needs, and only what its
+/// last run changes in the database is kept: it asks for its hashes before it changes anything else.
 class PasswordDesk {
 public:
     explicit PasswordDesk(PasswordCost cost) : cost(cost) {}
@@ -22,7 +22,7 @@ public:
     /// Runs `attempt`, which takes the lock and runs a route, until the route needs no hash that it has not been given.
     void Serve(const std::function<void()>& attempt);
 
-    /// For routes. Outside `Serve` they work the hash out at once, as nobody can be waiting.
+    /// For routes. Outside `Serve` they work the hash out on the spot.
     std::string Hash(std::string_view password);
     bool Matches(const std::string& hash, std::string_view password);
 
