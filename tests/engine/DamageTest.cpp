@@ -3,8 +3,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
-
-#include <GLES3/gl3.h>
+#include "support/WindowPixels.h"
 
 namespace Tavelorin {
 namespace {
@@ -42,21 +41,6 @@ float Area(const std::vector<Box>& parts) {
 
 bool Covers(const std::vector<Box>& parts, Box box) {
     return std::ranges::any_of(parts, [&](Box part) { return part.Intersection(box) == box; });
-}
-
-/// What the window shows.
-Bitmap Shown() {
-    Bitmap shown(ToInt(ScreenSize.X), ToInt(ScreenSize.Y));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, shown.Width, shown.Height, GL_RGBA, GL_UNSIGNED_BYTE, shown.Pixels.data());
-    return shown;
-}
-
-int Differing(const Bitmap& a, const Bitmap& b) {
-    const auto differ = [](Pixel a, Pixel b) { return a.R != b.R || a.G != b.G || a.B != b.B; };
-    int differing = 0;
-    for (std::size_t index = 0; index < a.Pixels.size(); ++index) differing += differ(a.Pixels[index], b.Pixels[index]);
-    return differing;
 }
 
 TEST_F(Damage, CoversWhatChangedAndLittleElse) {
@@ -104,7 +88,7 @@ TEST_F(Damage, DrawingOnlyTheDamageGivesTheWholeFramesPixels) {
         for (int frame = 0; frame < 7; ++frame) {
             const DrawList now = PaintFrame(frame, atlas, picture);
             renderer.Draw(now, before, atlas, ScreenSize, intoWindow);
-            EXPECT_EQ(Differing(Shown(), renderer.Capture(now, atlas, ScreenSize)), 0)
+            EXPECT_EQ(DifferingPixels(WindowPixels(ScreenSize), renderer.Capture(now, atlas, ScreenSize)), 0)
                 << "frame " << frame << (intoWindow ? " drawn into the window" : " copied");
             before = now;
         }
@@ -153,9 +137,9 @@ TEST_F(Damage, APageThatGrowsIsDrawnAgainWhereverItIsShown) {
                 painter.Draw(Sprite::Whole(tall[shown]), Box::At(1500, 20 + 60.f * shown, 24, 50), Color::White);
 
             renderer.Draw(now, before, atlas, ScreenSize, intoWindow);
-            const Bitmap partly = Shown();
+            const Bitmap partly = WindowPixels(ScreenSize);
             renderer.Draw(now, {}, atlas, ScreenSize, intoWindow);
-            EXPECT_EQ(Differing(partly, Shown()), 0)
+            EXPECT_EQ(DifferingPixels(partly, WindowPixels(ScreenSize)), 0)
                 << "with " << frame << " tall pictures, on a page " << atlas.UsedHeight(0) << " high"
                 << (intoWindow ? ", drawn into the window" : ", copied");
             before = now;
