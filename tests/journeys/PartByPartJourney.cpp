@@ -1,5 +1,5 @@
 // Drawing only what changed must show what drawing every frame whole would, in the screens where pictures come and
-// go the most. A second renderer beside the game's draws each frame both ways after the frame's end.
+// go the most. A renderer of the test's own draws each frame both ways at the frame's end.
 #include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
