@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 namespace Tavelorin {
@@ -108,6 +109,14 @@ TEST_F(Storage, APreferenceOfNoKnownKindReadsAsItsDefaultAndSparesTheRest) {
     ASSERT_EQ(warnings.size(), 6u);
     for (const char* key : {"half", "flag", "huge", "none", "list"}) EXPECT_THAT(warnings, Contains(HasSubstr(key)));
     EXPECT_THAT(warnings.back(), HasSubstr("\"name\" holds a number"));
+
+    // Saving the rest keeps them as they stand.
+    Preferences::SetInt("vault", 13);
+    Preferences::Save();
+    EXPECT_TRUE(Preferences::Has("flag"));
+    EXPECT_EQ(nlohmann::json::parse(*Files::Read("preferences.json")),
+              nlohmann::json::parse(R"({"token": "abc", "half": 2.5, "flag": true, "huge": 99999999999,
+                                        "none": null, "list": [1], "vault": 13, "name": 3})"));
 }
 
 TEST_F(Storage, ASecretBelongsToItsDataFolderAndReachesNoFile) {

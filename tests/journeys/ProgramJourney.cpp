@@ -75,6 +75,40 @@ TEST_F(Program, TheDriverPlaysInAFolderOfItsOwnThatGoesWithIt) {
     EXPECT_FALSE(std::filesystem::exists(players));
 }
 
+TEST_F(Program, ASignalEndsTheDriverOnlyOnceItsFolderHasGone) {
+    const std::filesystem::path scratch = DataFolder() / "scratch", own = DataFolder() / "own";
+    std::filesystem::create_directory(scratch);
+    struct Case {
+        int Signal;
+        /// Waiting for a command, or in the middle of one that would last ten minutes.
+        std::string_view Then;
+        bool OwnFolder = false;
+    };
+    const Case cases[] = {{SIGINT, ""},
+                          {SIGTERM, ""},
+                          {SIGHUP, ""},
+                          {SIGINT, "wait 600\n"},
+                          {SIGTERM, "wait 600\n"},
+                          {SIGHUP, "wait 600\n"},
+                          {SIGTERM, "wait 600\n", true}};
+    for (const auto& [signal, then, ownFolder] : cases) {
+        std::vector<std::string> command{"env", "TMPDIR=" + scratch.string(), ChildProcess::Ours("tavelorin-drive"),
+                                         "--realtime"};
+        if (ownFolder) command.insert(command.end(), {"--data-dir", own.string()});
+        ChildProcess driver(command);
+        driver.Write("dump\n" + std::string(then));
+        for (std::string line; !(line = driver.ReadLine()).starts_with('{');) ADD_FAILURE() << line;
+        ASSERT_EQ(std::filesystem::is_empty(scratch), ownFolder);
+
+        driver.Signal(signal);
+        const std::string name = strsignal(signal) + std::string(then.empty() ? "" : " in a command");
+        EXPECT_EQ(driver.Finish(), 128 + signal) << name << '\n' << driver.Output();
+        EXPECT_EQ(driver.KilledBy(), signal) << name;
+        EXPECT_TRUE(std::filesystem::is_empty(scratch)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(own / "preferences.json"));
+}
+
 TEST_F(Program, TakesRealClicksInARealWindow) {
     // The driver finds the button; the same spot is then clicked from outside.
     options.Game = {.DataFolder = DataFolder() / "rehearsal", .WindowSize = {800, 360}};

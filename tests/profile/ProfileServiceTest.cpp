@@ -11,6 +11,8 @@
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Tavelorin::DadaradAdid {
 namespace {
 
@@ -179,6 +181,48 @@ TEST_F(ProfileServiceTest, AnInstallationFromBeforeAnyResetIsWipedToo) {
     Files::Write("preferences.json", R"({"tavelorin_server_device_id": "0123"})");
     RestartGame();
     EXPECT_FALSE(Service().HasProfile());
+}
+
+TEST_F(ProfileServiceTest, OnlyATextThatNamesAnotherResetWipesThePlayer) {
+    constexpr std::string_view key = "tavelorin_applied_profile_reset_id";
+    const std::pair<std::optional<std::string>, bool> cases[] = {
+        {"20260422", false},
+        {"true", false},
+        {R"({"id": "profiles_reset_20250101"})", false},
+        {R"(["profiles_reset_20250101"])", false},
+        {"null", false},
+        {R"("profiles_reset_20260422_onboarding_v1")", false},
+        {R"("profiles_reset_20250101")", true},
+        {std::nullopt, true},
+    };
+    for (const auto& [stored, wipes] : cases) {
+        const std::string name = stored.value_or("no reset id");
+        SignInLocally().Currencies.IxAltin = 700;
+        Service().Save();
+        AccountIdentity::StoreSessionToken("token", true);
+        AccountIdentity::StoreRememberedAccount({"mira@example.org", "secret"});
+        auto preferences = nlohmann::json::parse(*Files::Read("preferences.json"));
+        preferences.erase(key);
+        if (stored) preferences[key] = nlohmann::json::parse(*stored);
+        Files::Write("preferences.json", preferences.dump());
+        TakeWarnings();
+
+        // The second start follows a save of the preferences, which must keep the value as it stands. Each start warns.
+        for (const int start : {1, 2}) {
+            RestartGame();
+            EXPECT_EQ(Gold(), wipes ? 0 : 700) << name;
+            EXPECT_EQ(GameServer::GetSessionToken(), wipes ? "" : "token") << name;
+            EXPECT_EQ(Service().HasRememberedAccount(), !wipes) << name;
+            const bool mistyped = stored && !stored->starts_with('"');
+            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(key)).Times(mistyped ? 1 : 0)) << name;
+            if (wipes) break;
+            Preferences::SetInt("mahjong_sound_enabled", start);
+            Preferences::Save();
+        }
+        const auto kept = nlohmann::json::parse(*Files::Read("preferences.json"))[key];
+        EXPECT_EQ(kept, wipes ? nlohmann::json(AccountIdentity::ProfileResetId) : nlohmann::json::parse(*stored))
+            << name;
+    }
 }
 
 TEST_F(ProfileServiceTest, LostPreferencesCostNobodyTheirProgress) {

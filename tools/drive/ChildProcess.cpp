@@ -75,6 +75,7 @@ int ChildProcess::Finish() {
     while (ReadMore()) continue;
     int status = 0;
     waitpid(std::exchange(process, 0), &status, 0);
+    killedBy = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// Closes the program's input and waits for its end. Gives its exit code, or 128 plus the signal that killed it.
     int Finish();
+    /// After `Finish`, the signal that killed it, or 0 when it exited.
+    int KilledBy() const { return killedBy; }
     /// What it has printed and `ReadLine` has not taken.
     const std::string& Output() const { return output; }
 
@@ -36,6 +38,7 @@ private:
     pid_t process = 0;
     int toChild = -1;
     int fromChild = -1;
+    int killedBy = 0;
     std::string output;
 };
 

@@ -1,5 +1,6 @@
 #include "drive/Player.h"
 
+#include "drive/StopSignals.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
@@ -51,6 +52,7 @@ bool IsReachable(SceneObject& target) {
 
 void Player::Step(int frames) {
     for (; frames > 0; --frames) {
+        StopSignals::ThrowIfArrived();
         if (pace == Pace::Simulated) {
             for (Http::Pump(); Http::InFlight() > 0; Http::Pump()) Http::WaitForActivity(20);
             engine.Step(FrameSeconds);

@@ -25,6 +25,7 @@ public:
 
     Player(Engine& engine, Pace pace) : engine(engine), pace(pace) {}
 
+    /// Throws `Stopped` before a frame once a stop signal has arrived.
     void Step(int frames = 1);
     void RunFor(float seconds);
     /// `what` completes "gave up waiting for".

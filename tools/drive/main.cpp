@@ -1,4 +1,6 @@
+#include "drive/CommandLines.h"
 #include "drive/Driver.h"
+#include "drive/StopSignals.h"
 #include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -25,13 +27,19 @@ int main(int count, char** arguments) {
         if (level != LogLevel::Info) std::cerr << '[' << NameOf(level) << "] " << message << '\n';
     });
 
+    const StopSignals stopSignals;
+    int exitCode = 0;
     std::string line = "start";
     try {
         Driver driver(options);
-        while (std::getline(std::cin, line)) std::cout << driver.Execute(line) << std::flush;
-        return 0;
+        for (CommandLines input; const auto next = input.Next();)
+            std::cout << driver.Execute(line = *next) << std::flush;
+    } catch (const Stopped&) {
     } catch (const std::exception& error) {
         std::cerr << line << ": " << error.what() << '\n';
-        return 1;
+        exitCode = 1;
     }
+    // The game has ended and its temporary folder is gone.
+    StopSignals::DieOfArrived();
+    return exitCode;
 }

@@ -14,13 +14,19 @@ namespace {
 
 constexpr const char* FileName = "preferences.json";
 
-using Value = std::variant<int, std::string>;
+/// A value of neither kind. It is kept as it stands, so that saving the rest does not lose it.
+struct Unknown {
+    nlohmann::json Json;
+    bool operator==(const Unknown&) const = default;
+};
+
+using Value = std::variant<int, std::string, Unknown>;
 using Table = std::map<std::string, Value, std::less<>>;
 
 Table values;
 bool changed = false;
 
-/// None when the text is not an object. A value that is neither a text nor a whole number that fits is left out.
+/// None when the text is not an object.
 std::optional<Table> ParseTable(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
@@ -34,7 +40,7 @@ std::optional<Table> ParseTable(std::string_view text) {
         else if (number >= Limits::min() && number <= Limits::max())
             table[key] = value.get<int>();
         else
-            Log::Warning("[Preferences] \"{}\" holds neither a text nor a whole number and reads as its default.", key);
+            table[key] = Unknown{value};
     }
     return table;
 }
@@ -47,10 +53,18 @@ const T* Find(std::string_view key) {
     const auto entry = values.find(key);
     if (entry == values.end()) return nullptr;
     const T* value = std::get_if<T>(&entry->second);
-    if (!value && mistyped.emplace(key).second)
-        Log::Warning("[Preferences] \"{}\" holds {} and reads as its default.", key,
-                     std::holds_alternative<int>(entry->second) ? "a number, not a text" : "a text, not a number");
+    if (!value && mistyped.emplace(key).second) {
+        constexpr std::string_view held[] = {"a number, not a text", "a text, not a number",
+                                             "neither a text nor a whole number"};
+        Log::Warning("[Preferences] \"{}\" holds {} and reads as its default.", key, held[entry->second.index()]);
+    }
     return value;
+}
+
+nlohmann::json ToJson(const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+    return std::get<Unknown>(value).Json;
 }
 
 void Set(std::string_view key, const Value& value) {
@@ -85,7 +99,7 @@ void Preferences::Unload() {
 void Preferences::Save() {
     if (!changed) return;
     auto json = nlohmann::json::object();
-    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    for (const auto& [key, value] : values) json[key] = ToJson(value);
 
     if (const auto error = Files::Write(FileName, json.dump(4, ' ', false, nlohmann::json::error_handler_t::replace)))
         Log::Error("[Preferences] Save failed: {}", error.message());

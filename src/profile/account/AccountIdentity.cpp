@@ -88,7 +88,11 @@ void ClearServerIdentityPrefs() {
     ClearSessionToken();
 }
 
-bool IsProfileResetDue() { return Preferences::GetString(KeyAppliedProfileResetId) != ProfileResetId; }
+bool IsProfileResetDue() {
+    // Only a text names a reset. Anything else under the key is damage, and damage must not wipe the player.
+    return !Preferences::Has(KeyAppliedProfileResetId) ||
+           Preferences::GetString(KeyAppliedProfileResetId, ProfileResetId) != ProfileResetId;
+}
 
 bool HasTraceOfAPlayer() {
     const std::string_view traces[] = {KeyAppliedProfileResetId, KeyDeviceId, GameServer::KeySessionToken,

@@ -36,6 +36,7 @@ void ClearSessionToken();
 /// Forgets the token, the device id and the login.
 void ClearServerIdentityPrefs();
 
+/// Due where no reset is stored, or a text that names another. A value of another kind counts as this reset.
 bool IsProfileResetDue();
 /// Whether the preferences show that any build has known a player here. Every build stores one of these traces before
 /// it saves a profile, so a profile without them has outlived its preferences.
