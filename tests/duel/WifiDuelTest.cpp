@@ -1,3 +1,5 @@
+#include "characters/BattleCharacterDatabase.h"
+#include "characters/BattleCharacterRuntimeBootstrap.h"
 #include "duel/DuelFixture.h"
 #include "duel/wifi/LocalWifiBattleLobbyUI.h"
 #include "duel/wifi/LocalWifiBattleNetwork.h"
@@ -201,6 +203,25 @@ TEST_F(WifiDuel, EachStrikeIsComputedOnceAndNeverEchoed) {
     RunUntil([&] { return match->CurrentRoundNumber() == 2; });
     PeerSends("ROUND_END|2|1");
     EXPECT_TRUE(Shows("Round lost"));
+}
+
+TEST_F(WifiDuel, APeersStrikeIsCutToTheLargestAnyCharacterDeals) {
+    BattleCharacterRuntimeBootstrap::EnsureBattleCharacterServices();
+    EnterDuel();
+    const int largest = combat->LargestStrike();
+    ASSERT_EQ(largest, 28);
+    PeerSends("DAMAGE|1|2147483647\nDAMAGE|1|2147483647");
+    EXPECT_EQ(combat->PlayerHp(), combat->MaxHp(Player) - 2 * largest);
+    PeerSends(fmt::format("DAMAGE|1|{}\nDAMAGE|1|9", largest));
+    EXPECT_EQ(combat->PlayerHp(), combat->MaxHp(Player) - 3 * largest - 9);
+    EXPECT_THAT(TakeWarnings(), ElementsAre("[LocalWifiBattleMatchSync] Cut a remote strike to the largest a character "
+                                            "deals | Damage=2147483647 | Largest=28"));
+
+    // The catalogue may grow stronger characters while the duel runs.
+    BattleCharacterDatabase::Instance->characters.front().Stats.Attack = 40;
+    PeerSends("DAMAGE|0|1000");
+    EXPECT_EQ(combat->OpponentHp(), combat->MaxHp(Opponent) - 68);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 TEST_F(WifiDuel, PicksWaitForABusyBoardButNotForTheNextRound) {
