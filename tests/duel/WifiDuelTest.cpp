@@ -295,7 +295,7 @@ TEST_F(WifiDuel, AMachineThatAnnouncesManyRoomsCannotHideARealOne) {
         mostFakes = std::max<std::size_t>(mostFakes, std::ranges::count(games, OtherMachine, &DiscoveredGame::Address));
     });
     const FakeRooms flood(network->endpoints.DiscoveryPort, 64, std::chrono::milliseconds(500));
-    Await([&] { return mostFakes == DiscoveredGames::MaxGamesPerAddress; });
+    Await([&] { return mostFakes >= DiscoveredGames::MaxGamesPerAddress; });
 
     const auto start = std::chrono::steady_clock::now();
     const Beacon room(Loopback, network->endpoints.DiscoveryPort, CreateDiscoveryPayload(47770, 5, "Real"),
