@@ -9,7 +9,8 @@
 namespace Tavelorin::DadaradAdid {
 
 int BattleCombatSystem::LargestStrike() const {
-    // A player's statistics come from the hub, which holds the defaults until a character fills it, or else from here.
+    // A player without a character strikes with the hub's defaults, or with the plain statistics when the hub is not
+    // used.
     int largest =
         std::max(CombatRules::LargestStrike(BattleStatsSnapshot{}), CombatRules::LargestStrike(PlainPlayerStats()));
     if (const BattleCharacterDatabase* catalogue = BattleCharacterDatabase::Find())
