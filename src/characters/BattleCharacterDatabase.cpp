@@ -132,8 +132,7 @@ bool BattleCharacterDatabase::TryApplyCharacterStatsToHub(std::string_view id) c
     const BattleCharacterData* row = GetCharacterOrNull(id);
     const Ref<BattleStatsHub> hub = BattleStatsHub::Instance;
     if (!row || !hub) return false;
-    const auto& [maxHp, attack, armor, parryChance, critChance, critDamageMultiplier] = row->Stats;
-    hub->SetAll({maxHp, attack, armor, parryChance, critChance, critDamageMultiplier}, false);
+    hub->SetAll(row->Stats.Snapshot(), false);
     hub->PushSnapshot();
     return true;
 }

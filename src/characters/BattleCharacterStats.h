@@ -1,5 +1,7 @@
 #pragma once
 
+#include "characters/BattleStatsSnapshot.h"
+
 namespace Tavelorin::DadaradAdid {
 
 /// A character's six duel statistics as the catalogue holds them.
@@ -17,6 +19,9 @@ struct BattleCharacterStats {
                          float critDamageMultiplier);
 
     void Sanitize();
+    BattleStatsSnapshot Snapshot() const {
+        return {MaxHp, Attack, Armor, ParryChance, CritChance, CritDamageMultiplier};
+    }
 
     /// Catalogues once held hit points tenfold: 300 and more are divided by ten. Never less than 1.
     static int NormalizeLegacyMaxHp(int hp);

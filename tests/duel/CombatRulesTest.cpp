@@ -62,6 +62,22 @@ TEST(CombatRules, DamageComesFromAttackCriticalHitArmourAndTheMinimum) {
     EXPECT_EQ(rules.CalculateDamage({100, 50, 0, 0, 1, 2}, 0, 1, 100), DamageResult{5});
 }
 
+TEST(CombatRules, TheLargestStrikeIsACriticalHitOnTheToughestTargetWithoutArmour) {
+    const std::pair<BattleStatsSnapshot, int> cases[] = {
+        {Tiger, 28},
+        {{90, 14, 0.03f, 0.12f, 0.18f, 1.8f}, 26},
+        // No attack strikes with the flat damage, and the least share of a 121-HP opponent is more.
+        {{100, 0, 0, 0, 0, 3}, 7},
+        // An old tenfold max HP counts as a tenth.
+        {{100000, 20, 0, 0, 0, 1}, 600},
+    };
+    const CombatRules rules;
+    for (const auto& [character, largest] : cases) EXPECT_EQ(rules.LargestStrike(character), largest) << largest;
+
+    CombatRules flat{.damagePerPair = 50, .useCharacterDamageStats = false};
+    EXPECT_EQ(flat.LargestStrike(Tiger), 50);
+}
+
 TEST(BotSkill, FollowsTheLeadThePaceAndBothSidesAccuracy) {
     BotSkillRules rules{.adaptiveSmoothing = 1};
     EXPECT_NEAR(AdaptSkill(rules, 0.46f, {}, 0.5f), 0.64f, 1e-5);

@@ -1,3 +1,5 @@
+#include "characters/BattleCharacterDatabase.h"
+#include "characters/BattleCharacterRuntimeBootstrap.h"
 #include "duel/DuelFixture.h"
 #include "duel/wifi/LocalWifiBattleLobbyUI.h"
 #include "duel/wifi/LocalWifiBattleNetwork.h"
@@ -8,6 +10,10 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
 namespace Tavelorin::DadaradAdid::Multiplayer {
 namespace {
 
@@ -15,6 +21,42 @@ using testing::Contains;
 using testing::StartsWith;
 
 const std::string Loopback = "127.0.0.1";
+/// Another address of this machine, which stands for a second one on the network.
+const std::string OtherMachine = "127.0.0.2";
+
+/// Announces many rooms from `OtherMachine`, again and again, as a hostile device on the network would.
+class FakeRooms {
+public:
+    FakeRooms(int port, int rooms, std::chrono::milliseconds interval)
+        : socket(SocketOn(OtherMachine)), sender([=, this](const std::stop_token& stop) {
+              const sockaddr_in to{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+              while (!stop.stop_requested()) {
+                  for (int room = 1; room <= rooms; ++room) {
+                      const std::string payload = CreateDiscoveryPayload(room, 1, "Fake");
+                      sendto(socket, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                             sizeof to);
+                  }
+                  std::this_thread::sleep_for(interval);
+              }
+          }) {}
+    ~FakeRooms() {
+        sender.request_stop();
+        sender.join();
+        close(socket);
+    }
+
+private:
+    static int SocketOn(const std::string& address) {
+        const int bound = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in from{AF_INET, 0, {}};
+        inet_pton(AF_INET, address.c_str(), &from.sin_addr);
+        EXPECT_EQ(bind(bound, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        return bound;
+    }
+
+    int socket;
+    std::jthread sender;
+};
 
 /// The overlay and the duel on this device, and a bare link in the place of the other.
 class WifiDuel : public DuelTest {
@@ -163,6 +205,25 @@ TEST_F(WifiDuel, EachStrikeIsComputedOnceAndNeverEchoed) {
     EXPECT_TRUE(Shows("Round lost"));
 }
 
+TEST_F(WifiDuel, APeersStrikeIsCutToTheLargestAnyCharacterDeals) {
+    BattleCharacterRuntimeBootstrap::EnsureBattleCharacterServices();
+    EnterDuel();
+    const int largest = combat->LargestStrike();
+    ASSERT_EQ(largest, 28);
+    PeerSends("DAMAGE|1|2147483647\nDAMAGE|1|2147483647");
+    EXPECT_EQ(combat->PlayerHp(), combat->MaxHp(Player) - 2 * largest);
+    PeerSends(fmt::format("DAMAGE|1|{}\nDAMAGE|1|9", largest));
+    EXPECT_EQ(combat->PlayerHp(), combat->MaxHp(Player) - 3 * largest - 9);
+    EXPECT_THAT(TakeWarnings(), ElementsAre("[LocalWifiBattleMatchSync] Cut a remote strike to the largest a character "
+                                            "deals | Damage=2147483647 | Largest=28"));
+
+    // The catalogue may grow stronger characters while the duel runs.
+    BattleCharacterDatabase::Instance->characters.front().Stats.Attack = 40;
+    PeerSends("DAMAGE|0|1000");
+    EXPECT_EQ(combat->OpponentHp(), combat->MaxHp(Opponent) - 68);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
 TEST_F(WifiDuel, PicksWaitForABusyBoardButNotForTheNextRound) {
     EnterDuel();
     BattleBoard& board = Board(Opponent);
@@ -227,18 +288,33 @@ TEST_F(WifiDuel, AFloodOfGarbageEndsTheLinkAndLeavesASilentOpponent) {
     EXPECT_EQ(picks, 0);
 }
 
-TEST_F(WifiDuel, TheRoomListAndTheQueuesAreBounded) {
+TEST_F(WifiDuel, AMachineThatAnnouncesManyRoomsCannotHideARealOne) {
     Tap("SearchButton");
-    std::size_t rooms = 0;
-    network->DiscoveryChanged.Add(network.Get(), [&rooms](const auto& games) { rooms = games.size(); });
-    for (int port = 1; port <= 100; ++port)
-        Beacon(Loopback, network->endpoints.DiscoveryPort, CreateDiscoveryPayload(port, 1, "Spam"),
-               std::chrono::hours(1));
-    Await([&] { return rooms >= LocalWifiBattleNetwork::MaxDiscoveredGames; });
-    EXPECT_EQ(rooms, LocalWifiBattleNetwork::MaxDiscoveredGames);
+    std::size_t mostFakes = 0;
+    network->DiscoveryChanged.Add(network.Get(), [&mostFakes](const std::vector<DiscoveredGame>& games) {
+        mostFakes = std::max<std::size_t>(mostFakes, std::ranges::count(games, OtherMachine, &DiscoveredGame::Address));
+    });
+    const FakeRooms flood(network->endpoints.DiscoveryPort, 64, std::chrono::milliseconds(500));
+    Await([&] { return mostFakes >= DiscoveredGames::MaxGamesPerAddress; });
+
+    const auto start = std::chrono::steady_clock::now();
+    const Beacon room(Loopback, network->endpoints.DiscoveryPort, CreateDiscoveryPayload(47770, 5, "Real"),
+                      std::chrono::seconds(1));
+    AwaitText("Join Real  127.0.0.1");
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    RecordProperty("RealRoomSeconds", fmt::format("{:.3f}", waited.count()));
+    EXPECT_LT(waited.count(), 5);
+
+    // Two more rounds of the flood take nothing from the real room.
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    Await([&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_TRUE(Shows("Join Real  127.0.0.1"));
+    EXPECT_EQ(mostFakes, DiscoveredGames::MaxGamesPerAddress);
     network->DiscoveryChanged.RemoveAll(network.Get());
     EXPECT_NO_THROW(Tavelorin::Player::Aim("CloseButton"));
+}
 
+TEST_F(WifiDuel, TheQueuesAreBounded) {
     HostAndAdmitPeer();
     for (int half = 0; half < 2; ++half) PeerSends(Join(std::vector<std::string>(512, "PICK|1|"), "\n"));
     peer->Send("PICK|1|");

@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include <enet/enet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -49,9 +50,53 @@ TEST(RealtimeWire, OnlyWholeMessagesAreRead) {
     for (const Bytes& bytes : malformed) EXPECT_FALSE(DecodeMessage(bytes)) << testing::PrintToString(bytes);
 }
 
+/// Calls a listener again and again from one address and never answers it, as a flood of fake callers would: none of
+/// these handshakes is ever finished.
+class HalfOpenCalls {
+public:
+    HalfOpenCalls(std::uint16_t port, std::uint32_t from) : port(port), from(from) {}
+
+    /// Each round calls from a socket of its own, and forgets the last round's calls without a word.
+    void Call(int calls) {
+        ENetAddress local{htonl(from), 0};
+        host.reset(enet_host_create(&local, calls, 1, 0, 0));
+        const ENetAddress listener{htonl(INADDR_LOOPBACK), port};
+        for (int call = 0; call < calls; ++call) enet_host_connect(host.get(), &listener, 1, 0);
+        enet_host_flush(host.get());
+    }
+
+private:
+    std::uint16_t port;
+    std::uint32_t from;
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, enet_host_destroy};
+};
+
+using Seconds = std::chrono::duration<double>;
+using Clock = std::chrono::steady_clock;
+
 class Udp : public testing::Test {
 protected:
     RawPeer& Call() { return clients.emplace_back(RawPeer::Calling(server.Endpoint->LocalPort())); }
+
+    /// Callers from one address, a few at a time as a listener lets them, each few once the last are in.
+    void CallInTurn(
+        int callers, const std::function<void()>& meanwhile = [] {}) {
+        while (callers > 0) {
+            const std::size_t before = clients.size();
+            for (int few = 0; few < UdpEndpoint::MaxHandshakesPerAddress && callers > 0; ++few, --callers) Call();
+            PollUntil("a few callers to be let in", [&] {
+                meanwhile();
+                return std::all_of(clients.begin() + before, clients.end(),
+                                   [](const RawPeer& client) { return !client.Opened.empty(); });
+            });
+        }
+    }
+
+    /// Lets the listener hear the calls that a test has made.
+    void PollFor(Seconds time) {
+        const auto end = Clock::now() + time;
+        PollUntil("the time to pass", [&] { return Clock::now() >= end; });
+    }
 
     /// `what` completes "gave up waiting for".
     void PollUntil(std::string_view what, const std::function<bool()>& condition) {
@@ -69,7 +114,7 @@ protected:
 
 TEST_F(Udp, AFullServerTakesTheNextCallerUnderANewId) {
     constexpr int Full = UdpEndpoint::MaxConnections;
-    for (int caller = 0; caller < Full; ++caller) Call();
+    CallInTurn(Full);
     PollUntil("a full server", [&] { return server.Opened.size() == Full; });
 
     // The server has seen the extra call by the time it hears what was sent after it.
@@ -84,6 +129,49 @@ TEST_F(Udp, AFullServerTakesTheNextCallerUnderANewId) {
     PollUntil("the extra caller to be let in", [&] { return server.Opened.size() > Full; });
     EXPECT_EQ(server.Closed.size(), 1u);
     EXPECT_EQ(server.Opened.back(), Full);
+}
+
+TEST_F(Udp, AFloodOfHalfOpenCallsFromAnotherMachineKeepsNoPlayerOut) {
+    constexpr int CallsARound = 70;
+    constexpr Seconds Round(2);
+    HalfOpenCalls flood(server.Endpoint->LocalPort(), INADDR_LOOPBACK + 1);
+    flood.Call(CallsARound);
+    PollFor(Seconds(0.1));
+
+    // Players fill every place the while.
+    const auto start = Clock::now();
+    auto nextRound = start + Round;
+    const auto floodOn = [&] {
+        if (Clock::now() >= nextRound) flood.Call(CallsARound), nextRound += Round;
+    };
+    CallInTurn(1, floodOn);
+    const Seconds firstIn = Clock::now() - start;
+    CallInTurn(UdpEndpoint::MaxConnections - 1, floodOn);
+    const Seconds allIn = Clock::now() - start;
+    RecordProperty("FirstPlayerInSeconds", fmt::format("{:.3f}", firstIn.count()));
+    RecordProperty("AllPlayersInSeconds", fmt::format("{:.3f}", allIn.count()));
+    EXPECT_LT(firstIn, Seconds(5));
+
+    // Nobody else is let in, and the flood goes on.
+    PollFor(Round);
+    EXPECT_EQ(server.Opened.size(), UdpEndpoint::MaxConnections);
+    EXPECT_TRUE(server.Lost.empty() && server.Closed.empty());
+}
+
+TEST_F(Udp, AHandshakeLeftUnfinishedIsDroppedAndFreesItsAddress) {
+    HalfOpenCalls flood(server.Endpoint->LocalPort(), INADDR_LOOPBACK);
+    flood.Call(70);
+    PollFor(Seconds(0.1));
+
+    const auto start = Clock::now();
+    const RawPeer& client = Call();
+    PollUntil("the caller from the same address", [&] { return !client.Opened.empty(); });
+    const Seconds waited = Clock::now() - start;
+    RecordProperty("SameAddressCallerInSeconds", fmt::format("{:.3f}", waited.count()));
+    // Held out by the address's handshakes until they had lasted too long.
+    EXPECT_GT(waited, Seconds(1.5));
+    EXPECT_LT(waited, Seconds(15));
+    EXPECT_EQ(server.Opened.size(), 1u);
 }
 
 TEST_F(Udp, OnlyAConnectionThatFallsTooFarBehindIsDropped) {

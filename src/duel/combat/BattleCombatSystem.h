@@ -86,6 +86,9 @@ public:
     void SetMaxHp(int player, int opponent);
     void SetDamagePerPair(int value);
 
+    /// The most that one pair of any character of the catalogue strikes for in this duel, or of a player without one.
+    int LargestStrike() const;
+
     /// A suppressed side's pairs do not strike, because a peer or the server reports its damage.
     void SetNetworkPairDamageSuppressed(bool value, BattleBoardSide side) { networkPairDamageSuppressed[side] = value; }
     void SetNetworkPairDamageSuppressedForBoth(bool value) { networkPairDamageSuppressed = {value, value}; }

@@ -1,11 +1,23 @@
 #include "duel/combat/BattleCombatSystem.h"
 
+#include "characters/BattleCharacterDatabase.h"
 #include "duel/board/BattleBoard.h"
 #include "duel/screen/BattleParryChoiceUI.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 
 namespace Tavelorin::DadaradAdid {
+
+int BattleCombatSystem::LargestStrike() const {
+    // A player without a character strikes with the hub's defaults, or with the plain statistics when the hub is not
+    // used.
+    int largest =
+        std::max(CombatRules::LargestStrike(BattleStatsSnapshot{}), CombatRules::LargestStrike(PlainPlayerStats()));
+    if (const BattleCharacterDatabase* catalogue = BattleCharacterDatabase::Find())
+        for (const BattleCharacterData* character : catalogue->GetAllCharacters())
+            largest = std::max(largest, CombatRules::LargestStrike(character->Stats.Snapshot()));
+    return largest;
+}
 
 void BattleCombatSystem::HandlePairMatched(BattleBoardSide attacker) {
     if (networkPairDamageSuppressed[attacker]) return;

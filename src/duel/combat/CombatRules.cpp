@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -64,6 +65,14 @@ DamageResult CombatRules::CalculateDamage(const BattleStatsSnapshot& attacker, f
 int CombatRules::ResolveMinimumPairDamage(int baseDamage, int targetMaxHp) const {
     if (baseDamage <= 0) return 0;
     return std::max(baseDamage, CeilToInt(Times(minimumDamagePerPairHpFraction, std::max(1, targetMaxHp))));
+}
+
+int CombatRules::LargestStrike(const BattleStatsSnapshot& character) const {
+    BattleStatsSnapshot attacker = NormalizePlayerStats(character);
+    attacker.CritChance = 1;
+    // The least strike is a share of the target's max HP, and an opponent's grows with its rank up to the cap.
+    const int largestTarget = std::max(attacker.MaxHp, BuildOpponentStats(attacker, "", INT_MAX).MaxHp);
+    return CalculateDamage(attacker, 0, 0, largestTarget).FinalDamage;
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -42,6 +42,9 @@ struct CombatRules {
     DamageResult CalculateDamage(const BattleStatsSnapshot& attacker, float targetArmor, float targetParryChance,
                                  int targetMaxHp) const;
     int ResolveMinimumPairDamage(int baseDamage, int targetMaxHp) const;
+    /// The most that one pair of a player with these statistics strikes for: a critical hit on a target without armour
+    /// and with the largest max HP that the player may face.
+    int LargestStrike(const BattleStatsSnapshot& character) const;
 };
 
 } // namespace Tavelorin::DadaradAdid

@@ -1,5 +1,6 @@
 #include "duel/wifi/LocalWifiBattleMatchSync.h"
 
+#include "duel/combat/BattleCombatSystem.h"
 #include "duel/match/BattleMatchController.h"
 #include "duel/wifi/LocalWifiBattleNetwork.h"
 #include "mahjong/MahjongBattleLobbySession.h"
@@ -58,6 +59,14 @@ void LocalWifiBattleMatchSync::HandleRemoteTilePicked(int tileIndex, const std::
 
 void LocalWifiBattleMatchSync::HandleRemoteDamageApplied(BattleBoardSide senderTargetSide, int amount) {
     if (!IsLinked() || amount <= 0) return;
+    // The peer's word is taken for a strike, but not beyond what any character could strike for.
+    if (const int largest = combatSystem ? combatSystem->LargestStrike() : amount; amount > largest) {
+        if (!std::exchange(strikeCutLogged, true))
+            Log::Warning("[LocalWifiBattleMatchSync] Cut a remote strike to the largest a character deals | "
+                         "Damage={0} | Largest={1}",
+                         amount, largest);
+        amount = largest;
+    }
     ApplyRemoteDamage({OtherSide(senderTargetSide), amount});
     Trace("Applied remote damage | SenderTarget={0} Damage={1}", SideName(senderTargetSide), amount);
 }

@@ -27,6 +27,9 @@ private:
     void HandleRemoteDamageApplied(BattleBoardSide senderTargetSide, int amount);
     void HandleRemoteRoundEnded(int roundNumber, BattleBoardSide senderDeadSide);
     void HandleConnectionClosed();
+
+    /// Whether a strike has been cut down in this duel, which is logged only once.
+    bool strikeCutLogged = false;
 };
 
 } // namespace Tavelorin::DadaradAdid

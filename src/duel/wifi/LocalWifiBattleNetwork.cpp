@@ -79,21 +79,13 @@ void LocalWifiBattleNetwork::StartDiscovery() {
 }
 
 void LocalWifiBattleNetwork::UpsertDiscoveredGame(const DiscoveredGame& game) {
-    const auto known = std::ranges::find_if(discoveredGames, [&](const DiscoveredGame& other) {
-        return other.Address == game.Address && other.Port == game.Port;
-    });
-    if (known != discoveredGames.end())
-        *known = game.WithLastSeen(Time::UnscaledNow());
-    else if (discoveredGames.size() < MaxDiscoveredGames)
-        discoveredGames.push_back(game.WithLastSeen(Time::UnscaledNow()));
-    else
-        return;
+    discoveredGames.Upsert(game, Time::UnscaledNow());
     NotifyDiscoveryChanged();
 }
 
 void LocalWifiBattleNetwork::NotifyDiscoveryChanged() const {
     // A copy, because a listener may stop the search.
-    DiscoveryChanged.Raise(std::vector(discoveredGames));
+    DiscoveryChanged.Raise(std::vector(discoveredGames.All()));
 }
 
 void LocalWifiBattleNetwork::ConnectTo(const std::optional<DiscoveredGame>& game, LocalPlayerInfo player) {
@@ -241,7 +233,7 @@ void LocalWifiBattleNetwork::StopConnectionOnly() {
 void LocalWifiBattleNetwork::StopAllNetworking() {
     StopDiscovery();
     StopConnectionOnly();
-    discoveredGames.clear();
+    discoveredGames.Clear();
     isHost = matchStarted = false;
     pendingMatchSeed = 0;
     remotePlayer.reset();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duel/wifi/WifiProtocol.h"
+#include "duel/wifi/DiscoveredGames.h"
 #include "engine/net/Sockets.h"
 #include "engine/scene/Component.h"
 
@@ -23,8 +23,6 @@ struct WifiEndpoints {
 /// hears it and joins. The sockets work in the background; all state and every event here is the main thread's.
 class LocalWifiBattleNetwork : public Component {
 public:
-    static constexpr std::size_t MaxDiscoveredGames = 64;
-
     static inline Ref<LocalWifiBattleNetwork> I;
     static LocalWifiBattleNetwork& EnsureInstance();
     static void Bootstrap() { EnsureInstance(); }
@@ -106,7 +104,7 @@ private:
     std::unique_ptr<Beacon> announcer;
     RoutineHandle helloRoutine;
 
-    std::vector<DiscoveredGame> discoveredGames;
+    DiscoveredGames discoveredGames;
     std::deque<RemoteTilePickMessage> pendingRemoteTilePicks;
     std::deque<RemoteDamageMessage> pendingRemoteDamages;
 

@@ -3,8 +3,10 @@
 #include "engine/realtime/RealtimeMessage.h"
 
 #include <climits>
+#include <cstring>
 #include <future>
 #include <map>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -22,6 +24,27 @@ constexpr enet_uint32 GoingDown = 1;
 
 ENetAddress LocalAddress(Reach reach, std::uint16_t port) {
     return {reach == Reach::ThisMachine ? htonl(INADDR_LOOPBACK) : ENET_HOST_ANY, port};
+}
+
+bool IsHalfOpen(const ENetPeer& peer) {
+    return peer.state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
+/// Looks at every datagram before the listener does, and drops a call that it must not take: one beyond the
+/// connections, or from an address with all its handshakes under way. A call is the only datagram that names no peer.
+int TurnAwayCalls(ENetHost* host, ENetEvent*) {
+    enet_uint16 peerId;
+    if (host->receivedDataLength < sizeof peerId) return 0;
+    std::memcpy(&peerId, host->receivedData, sizeof peerId);
+    peerId = ENET_NET_TO_HOST_16(peerId) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
+
+    if (host->connectedPeers >= UdpEndpoint::MaxConnections) return 1;
+    const std::span peers(host->peers, host->peerCount);
+    const auto handshakes = std::ranges::count_if(peers, [host](const ENetPeer& peer) {
+        return IsHalfOpen(peer) && peer.address.host == host->receivedAddress.host;
+    });
+    return handshakes >= UdpEndpoint::MaxHandshakesPerAddress ? 1 : 0;
 }
 
 std::optional<std::uint32_t> AskTheSystem(const std::string& name) {
@@ -43,9 +66,16 @@ std::future<std::optional<ENetAddress>> LookUp(HostLookup lookUp, std::string na
 } // namespace
 
 struct UdpEndpoint::State {
+    using Clock = std::chrono::steady_clock;
+
     struct Connection {
         ENetPeer* Peer;
         int QueuedPackets = 0;
+    };
+
+    struct Handshake {
+        enet_uint32 ConnectId;
+        Clock::time_point Began;
     };
 
     ENetHost* Host;
@@ -53,13 +83,17 @@ struct UdpEndpoint::State {
     ConnectionId NextId = 0;
     std::vector<UdpEvent> Events;
     std::future<std::optional<ENetAddress>> Lookup;
+    /// A listener's peers whose handshake is under way, with when it was first seen so.
+    std::map<ENetPeer*, Handshake> Handshakes;
+    bool Listening;
 
-    State(ENetAddress local, int connections) {
+    State(ENetAddress local, bool listening) : Listening(listening) {
         [[maybe_unused]] static const int once = enet_initialize();
-        Host = enet_host_create(&local, connections, ChannelCount, 0, 0);
+        Host = enet_host_create(&local, listening ? MaxConnections + MaxHandshakes : 1, ChannelCount, 0, 0);
         if (!Host) return;
         Host->maximumPacketSize = RealtimeMessage::MaxBytes;
         Host->maximumWaitingData = MaxWaitingBytes;
+        if (listening) Host->intercept = TurnAwayCalls;
     }
 
     ~State() {
@@ -73,7 +107,9 @@ struct UdpEndpoint::State {
     }
 
     void Open(ENetPeer* peer) {
-        if (NextId == INT_MAX) return enet_peer_disconnect_now(peer, 0);
+        // Handshakes that were under way when the last place was taken may still finish.
+        if (NextId == INT_MAX || (Listening && std::ssize(Connections) >= MaxConnections))
+            return enet_peer_disconnect_now(peer, 0);
         enet_peer_timeout(peer, 0, SilenceMilliseconds, SilenceMilliseconds);
         Connections[NextId] = {peer};
         Events.push_back({UdpEvent::Kind::Opened, NextId++});
@@ -97,6 +133,26 @@ struct UdpEndpoint::State {
         else
             Forget(found->first, event.data == GoingDown ? UdpEvent::Kind::Closed : UdpEvent::Kind::Lost);
     }
+
+    /// Handshakes are timed here rather than by the peers' own clocks, which let one last as long as a silent
+    /// connection.
+    void DropStaleHandshakes() {
+        const Clock::time_point now = Clock::now();
+        for (ENetPeer& peer : std::span(Host->peers, Host->peerCount)) {
+            if (!IsHalfOpen(peer)) {
+                Handshakes.erase(&peer);
+                continue;
+            }
+            Handshake& handshake = Handshakes.try_emplace(&peer, peer.connectID, now).first->second;
+            // A place given to another caller since the last look.
+            if (handshake.ConnectId != peer.connectID) {
+                handshake = {peer.connectID, now};
+            } else if (now - handshake.Began >= HandshakeTime) {
+                enet_peer_disconnect_now(&peer, 0);
+                Handshakes.erase(&peer);
+            }
+        }
+    }
 };
 
 UdpEndpoint::UdpEndpoint(std::unique_ptr<State> state) : state(std::move(state)) {}
@@ -104,7 +160,7 @@ UdpEndpoint::UdpEndpoint(std::unique_ptr<State> state) : state(std::move(state))
 UdpEndpoint::~UdpEndpoint() = default;
 
 std::unique_ptr<UdpEndpoint> UdpEndpoint::Listen(std::uint16_t port, Reach reach) {
-    auto state = std::make_unique<State>(LocalAddress(reach, port), MaxConnections);
+    auto state = std::make_unique<State>(LocalAddress(reach, port), true);
     return std::unique_ptr<UdpEndpoint>(state->Host ? new UdpEndpoint(std::move(state)) : nullptr);
 }
 
@@ -112,7 +168,7 @@ std::unique_ptr<UdpEndpoint> UdpEndpoint::Connect(const std::string& address, st
     ENetAddress remote{ENET_HOST_ANY, port};
     const bool numeric = enet_address_set_host_ip(&remote, address.c_str()) == 0;
     const bool near = numeric ? ntohl(remote.host) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET : address == "localhost";
-    auto state = std::make_unique<State>(LocalAddress(near ? Reach::ThisMachine : Reach::Anyone, 0), 1);
+    auto state = std::make_unique<State>(LocalAddress(near ? Reach::ThisMachine : Reach::Anyone, 0), false);
     if (!state->Host) return nullptr;
 
     if (numeric)
@@ -136,6 +192,7 @@ std::vector<UdpEvent> UdpEndpoint::Poll() {
         // An error is no reason to stop reading: any stranger can cause one with an oversized datagram.
         if (result > 0) state->Handle(event);
     }
+    if (state->Listening) state->DropStaleHandshakes();
     return std::exchange(state->Events, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/realtime/Bytes.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,7 +39,13 @@ using HostLookup = std::function<std::optional<std::uint32_t>(const std::string&
 /// destroyed it tells whoever is connected.
 class UdpEndpoint {
 public:
+    /// Connections, once their handshake is done. Beyond them a call gets no answer.
     static constexpr int MaxConnections = 64;
+    /// A handshake left unfinished this long is dropped. Until then it holds a place of its own, beside the
+    /// connections, and one address may hold only a few of these places.
+    static constexpr std::chrono::seconds HandshakeTime{2};
+    static constexpr int MaxHandshakes = 64;
+    static constexpr int MaxHandshakesPerAddress = 4;
     /// A connection with this many packets still unacknowledged is lost.
     static constexpr int MaxQueuedPackets = 16384;
 
