@@ -32,6 +32,7 @@ public:
     ~RawConnection() { close(handle); }
 
     void Send(std::string_view text) const { send(handle, text.data(), text.size(), MSG_NOSIGNAL); }
+    int Handle() const { return handle; }
 
     /// What the server has answered, once it has closed the connection.
     std::optional<std::string> Answer() {
@@ -44,6 +45,14 @@ public:
                 return heard;
             }
         }
+    }
+
+    /// Or what it has answered so far, if it has not closed the connection in time.
+    std::string AwaitAnswer(float seconds) {
+        std::optional<std::string> answer;
+        for (int wait = 0; wait < 100 * seconds && !(answer = Answer()); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return answer.value_or(heard);
     }
 
 private:
@@ -63,10 +72,7 @@ protected:
     std::string RawAnswer(const std::string& request) {
         RawConnection client(server->Url());
         client.Send(request);
-        std::optional<std::string> answer;
-        for (int wait = 0; wait < 100 * Timeout && !(answer = client.Answer()); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return answer.value_or("");
+        return client.AwaitAnswer(Timeout);
     }
 
     std::string Port() const { return server->Url().substr(server->Url().rfind(':') + 1); }
@@ -234,6 +240,24 @@ TEST_F(ServerTransport, AHeadMayHaveSoManyLines) {
         for (int header = 0; header < headers; ++header) head += fmt::format("X-Many-{}: 1\r\n", header);
         EXPECT_THAT(RawAnswer(head + "\r\n"), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << headers;
     }
+}
+
+TEST_F(ServerTransport, ABodyThatWaitsForAGoAheadGetsOneAndIsAnsweredOnce) {
+    const std::string body = Registration("Lin").dump();
+    RawConnection client(server->Url());
+    client.Send(fmt::format("POST /login HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\n"
+                            "Content-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+                            Port(), body.size()));
+    // The go-ahead comes before the body, which the server waits for while the connection stays open.
+    std::array<char, 64> heard{};
+    const timeval patience{.tv_sec = static_cast<time_t>(Timeout), .tv_usec = 0};
+    setsockopt(client.Handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    EXPECT_GT(recv(client.Handle(), heard.data(), heard.size(), 0), 0);
+    EXPECT_STREQ(heard.data(), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.Send(body);
+    EXPECT_THAT(
+        client.AwaitAnswer(ServerFixture::Timeout),
+        AllOf(testing::StartsWith("HTTP/1.1 404"), HasSubstr("Profile not found"), Not(HasSubstr("100 Continue"))));
 }
 
 TEST_F(ServerTransport, AnswersOnlyALoopbackNameWithItsOwnPort) {
