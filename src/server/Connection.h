@@ -91,7 +91,7 @@ private:
         }
     }
 
-    /// The connection waits for nothing while its request is answered: no operation of it is pending.
+    /// Nothing touches the connection but the worker, until the worker hands its reply back.
     void Hand() {
         deadline.cancel();
         workers.Pool->enqueue([self = this->shared_from_this(), peers = Describe()] {
