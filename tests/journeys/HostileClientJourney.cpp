@@ -22,7 +22,7 @@ class ServerProgram {
 public:
     explicit ServerProgram(const TestCertificate* certificate) : process(Command(certificate)) {
         const std::string greeting = process.ReadLine();
-        Url = greeting.substr(greeting.find("://") - (certificate ? 5 : 4));
+        Url = greeting.substr(greeting.find("http"));
         Port = std::stoi(Url.substr(Url.rfind(':') + 1));
     }
 
@@ -31,7 +31,8 @@ public:
         std::ifstream status(fmt::format("/proc/{}/status", process.Id()));
         for (std::string line; std::getline(status, line);)
             if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) << 10;
-        return 0;
+        ADD_FAILURE() << "The program's peak is not to be read.";
+        return SIZE_MAX;
     }
 
     httplib::Result Get(const std::string& path, const TestCertificate* certificate) const {
