@@ -1,43 +1,21 @@
 #include "server/StandInServer.h"
 
 #include "engine/core/Strings.h"
-#include "server/GuardedListener.h"
+#include "server/BufferedServer.h"
+#include "server/HostRule.h"
+#include "server/Transport.h"
 #include "server/routes/Routes.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 
 namespace Tavelorin::Server {
 namespace {
 
-constexpr size_t MaxBodyBytes = 64 << 10;
-/// Beyond the clients that may be trickling their heads in at one time.
-constexpr size_t WorkerThreads = 32;
-constexpr time_t SilentPeerSeconds = 3;
 constexpr const char* JsonType = "application/json";
-
-bool IsLoopback(const std::string& host) {
-    in_addr address{};
-    return host == "localhost" || host == "::1" ||
-           (inet_pton(AF_INET, host.c_str(), &address) == 1 && ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET);
-}
-
-bool UsesTls(const ServerSettings& settings) { return !settings.CertificateFile.empty() || !settings.KeyFile.empty(); }
-
-std::unique_ptr<httplib::Server> MakeListener(const ServerSettings& settings) {
-    if (!UsesTls(settings)) {
-        if (!IsLoopback(settings.Host))
-            throw std::runtime_error("listening beyond loopback needs a certificate and a key");
-        return std::make_unique<GuardedListener>();
-    }
-    auto listener = std::make_unique<httplib::SSLServer>(settings.CertificateFile.c_str(), settings.KeyFile.c_str());
-    if (!listener->is_valid()) throw std::runtime_error("cannot load the certificate and its key");
-    return listener;
-}
 
 void Refuse(httplib::Response& response, int status, const std::string& error) {
     response.status = status;
-    response.set_content(ToText({{"success", false}, {"error", error}}), JsonType);
+    response.set_content(ErrorBody(error), JsonType);
 }
 
 /// The library's limit holds only for a plain body of a declared length, so no other kind is read.
@@ -69,22 +47,21 @@ void ReportToStandardError(const std::string& notice) { fmt::print(stderr, "[Sta
 
 struct StandInServer::State final : Router {
     Backend Data;
-    std::unique_ptr<httplib::Server> Listener = MakeListener(Data.Settings);
-    std::string Url;
+    BufferedServer Listener;
     /// Handlers run one at a time, so none of them needs a lock of its own. They hash passwords outside it.
     std::mutex Turn;
-    std::thread Thread;
-    std::atomic<bool> ThreadEnded = false;
+    std::optional<HostRule> Hosts;
+    std::string Url;
+    /// Last, so that it ends first: its workers answer with all of the above.
+    std::optional<Transport> Connections;
 
     explicit State(ServerSettings settings) : Data(std::move(settings)) {}
 
-    void Get(const std::string& path, Handler handler) override { Listener->Get(path, ServeJson(std::move(handler))); }
-    void Post(const std::string& path, Handler handler) override {
-        Listener->Post(path, ServeJson(std::move(handler)));
-    }
+    void Get(const std::string& path, Handler handler) override { Listener.Get(path, ServeJson(std::move(handler))); }
+    void Post(const std::string& path, Handler handler) override { Listener.Post(path, ServeJson(std::move(handler))); }
 
     void Page(const std::string& path, PageHandler handler) override {
-        Listener->Get(path, Serve("text/html; charset=utf-8", [=, this](const Request&) { return handler(Data); }));
+        Listener.Get(path, Serve("text/html; charset=utf-8", [=, this](const Request&) { return handler(Data); }));
     }
 
     httplib::Server::Handler ServeJson(Handler handler) {
@@ -117,12 +94,11 @@ struct StandInServer::State final : Router {
 
     void Configure() {
         using Handled = httplib::Server::HandlerResponse;
-        Listener->new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-        // A kept connection would hold a worker, and the shutdown, for as long as it idles.
-        Listener->set_keep_alive_max_count(1).set_keep_alive_timeout(SilentPeerSeconds);
-        Listener->set_read_timeout(SilentPeerSeconds).set_tcp_nodelay(true).set_payload_max_length(MaxBodyBytes);
-        Listener->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            if (!HasBoundedBody(request))
+        Listener.set_payload_max_length(Transport::MaxBodyBytes);
+        Listener.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            if (!Hosts->Admits(request.get_header_value("Host")))
+                Refuse(response, 421, "The server does not answer for this host.");
+            else if (!HasBoundedBody(request))
                 Refuse(response, 411, "The request must have a plain body of a declared length.");
             else if (request.ranges.size() > 1)
                 Refuse(response, 416, "The request may ask for one range at most.");
@@ -132,7 +108,7 @@ struct StandInServer::State final : Router {
                 return Handled::Unhandled;
             return Handled::Handled;
         });
-        Listener->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+        Listener.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
             if (request.ranges.size() > 1) ForgetRanges(request);
             if (response.body.empty()) Refuse(response, response.status, fmt::format("HTTP error {}", response.status));
         });
@@ -140,47 +116,31 @@ struct StandInServer::State final : Router {
 
     void Bind() {
         const auto& settings = Data.Settings;
-        const auto listening = std::make_shared<int>();
-        // In place of the library's default, which would let a second server share the port unnoticed.
-        Listener->set_socket_options([listening](int socket) {
-            const int on = 1;
-            setsockopt(*listening = socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        int port = settings.Port;
-        if (port == 0)
-            port = Listener->bind_to_any_port(settings.Host);
-        else if (!Listener->bind_to_port(settings.Host, port))
-            port = -1;
-        if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.Host, settings.Port));
-        // The library's backlog is five, and each connection beyond it waits a second for its retry.
-        listen(*listening, SOMAXCONN);
-
+        Connections.emplace(settings);
+        Hosts.emplace(settings, Connections->Port());
         const bool isIpv6 = settings.Host.find(':') != std::string::npos;
-        Url = fmt::format("{}://{}:{}", UsesTls(settings) ? "https" : "http",
-                          isIpv6 ? "[" + settings.Host + "]" : settings.Host, port);
+        Url = fmt::format("{}://{}:{}", Connections->IsTls() ? "https" : "http",
+                          isIpv6 ? "[" + settings.Host + "]" : settings.Host, Connections->Port());
     }
 };
 
 StandInServer::StandInServer(ServerSettings settings) : state(std::make_unique<State>(std::move(settings))) {
     state->Configure();
     state->Bind();
-    state->Thread = std::thread([&server = *state] {
-        AddAccountRoutes(server);
-        AddFriendRoutes(server);
-        AddChatRoutes(server);
-        AddContentRoutes(server);
-        AddDuelRoutes(server);
-        server.Listener->listen_after_bind();
-        server.ThreadEnded = true;
-    });
+    state->Connections->Start(
+        [&server = *state] {
+            AddAccountRoutes(server);
+            AddFriendRoutes(server);
+            AddChatRoutes(server);
+            AddContentRoutes(server);
+            AddDuelRoutes(server);
+        },
+        [&server = *state](const std::string& request, const Peers& peers) {
+            return server.Listener.Answer(request, peers);
+        });
 }
 
-StandInServer::~StandInServer() {
-    // The library ignores a stop that comes before its loop runs.
-    while (!state->Listener->is_running() && !state->ThreadEnded) std::this_thread::yield();
-    state->Listener->stop();
-    state->Thread.join();
-}
+StandInServer::~StandInServer() { state->Connections.reset(); }
 
 void StandInServer::OpenDatabase() {
     const std::scoped_lock lock(state->Turn);

@@ -32,6 +32,7 @@ public:
     ~RawConnection() { close(handle); }
 
     void Send(std::string_view text) const { send(handle, text.data(), text.size(), MSG_NOSIGNAL); }
+    int Handle() const { return handle; }
 
     /// What the server has answered, once it has closed the connection.
     std::optional<std::string> Answer() {
@@ -46,6 +47,14 @@ public:
         }
     }
 
+    /// Or what it has answered so far, if it has not closed the connection in time.
+    std::string AwaitAnswer(float seconds) {
+        std::optional<std::string> answer;
+        for (int wait = 0; wait < 100 * seconds && !(answer = Answer()); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return answer.value_or(heard);
+    }
+
 private:
     int handle;
     std::string heard;
@@ -58,6 +67,15 @@ protected:
         client.set_read_timeout(Timeout);
         return client;
     }
+
+    /// The server's whole answer to a request sent as it stands.
+    std::string RawAnswer(const std::string& request) {
+        RawConnection client(server->Url());
+        client.Send(request);
+        return client.AwaitAnswer(Timeout);
+    }
+
+    std::string Port() const { return server->Url().substr(server->Url().rfind(':') + 1); }
 };
 
 TEST_F(ServerAccounts, SlotsShareOneAccountAndOutliveARestart) {
@@ -218,15 +236,47 @@ TEST_F(ServerTransport, ClientsThatTrickleTheirHeadsInHoldNobodyUpAndAreCutOff) 
 
 TEST_F(ServerTransport, AHeadMayHaveSoManyLines) {
     for (const auto& [headers, status] : {std::pair{40, "200"}, std::pair{100, "400"}}) {
-        std::string head = "GET /updates/android HTTP/1.1\r\n";
+        std::string head = "GET /updates/android HTTP/1.1\r\nHost: 127.0.0.1:" + Port() + "\r\n";
         for (int header = 0; header < headers; ++header) head += fmt::format("X-Many-{}: 1\r\n", header);
-        RawConnection client(server->Url());
-        client.Send(head + "\r\n");
-        std::optional<std::string> answer;
-        for (int wait = 0; wait < 100 * Timeout && !(answer = client.Answer()); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_THAT(answer.value_or(""), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << headers;
+        EXPECT_THAT(RawAnswer(head + "\r\n"), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << headers;
     }
+}
+
+TEST_F(ServerTransport, ABodyThatWaitsForAGoAheadGetsOneAndIsAnsweredOnce) {
+    const std::string body = Registration("Lin").dump();
+    RawConnection client(server->Url());
+    client.Send(fmt::format("POST /login HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\n"
+                            "Content-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+                            Port(), body.size()));
+    // The go-ahead comes before the body, which the server waits for while the connection stays open.
+    std::array<char, 64> heard{};
+    const timeval patience{.tv_sec = static_cast<time_t>(Timeout), .tv_usec = 0};
+    setsockopt(client.Handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    EXPECT_GT(recv(client.Handle(), heard.data(), heard.size(), 0), 0);
+    EXPECT_STREQ(heard.data(), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.Send(body);
+    EXPECT_THAT(
+        client.AwaitAnswer(ServerFixture::Timeout),
+        AllOf(testing::StartsWith("HTTP/1.1 404"), HasSubstr("Profile not found"), Not(HasSubstr("100 Continue"))));
+}
+
+TEST_F(ServerTransport, AnswersOnlyALoopbackNameWithItsOwnPort) {
+    const std::string other = std::to_string(std::stoi(Port()) + 1);
+    for (const std::string& host : {"127.0.0.1:" + Port(), "localhost:" + Port(), "[::1]:" + Port()})
+        EXPECT_THAT(RawAnswer("GET /updates/android HTTP/1.1\r\nHost: " + host + "\r\n\r\n"),
+                    testing::StartsWith("HTTP/1.1 200"))
+            << host;
+    for (const std::string& host : {"rebound.example.org:" + Port(), "127.0.0.1:" + other, std::string("127.0.0.1")}) {
+        for (const std::string& request : {"GET /updates/android HTTP/1.1\r\nHost: " + host + "\r\n\r\n",
+                                           "POST /chat/global/send HTTP/1.1\r\nHost: " + host +
+                                               "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}"}) {
+            const std::string answer = RawAnswer(request);
+            EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 421")) << request;
+            EXPECT_THAT(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4), nullptr, false), IsRefusedWith("host"))
+                << request;
+        }
+    }
+    EXPECT_THAT(RawAnswer("GET /updates/android HTTP/1.0\r\n\r\n"), testing::StartsWith("HTTP/1.1 421"));
 }
 
 TEST_F(ServerTransport, InsistsOnTlsBeyondLoopbackAndOnAPortOfItsOwn) {

@@ -5,11 +5,11 @@
 
 namespace Tavelorin {
 
-TestCertificate::TestCertificate() {
+TestCertificate::TestCertificate(const std::string& names) {
     const std::string command =
         fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=test "
-                    "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-                    File, KeyFile);
+                    "-addext subjectAltName={} -out '{}' -keyout '{}' 2>/dev/null",
+                    names, File, KeyFile);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot make a certificate");
 }
 

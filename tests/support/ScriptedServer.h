@@ -9,9 +9,9 @@
 
 namespace Tavelorin {
 
-/// A fresh self-signed certificate for 127.0.0.1, as PEM files.
+/// A fresh self-signed certificate, as PEM files, for the names of its subjectAltName.
 struct TestCertificate {
-    TestCertificate();
+    explicit TestCertificate(const std::string& names = "IP:127.0.0.1");
 
     TempFolder Folder;
     std::string File = Folder.Path() / "certificate.pem";

@@ -1,0 +1,62 @@
+#include "server/RequestReader.h"
+
+#include "engine/core/Strings.h"
+
+#include <utility>
+
+namespace Tavelorin::Server {
+namespace {
+
+/// The value of a head's first header of this name, or nothing.
+std::optional<std::string> Header(std::string_view head, std::string_view name) {
+    for (size_t start = head.find('\n'); start != head.npos && start + 1 < head.size();) {
+        const size_t end = head.find('\n', start + 1);
+        const std::string_view line = head.substr(start + 1, end - start - 1);
+        const size_t colon = line.find(':');
+        if (colon != line.npos && EqualsIgnoringCase(line.substr(0, colon), name)) return Trim(line.substr(colon + 1));
+        start = end;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RequestReader::Progress RequestReader::Take(std::string_view arrived) {
+    size_t taken = 0;
+    while (!headEnded && taken < arrived.size()) {
+        const char byte = arrived[taken++];
+        if (byte == '\n') {
+            headEnded = lineLength == 0;
+            lineLength = 0;
+            if (!headEnded && ++lines > MaxHeadLines) return Progress::TooManyLines;
+        } else if (byte != '\r' && ++lineLength > MaxLineBytes) {
+            return Progress::LineTooLong;
+        }
+    }
+    if (!headEnded) {
+        bytes.append(arrived);
+        return Progress::Reading;
+    }
+    if (wholeLength == 0) {
+        bytes.append(arrived.substr(0, taken));
+        arrived.remove_prefix(taken);
+        if (const Progress progress = EndHead(); progress != Progress::Reading) return progress;
+    }
+    // One request to a connection: whatever follows it is not read.
+    bytes.append(arrived.substr(0, wholeLength - bytes.size()));
+    return bytes.size() == wholeLength ? Progress::Whole : Progress::Reading;
+}
+
+RequestReader::Progress RequestReader::EndHead() {
+    wholeLength = bytes.size();
+    if (Header(bytes, "Transfer-Encoding")) return Progress::Whole;
+    const std::optional<int64_t> declared = ParseInt64(Header(bytes, "Content-Length").value_or("0"));
+    if (!declared || *declared <= 0 || static_cast<uint64_t>(*declared) > maxBodyBytes) return Progress::Whole;
+    wholeLength += static_cast<size_t>(*declared);
+    awaitsGoAhead = EqualsIgnoringCase(Header(bytes, "Expect").value_or(""), "100-continue");
+    return Progress::Reading;
+}
+
+bool RequestReader::AwaitsGoAhead() { return std::exchange(awaitsGoAhead, false); }
+
+} // namespace Tavelorin::Server

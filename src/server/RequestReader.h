@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tavelorin::Server {
+
+/// Follows a request's bytes as they arrive and tells when it has come whole: a head within its bounds, then a body of
+/// the length it declares. A body that is not plain or is too long is not waited for: the request goes on without it
+/// and is refused when it is read.
+class RequestReader {
+public:
+    static constexpr size_t MaxLineBytes = 8 << 10;
+    /// The request line and the headers. The game's clients send fewer than ten.
+    static constexpr int MaxHeadLines = 64;
+
+    enum class Progress { Reading, Whole, LineTooLong, TooManyLines };
+
+    explicit RequestReader(size_t maxBodyBytes) : maxBodyBytes(maxBodyBytes) {}
+
+    Progress Take(std::string_view bytes);
+    /// The request as far as it has come, and once it is whole, the request alone.
+    std::string& Bytes() { return bytes; }
+    /// True once, when the head has come whole and asks for a go-ahead before its body.
+    bool AwaitsGoAhead();
+
+private:
+    Progress EndHead();
+
+    size_t maxBodyBytes;
+    std::string bytes;
+    size_t lineLength = 0;
+    int lines = 0;
+    bool headEnded = false;
+    size_t wholeLength = 0;
+    bool awaitsGoAhead = false;
+};
+
+} // namespace Tavelorin::Server

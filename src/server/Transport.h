@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/BufferedServer.h"
+#include "server/ServerSettings.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Tavelorin::Server {
+
+/// Takes the server's connections, plain or TLS, reads each request whole and writes its reply, all without waiting:
+/// only the answering runs on a small pool of threads. A request has a deadline from its connection's start to its
+/// last byte, and its reply another; a connection that misses one is cut. One request to a connection.
+class Transport {
+public:
+    static constexpr int RequestSeconds = 5;
+    static constexpr int ReplySeconds = 5;
+    static constexpr size_t MaxBodyBytes = 64 << 10;
+
+    using Answer = std::function<std::string(const std::string& request, const Peers& peers)>;
+
+    /// Listens at once. Throws std::runtime_error when it cannot, or cannot load the certificate and its key.
+    explicit Transport(const ServerSettings& settings);
+    ~Transport();
+
+    int Port() const;
+    bool IsTls() const;
+    /// Starts taking connections once `prepare` has run, on the transport's own thread.
+    void Start(std::function<void()> prepare, Answer answer);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace Tavelorin::Server
