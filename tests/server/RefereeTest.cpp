@@ -2,9 +2,12 @@
 
 #include "mahjong/FreeTileRule.h"
 #include "mahjong/LayoutPresets.h"
+#include "mahjong/TileArt.h"
 #include "server/ServerFixture.h"
 
+#include <map>
 #include <numeric>
+#include <ranges>
 
 namespace Tavelorin::Server {
 namespace {
@@ -22,7 +25,7 @@ TEST(Deal, EveryBoardCanBeClearedByTheClientsRule) {
         std::vector<LayoutSlot> slots = BattleLayoutPresets::GetByLevel(trial % 3 + 1);
         std::vector<BoardTile> board;
         for (const LayoutSlot& slot : slots) board.push_back({slot.X, slot.Y, slot.Z});
-        Deal(board, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
+        Deal(board, DuelTable::Standard().Kinds);
         firstKinds.insert(board[0].Id);
 
         while (!board.empty()) {
@@ -37,14 +40,16 @@ TEST(Deal, EveryBoardCanBeClearedByTheClientsRule) {
     EXPECT_GT(firstKinds.size(), 1u);
 }
 
+/// Tiles apart from each other, all of them free.
+std::vector<BoardTile> Row(int count) {
+    std::vector<BoardTile> places;
+    for (int place = 0; place < count; ++place) places.push_back({2 * place});
+    return places;
+}
+
 class RefereeTest : public testing::Test {
 protected:
-    /// Sixteen tiles apart from each other, all of them free, in pairs of two kinds.
-    void AskForBoard(int player) {
-        std::vector<BoardTile> places;
-        for (int place = 0; place < 16; ++place) places.push_back({2 * place});
-        referee.RequestBoard(player, places, {"a", "b"}, player == 1 ? 100 : 101);
-    }
+    void AskForBoard(int player) { referee.RequestBoard(player, player == 1 ? 100 : 101); }
 
     void Begin() {
         AskForBoard(1);
@@ -73,7 +78,7 @@ protected:
         std::vector<std::string> news;
         for (const DuelEvent& event : referee.Poll(1, heard)) {
             EXPECT_EQ(event.Seq, ++heard);
-            if (event.Type == "board") dealt[event.Actor - 1] = event.Tiles;
+            if (event.Type == "board") dealt[event.Actor - 1] = referee.Board(event.Actor);
             news.push_back(event.Type == "board"    ? fmt::format("board {} of {}", event.Actor, event.MaxHp)
                            : event.Type == "reveal" ? fmt::format("{} turns {}", event.Actor, event.TileIndex)
                            : event.Type == "damage" ? fmt::format("{} loses {}", event.Target, event.Amount)
@@ -83,7 +88,9 @@ protected:
     }
 
     Ticks now = 0;
-    Referee referee{now};
+    /// Sixteen tiles in pairs of two kinds.
+    const DuelTable row{.Layouts = {Row(16)}, .Kinds = {"a", "b"}};
+    Referee referee{now, row};
     int heard = 0;
     std::array<std::vector<BoardTile>, 2> dealt;
 };
@@ -111,10 +118,10 @@ TEST_F(RefereeTest, DealsWhenBothAreReadyAndTurnsOnlyClosedTiles) {
 
 TEST_F(RefereeTest, OnItsOwnBoardTheRefereeKnowsTheKindsAndTheFreeTiles) {
     // Tile 3 lies on the middle of a row of three; 4 and 5 lie apart.
-    referee.RequestBoard(1, {{0}, {1}, {2}, {1, 0, 1}, {9}, {11}}, {"a", "b", "c"}, 100);
-    AskForBoard(2);
-    News();
-    const std::vector<BoardTile>& tiles = dealt[0];
+    const DuelTable stacked{.Layouts = {{{0}, {1}, {2}, {1, 0, 1}, {9}, {11}}}, .Kinds = {"a", "b", "c"}};
+    referee = Referee(now, stacked);
+    Begin();
+    const std::vector<BoardTile> tiles = dealt[0];
     const int partner = tiles[4].Id == tiles[3].Id ? 4 : 5;
     ASSERT_EQ(tiles[partner].Id, tiles[3].Id);
 
@@ -167,19 +174,49 @@ TEST_F(RefereeTest, EachRoundIsPlayedOnBoardsDealtOnceBothHaveAskedForThem) {
 
 TEST_F(RefereeTest, WhoeverClearsTheBoardBeforeTheRoundEndsIsDealtAnotherOne) {
     // Two pairs are fewer than it takes to end a round.
-    referee.RequestBoard(1, {{0}, {2}, {4}, {6}}, {"a", "b"}, 100);
-    AskForBoard(2);
-    News();
+    const DuelTable small{.Layouts = {Row(4), Row(6)}, .Kinds = {"a", "b"}};
+    referee = Referee(now, small);
+    Begin();
     MatchPairs(1, 2);
     EXPECT_EQ(News().size(), 6u);
 
-    referee.RequestBoard(1, {{0}, {2}, {4}, {6}, {8}, {10}}, {"a", "b"}, 100);
+    AskForBoard(1);
     EXPECT_THAT(News(), ElementsAre("board 1 of 100"));
+    EXPECT_EQ(referee.Board(1).size(), 4u);
     MatchPairs(1, 1);
     EXPECT_THAT(News(), ElementsAre(_, _, "2 loses 21"));
     // A board that still holds tiles is no reason to ask again.
-    referee.RequestBoard(1, {{0}, {2}}, {"a"}, 100);
+    AskForBoard(1);
     EXPECT_THAT(News(), ElementsAre("2 wins"));
+}
+
+TEST(Referee, TakesOnlyTheRoundsOwnLayoutAndTheWholeCatalogue) {
+    const DuelTable& table = DuelTable::Standard();
+    std::vector<std::string> kinds = table.Kinds;
+    std::ranges::reverse(kinds);
+    std::vector<BoardTile> backwards = table.LayoutOfRound(1);
+    std::ranges::reverse(backwards);
+
+    Referee referee(0);
+    EXPECT_TRUE(referee.IsRoundsBoard(table.LayoutOfRound(1), kinds));
+    EXPECT_FALSE(referee.IsRoundsBoard({{{0}, {40}}}, std::vector<std::string>{"Koi"}));
+    EXPECT_FALSE(referee.IsRoundsBoard(table.LayoutOfRound(1), std::vector<std::string>{"Koi"}));
+    EXPECT_FALSE(referee.IsRoundsBoard(table.LayoutOfRound(1), std::span(kinds).first(11)));
+    EXPECT_FALSE(referee.IsRoundsBoard(backwards, kinds));
+    EXPECT_FALSE(referee.IsRoundsBoard(table.LayoutOfRound(2), kinds));
+
+    // Five pairs end the first round.
+    referee.RequestBoard(1, 10), referee.RequestBoard(2, 10);
+    std::map<std::string, std::vector<int>> pairs;
+    for (int tile = 0; const BoardTile& dealt : referee.Board(1)) pairs[dealt.Id].push_back(tile++);
+    for (const std::vector<int>& pair : pairs | std::views::values | std::views::take(5)) {
+        for (const int tile : pair) referee.Pick(1, tile);
+        ASSERT_EQ(referee.Poll(1, 0).back().Type, "damage");
+    }
+    EXPECT_TRUE(referee.Board(1).empty());
+    EXPECT_FALSE(referee.IsRoundsBoard(table.LayoutOfRound(1), kinds));
+    EXPECT_TRUE(referee.IsRoundsBoard(table.LayoutOfRound(2), kinds));
+    EXPECT_EQ(table.LayoutOfRound(3).size(), 24u);
 }
 
 TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
@@ -203,7 +240,7 @@ TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
         },
     };
     for (const auto& way : ways) {
-        referee = Referee(now);
+        referee = Referee(now, row);
         heard = 0;
         way();
         ASSERT_TRUE(referee.FinishedAt()) << &way - ways;
@@ -220,13 +257,28 @@ protected:
         return Queue(token, queue)["matched"];
     }
 
+    /// Lin is player 1, and Mira player 2.
     std::string Pair() {
         Queue(lin);
         return Queue(mira)["matchId"];
     }
 
-    Json Poll(const std::string& token, const std::string& matchId) {
-        return Get("/battle/ranked/events?afterSeq=0&token=" + token + "&matchId=" + matchId);
+    Json Poll(const std::string& token, const std::string& matchId, int afterSeq = 0) {
+        return Get(fmt::format("/battle/ranked/events?afterSeq={}&token={}&matchId={}", afterSeq, token, matchId));
+    }
+
+    Json Send(const std::string& token, const std::string& matchId, Json event) {
+        event.update({{"token", token}, {"matchId", matchId}});
+        return Post("/battle/ranked/event", event);
+    }
+
+    /// The board that the game asks for in a round: the places of its layout and the kinds of its catalogue.
+    static Json Board(int round = 1) {
+        Json slots = Json::array(), pool = Json::array();
+        for (const DadaradAdid::LayoutSlot& slot : DadaradAdid::BattleLayoutPresets::GetByLevel(round))
+            slots.push_back({{"x", slot.X}, {"y", slot.Y}, {"z", slot.Z}});
+        for (const std::string_view kind : std::span(DadaradAdid::TileArt::Faces).first(12)) pool.push_back(kind);
+        return {{"type", "board"}, {"maxHp", 100}, {"slots", slots}, {"tilePool", pool}};
     }
 
     const std::string lin = Register("Lin"), mira = Register("Mira");
@@ -267,10 +319,9 @@ TEST_F(ServerDuels, ACancelOrANewSearchForfeitsAndTheLogIsKeptAMinute) {
 TEST_F(ServerDuels, BadBoardsAndPostedDamageChangeNothing) {
     const std::string matchId = Pair();
     const auto post = [&](const std::string& token, const Json& changes) {
-        Json body = Json::parse(R"({"type":"board","maxHp":9,"slots":[{"x":0},{"x":1}],"tilePool":["a"]})");
-        body.update({{"token", token}, {"matchId", matchId}});
+        Json body = Board();
         body.update(changes);
-        return Post("/battle/ranked/event", body);
+        return Send(token, matchId, body);
     };
     for (const char* changes : {R"({"maxHp":0})", R"({"slots":[{}]})", R"({"slots":[1,2]})", R"({"tilePool":[]})",
                                 R"({"slots":[{"x":2147483647},{}]})", R"({"tilePool":"a"})", R"({"type":"pick"})"})
@@ -281,7 +332,64 @@ TEST_F(ServerDuels, BadBoardsAndPostedDamageChangeNothing) {
     post(lin, {{"type", "pick"}, {"tileIndex", 0}, {"tileId", "forged"}});
     const Json events = Poll(mira, matchId)["events"];
     EXPECT_THAT(Column(events, "type"), ElementsAre("board", "board", "reveal"));
-    EXPECT_EQ(events[2]["tileId"], "a");
+    EXPECT_NE(events[2]["tileId"], "forged");
+}
+
+TEST_F(ServerDuels, ABoardOfOtherPlacesOrKindsIsRefusedAndTheDuelGoesOn) {
+    const std::string matchId = Pair();
+    Json farApart = Board(), oneKind = Board();
+    farApart.update({{"slots", Json::parse(R"([{"x":-40},{"x":40}])")}, {"tilePool", {"Koi"}}});
+    oneKind["tilePool"] = {"Koi"};
+    for (const Json& forged : {farApart, oneKind, Board(2)})
+        EXPECT_THAT(Send(lin, matchId, forged), IsRefusedWith("not the round's")) << forged.dump();
+
+    for (const std::string& token : {lin, mira}) EXPECT_EQ(Send(token, matchId, Board())["success"], true);
+    const Json events = Poll(lin, matchId)["events"];
+    EXPECT_THAT(Column(events, "type"), ElementsAre("board", "board"));
+    for (const Json& board : events) EXPECT_EQ(Column(board["tiles"], "x"), Column(Board()["slots"], "x"));
+}
+
+TEST_F(ServerDuels, NoBoardTellsAFaceDownKindAndEveryRevealNamesTheDealtOne) {
+    const std::string matchId = Pair();
+    for (const std::string& token : {lin, mira}) Send(token, matchId, Board());
+    const Json pool = Board()["tilePool"];
+
+    for (const int player : {1, 2}) {
+        const std::string& token = player == 1 ? lin : mira;
+        const Json boards = Poll(token == lin ? mira : lin, matchId)["events"];
+        const Json told = Column(boards.at(player - 1)["tiles"], "id");
+        for (const Json& kind : told) EXPECT_NE(std::ranges::find(pool, kind), pool.end()) << kind;
+
+        // Every tile turns once, two at a time; a pair that happens to come up strikes.
+        for (int tile = 0; tile < 16; ++tile)
+            Send(token, matchId, {{"type", "pick"}, {"tileIndex", tile}, {"tileId", "?"}});
+        std::map<int, std::string> revealed;
+        std::map<std::string, std::set<int>> tilesOfKind;
+        int strikes = 0;
+        const Json events = Poll(token, matchId, 2)["events"];
+        for (const Json& event : events) {
+            if (event["actorIndex"] != player) continue;
+            strikes += event["type"] == "damage";
+            if (event["type"] != "reveal") continue;
+            revealed[event["tileIndex"]] = event["tileId"];
+            tilesOfKind[event["tileId"]].insert(int(event["tileIndex"]));
+        }
+        ASSERT_GE(revealed.size(), 10u);
+        const auto agreeing =
+            std::ranges::count_if(revealed, [&](const auto& tile) { return told[tile.first] == tile.second; });
+        EXPECT_LT(agreeing, std::ssize(revealed)) << "player " << player;
+
+        // Two tiles that the reveals call one kind are a pair to the referee too.
+        const auto apart = std::ranges::find_if(tilesOfKind, [](const auto& kind) {
+            return kind.second.size() == 2 && *kind.second.begin() / 2 != *kind.second.rbegin() / 2;
+        });
+        if (strikes >= Referee::PairsPerRound - 1 || apart == tilesOfKind.end()) continue;
+        for (const int tile : apart->second)
+            Send(token, matchId, {{"type", "pick"}, {"tileIndex", tile}, {"tileId", "?"}});
+        const Json last = Poll(token, matchId, 2)["events"].back();
+        EXPECT_EQ(last["type"], "damage");
+        EXPECT_EQ(last["actorIndex"], player);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/duel/Referee.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace Tavelorin::Server {
@@ -16,32 +17,49 @@ Ticks Referee::Deadline(const Seat& seat) const {
     return seat.Round.Dealt.empty() ? std::min(forPoll, boardsDueSince + MaxWaitForBoard) : forPoll;
 }
 
-void Referee::RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp) {
+bool Referee::IsRoundsBoard(std::span<const BoardTile> places, std::span<const std::string> pool) const {
+    const auto at = [](const BoardTile& tile) { return std::tuple(tile.X, tile.Y, tile.Z); };
+    const std::vector<std::string>& kinds = duelTable->Kinds;
+    return std::ranges::equal(places, duelTable->LayoutOfRound(RoundNumber()), {}, at, at) &&
+           std::set(pool.begin(), pool.end()) == std::set(kinds.begin(), kinds.end());
+}
+
+void Referee::RequestBoard(int player, int maxHp) {
     Seat& seat = SeatOf(player);
-    if (!finishedAt && roundDealt && IsCleared(seat.Round))
-        return DealAgain(player, std::move(places), std::move(pool));
+    if (!finishedAt && roundDealt && IsCleared(seat.Round)) return DealAgain(player);
     if (finishedAt || !seat.Round.Dealt.empty()) return Forfeit(player);
     // The clients take the hit points from the first deal, and strike by them to the end.
     if (seat.MaxHp == 0) seat.MaxHp = maxHp;
-    seat.Round.Dealt = std::move(places);
-    Deal(seat.Round.Dealt, std::move(pool));
+    seat.Round.Dealt = DealRound();
 
     // A client drops a deal that comes before it has laid its boards, and would stay locked.
     if (SeatOf(Other(player)).Round.Dealt.empty()) return;
-    for (const int actor : {1, 2})
-        Emit({.Type = "board", .Actor = actor, .MaxHp = SeatOf(actor).MaxHp, .Tiles = SeatOf(actor).Round.Dealt});
+    for (const int actor : {1, 2}) TellBoard(actor);
     roundDealt = true;
 }
 
+std::vector<BoardTile> Referee::DealRound() const {
+    std::vector<BoardTile> board = duelTable->LayoutOfRound(RoundNumber());
+    Deal(board, duelTable->Kinds);
+    return board;
+}
+
 /// A player who has cleared the board before the round's end plays on, on a board of its own.
-void Referee::DealAgain(int player, std::vector<BoardTile> places, std::vector<std::string> pool) {
-    Seat& seat = SeatOf(player);
-    seat.Round.Dealt = std::move(places);
-    seat.Round.Matched.clear();
-    seat.Round.Open.reset();
-    seat.Round.Missed.clear();
-    Deal(seat.Round.Dealt, std::move(pool));
-    Emit({.Type = "board", .Actor = player, .MaxHp = seat.MaxHp, .Tiles = seat.Round.Dealt});
+void Referee::DealAgain(int player) {
+    Table& round = SeatOf(player).Round;
+    round.Dealt = DealRound();
+    round.Matched.clear();
+    round.Open.reset();
+    round.Missed.clear();
+    TellBoard(player);
+}
+
+void Referee::TellBoard(int player) {
+    // The client lays the board by these kinds, and shows a kind only once its reveal has named it. Kinds dealt anew
+    // for each event, on their own, say nothing of the ones that lie there.
+    std::vector<BoardTile> cover = SeatOf(player).Round.Dealt;
+    Deal(cover, duelTable->Kinds);
+    Emit({.Type = "board", .Actor = player, .MaxHp = SeatOf(player).MaxHp, .Tiles = std::move(cover)});
 }
 
 bool Referee::IsCleared(const Table& table) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
-#include "server/duel/Deal.h"
+#include "server/duel/DuelTable.h"
 
 #include <array>
 #include <set>
@@ -24,7 +24,8 @@ struct DuelEvent {
 
 /// Judges one duel between the players 1 and 2, and keeps the log from which both of them play it. No event ends a
 /// round: the clients count the same hit points, and so the referee does as they do. Each round is played on boards
-/// that it deals once both players have asked for them.
+/// that it deals on the round's own layout, once both players have asked for them. No kind of a face-down tile leaves
+/// the referee: a player learns a kind only from the reveal of a pick.
 class Referee {
 public:
     static constexpr int Rounds = 3;
@@ -35,15 +36,18 @@ public:
     /// Bounds the log. Nobody needs a hundredth of this to find fifteen pairs.
     static constexpr int MaxPicks = 10'000;
 
-    explicit Referee(Ticks now) : startedAt(now) {}
+    explicit Referee(Ticks now, const DuelTable& table = DuelTable::Standard()) : duelTable(&table), startedAt(now) {}
 
     /// Brings the match up to this moment, at which the calls that follow happen. Whoever is overdue forfeits.
     void Advance(Ticks moment);
 
+    /// Whether a client lays this round's board: the layout's places in their order, which its picks count by, and the
+    /// catalogue's kinds in any order.
+    bool IsRoundsBoard(std::span<const BoardTile> places, std::span<const std::string> pool) const;
     /// A round's boards are dealt when both have been asked for. A player who has cleared its board within the round
-    /// asks again and is dealt a new one at once; to ask twice otherwise is to have left the duel in between. `places`
-    /// is not empty, and the hit points of the first request stand for the whole duel.
-    void RequestBoard(int player, std::vector<BoardTile> places, std::vector<std::string> pool, int maxHp);
+    /// asks again and is dealt a new one at once; to ask twice otherwise is to have left the duel in between. The hit
+    /// points of the first request stand for the whole duel.
+    void RequestBoard(int player, int maxHp);
     /// Turns a free tile that lies on the player's board for this round, and reveals the kind that was dealt there.
     /// Any other pick is dropped: the client's word counts for nothing.
     void Pick(int player, int tileIndex);
@@ -51,6 +55,8 @@ public:
     /// The events above `afterSeq`.
     std::span<const DuelEvent> Poll(int player, std::int64_t afterSeq);
 
+    /// The board that the player plays on in this round, with the kinds that were dealt. Nobody outside learns them.
+    const std::vector<BoardTile>& Board(int player) const { return seats[player - 1].Round.Dealt; }
     bool HasPolled(int player) const { return seats[player - 1].PolledAt.has_value(); }
     std::optional<Ticks> FinishedAt() const { return finishedAt; }
 
@@ -83,9 +89,13 @@ private:
     };
 
     Seat& SeatOf(int player) { return seats[player - 1]; }
+    /// Counted from 1.
+    int RoundNumber() const { return seats[0].RoundsWon + seats[1].RoundsWon + 1; }
     Ticks Deadline(const Seat& seat) const;
     bool IsInRound(const Seat& seat) const;
-    void DealAgain(int player, std::vector<BoardTile> places, std::vector<std::string> pool);
+    std::vector<BoardTile> DealRound() const;
+    void DealAgain(int player);
+    void TellBoard(int player);
     static bool IsCleared(const Table& table);
     static bool LiesFree(const Table& table, int tileIndex);
     bool IsAlreadyUp(const Seat& seat, int tileIndex) const;
@@ -94,6 +104,7 @@ private:
     void Finish(int winner);
     DuelEvent Emit(DuelEvent event);
 
+    const DuelTable* duelTable;
     Ticks startedAt;
     Ticks now = startedAt;
     std::array<Seat, 2> seats;

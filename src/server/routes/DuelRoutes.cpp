@@ -76,7 +76,10 @@ void PostBoard(Referee& referee, int player, const Request& request) {
     if (places.empty() || places.size() % 2 != 0 || places.size() > MaxBoardTiles || pool.empty() ||
         !std::ranges::all_of(pool, IsTileId))
         throw Refusal(Status::BadRequest, "Invalid board.");
-    referee.RequestBoard(player, std::move(places), pool, int(request.Number("maxHp", 1, MaxInt)));
+    // Only a forged board, or one asked for by a round that has just ended, lies elsewhere. Neither counts as the
+    // player's request, so the duel goes on as it was.
+    if (!referee.IsRoundsBoard(places, pool)) throw Refusal(Status::BadRequest, "This is not the round's board.");
+    referee.RequestBoard(player, int(request.Number("maxHp", 1, MaxInt)));
 }
 
 void PostPick(Referee& referee, int player, const Request& request) {
