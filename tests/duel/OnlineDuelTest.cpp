@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "mahjong/MahjongBattleLobbySession.h"
 #include "profile/GameServer.h"
+#include "server/duel/DuelTable.h"
 #include "support/ScriptedServer.h"
 
 namespace Tavelorin::DadaradAdid::Multiplayer {
@@ -54,11 +55,17 @@ protected:
         return {.targetIndex = target, .type = "damage", .amount = amount};
     }
 
-    std::vector<std::string> PostedTypes() {
+    std::vector<RankedEventRequest> Posted() {
         Step(2);
-        std::vector<std::string> types;
+        std::vector<RankedEventRequest> posts;
         for (const auto& request : server.Requests("/battle/random/event"))
-            types.push_back(ParseJson<RankedEventRequest>(request.Body)->type);
+            posts.push_back(*ParseJson<RankedEventRequest>(request.Body));
+        return posts;
+    }
+
+    std::vector<std::string> PostedTypes() {
+        std::vector<std::string> types;
+        for (const RankedEventRequest& post : Posted()) types.push_back(post.type);
         return types;
     }
 
@@ -124,6 +131,48 @@ TEST_F(OnlineDuel, ABoardClearedBeforeTheRoundEndsWaitsForTheRefereesNextOne) {
     RefereeSays({{.actorIndex = Us, .type = "board", .maxHp = 1, .tiles = tiles}});
     EXPECT_FALSE(Board().IsInteractionLocked());
     EXPECT_THAT(PostedTypes(), ElementsAre("board", "board"));
+}
+
+TEST_F(OnlineDuel, AsksEachRoundForTheBoardThatTheServerLaysInIt) {
+    using Place = std::array<int, 3>;
+    const Server::DuelTable& table = Server::DuelTable::Standard();
+    for (int round = 1; round <= 3; ++round) {
+        if (round > 1) {
+            DealBoards(500);
+            RefereeSays({Damage(Them, 500)});
+            RunUntil([&] { return match->CurrentRoundNumber() == round; });
+        }
+        RunUntil([&] { return PostedTypes().size() == std::size_t(round); });
+        const RankedEventRequest asked = Posted().back();
+        std::vector<Place> places, laid;
+        for (const RankedBoardSlot& slot : asked.slots) places.push_back({slot.x, slot.y, slot.z});
+        for (const Server::BoardTile& tile : table.LayoutOfRound(round)) laid.push_back({tile.X, tile.Y, tile.Z});
+        EXPECT_EQ(places, laid) << round;
+        EXPECT_EQ(asked.tilePool, table.Kinds) << round;
+    }
+}
+
+TEST_F(OnlineDuel, EachTileIsOfTheKindThatItsRevealNames) {
+    // Boards that tell nothing true: the reveals below name other kinds.
+    std::vector<RankedBoardTile> told;
+    for (int tile = 0; tile < 16; ++tile) told.push_back({tile % 2 == 0 ? "Lotus" : "Koi"});
+    RefereeSays({{.actorIndex = Them, .type = "board", .maxHp = 500, .tiles = told},
+                 {.actorIndex = Us, .type = "board", .maxHp = 1, .tiles = told}});
+
+    const auto reveal = [](int actor, int tile, const char* kind) {
+        return RankedServerEvent{.actorIndex = actor, .type = "reveal", .tileIndex = tile, .tileId = kind};
+    };
+    for (const auto& [actor, side] : {std::pair(Us, Player), std::pair(Them, Opponent)}) {
+        const auto& tiles = Board(side).SpawnedTiles();
+        RefereeSays({reveal(actor, 0, "Sun"), reveal(actor, 1, "Sun")});
+        RunFor(1);
+        RefereeSays({reveal(actor, 2, "Moon"), reveal(actor, 4, "Fan")});
+        RunFor(0.5f);
+        EXPECT_TRUE(tiles[0]->IsMatched() && tiles[1]->IsMatched()) << SideName(side);
+        EXPECT_FALSE(tiles[2]->IsMatched() || tiles[4]->IsMatched()) << SideName(side);
+        EXPECT_EQ(tiles[2]->id, "Moon");
+        EXPECT_EQ(tiles[3]->id, "Koi");
+    }
 }
 
 } // namespace

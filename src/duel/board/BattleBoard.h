@@ -158,6 +158,9 @@ public:
     BattleTile* TryRevealTileById(std::string_view tileId);
     /// Gives the tiles these kinds in spawn order, as far as both lists go.
     bool ApplyServerTileIds(std::span<const std::string> tileIds);
+    /// Gives the closed tile at this spawn index the kind that the server has revealed there, which its board need not
+    /// have told. Any other index changes nothing.
+    void ApplyServerTileId(int tileIndex, const std::string& tileId);
 
     void ForceClear() { Finish(clearedTriggered, Cleared); }
     void ForceFail() { Finish(failedTriggered, Failed); }
@@ -167,6 +170,9 @@ private:
     void OnStart() override;
 
     void ResolveLinks();
+    /// Null for an index out of the list.
+    BattleTile* SpawnedAt(int tileIndex) const;
+    void GiveKind(BattleTile& tile, const std::string& tileId);
     /// The reason why the tiles could not be laid, if any.
     std::optional<std::string_view> LayTiles();
     void ApplySorting();

@@ -120,8 +120,12 @@ void BattleBoard::Finish(bool& flag, const Event<BattleBoard&>& event) {
     NotifyStateChanged();
 }
 
+BattleTile* BattleBoard::SpawnedAt(int tileIndex) const {
+    return tileIndex >= 0 && tileIndex < TotalSpawnedCount() ? spawned[tileIndex].Get() : nullptr;
+}
+
 BattleTile* BattleBoard::TryRevealTileBySpawnedIndex(int tileIndex, std::string_view fallbackTileId) {
-    BattleTile* tile = tileIndex >= 0 && tileIndex < TotalSpawnedCount() ? spawned[tileIndex].Get() : nullptr;
+    BattleTile* tile = SpawnedAt(tileIndex);
     return IsSelectableClosed(tile) && TrySelectTile(tile) ? tile : TryRevealTileById(fallbackTileId);
 }
 
@@ -142,18 +146,27 @@ BattleTile* BattleBoard::TryRevealTileById(std::string_view tileId) {
 
 bool BattleBoard::ApplyServerTileIds(std::span<const std::string> tileIds) {
     if (tileIds.empty()) return false;
-    if (!battleStore) battleStore = InstanceOrFind(BattleTileStore::I);
-
-    for (std::size_t i = 0; i < std::min(tileIds.size(), spawned.size()); ++i) {
-        if (!spawned[i]) continue;
-        if (const BattleTileData* kind = battleStore ? battleStore->TryGetTileDataById(tileIds[i]) : nullptr)
-            spawned[i]->ApplyData(*kind);
-        else
-            spawned[i]->SetId(tileIds[i]);
-    }
+    for (std::size_t i = 0; i < std::min(tileIds.size(), spawned.size()); ++i)
+        if (spawned[i]) GiveKind(*spawned[i], tileIds[i]);
     RefreshBlockedView();
     NotifyStateChanged();
     return !spawned.empty();
+}
+
+void BattleBoard::ApplyServerTileId(int tileIndex, const std::string& tileId) {
+    BattleTile* tile = SpawnedAt(tileIndex);
+    if (!IsSelectableClosed(tile) || IsBlank(tileId) || tile->id == tileId) return;
+    GiveKind(*tile, tileId);
+    RefreshBlockedView();
+    NotifyStateChanged();
+}
+
+void BattleBoard::GiveKind(BattleTile& tile, const std::string& tileId) {
+    if (!battleStore) battleStore = InstanceOrFind(BattleTileStore::I);
+    if (const BattleTileData* kind = battleStore ? battleStore->TryGetTileDataById(tileId) : nullptr)
+        tile.ApplyData(*kind);
+    else
+        tile.SetId(tileId);
 }
 
 } // namespace Tavelorin::DadaradAdid

@@ -119,6 +119,7 @@ void BattleMatchSync::ReplayHeldPicks(BattleBoardSide side) {
     while (!picks.empty() && boards[side] && !IsBusyFor(*boards[side], picks.front().TileIndex)) {
         const HeldPick pick = std::move(picks.front());
         picks.pop_front();
+        if (pick.NamesKind) boards[side]->ApplyServerTileId(pick.TileIndex, pick.TileId);
         applyingRemotePick = true;
         const BattleTile* tile = boards[side]->TryRevealServerApprovedTileBySpawnedIndex(pick.TileIndex, pick.TileId);
         applyingRemotePick = false;

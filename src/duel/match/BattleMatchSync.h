@@ -37,6 +37,8 @@ protected:
         std::string TileId;
         /// What the log calls it.
         std::string_view Source = "Remote tile pick";
+        /// The referee's reveal: the tile is of this kind, whatever the board has been told before.
+        bool NamesKind = false;
     };
 
     struct PendingDamage {

@@ -127,7 +127,7 @@ void OnlineRankedBattleMatchSync::HandleServerEventReceived(const RankedServerEv
 }
 
 void OnlineRankedBattleMatchSync::ApplyServerReveal(BattleBoardSide side, int tileIndex, const std::string& tileId) {
-    ApplyInTurn(PendingReveal{side, {tileIndex, tileId, "Server reveal"}});
+    ApplyInTurn(PendingReveal{side, {tileIndex, tileId, "Server reveal", true}});
 }
 
 void OnlineRankedBattleMatchSync::HandleRemoteTilePicked(int tileIndex, const std::string& tileId) {
