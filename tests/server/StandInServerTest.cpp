@@ -125,6 +125,27 @@ TEST_F(ServerAccounts, ARefusedRegistrationLeavesNothingBehind) {
     EXPECT_THAT(Post("/account/slots", Registration("Mei")), IsRefusedWith("Profile not found"));
 }
 
+TEST_F(ServerAccounts, NamesThatLookLikeOthersAndMalformedAddressesAreRefused) {
+    Register("Lin");
+    const std::pair<Json, const char*> cases[] = {{{{"nickname", "Lin\u200b"}}, "invisible"},
+                                                  {{{"nickname", "\ufeffLin"}}, "invisible"},
+                                                  {{{"nickname", "Lin\u202eab"}}, "invisible"},
+                                                  {{{"nickname", "\u200b\u200b\u200b"}}, "invisible"},
+                                                  {{{"nickname", "\u2066Mei\u2069"}}, "invisible"},
+                                                  {{{"email", "a b@c.de"}}, "e-mail"},
+                                                  {{{"email", "a@b..c"}}, "e-mail"},
+                                                  {{{"email", "a@.b.c"}}, "e-mail"},
+                                                  {{{"email", "a\tb@c.de"}}, "e-mail"},
+                                                  {{{"email", "a@b.c\u00a0d"}}, "e-mail"}};
+    for (const auto& [change, words] : cases)
+        EXPECT_THAT(Post("/profiles/register", Registration("Mei", change)), IsRefusedWith(words)) << change;
+    EXPECT_THAT(Post("/account/slots", Registration("Mei")), IsRefusedWith("Profile not found"));
+
+    const Json plain =
+        Post("/profiles/register", Registration("Mei", {{"nickname", "Léa-Noor"}, {"email", "a.b@c.de"}}));
+    EXPECT_EQ(plain["user"]["nickname"], "Léa-Noor");
+}
+
 TEST_F(ServerAccounts, ItsFilesArePrivateAndHoldNoSecret) {
     const std::string token = Register("Lin");
     std::string stored;
@@ -350,6 +371,8 @@ TEST_F(ServerChat, APollGivesTheNewestMessagesOfItsChannelOldestFirst) {
     const int second = send("global", "two")["message"]["id"];
     EXPECT_EQ(send("mahjong", std::string(239, 'x') + "😀")["message"]["text"], std::string(239, 'x'));
     EXPECT_THAT(send("global", " \n"), IsRefusedWith("empty"));
+    for (const char* hidden : {"\u200b", " \ufeff ", "hi\u200bthere", "\u202egnihtemos"})
+        EXPECT_THAT(send("global", hidden), IsRefusedWith("invisible")) << hidden;
     EXPECT_THAT(send("secret", "hi"), IsRefusedWith("channel"));
     Restart();
     send("global", "три");

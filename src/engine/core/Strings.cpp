@@ -130,6 +130,7 @@ bool IsLetterOrDigit(char32_t character) {
 }
 
 bool IsControl(char32_t character) { return utf8proc_category(character) == UTF8PROC_CATEGORY_CC; }
+bool IsFormat(char32_t character) { return utf8proc_category(character) == UTF8PROC_CATEGORY_CF; }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }

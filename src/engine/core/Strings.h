@@ -39,6 +39,9 @@ std::string Encode(std::u32string_view text);
 bool IsWhiteSpace(char32_t character);
 bool IsLetterOrDigit(char32_t character);
 bool IsControl(char32_t character);
+/// Shows nothing itself, but joins, parts or turns the characters around it: zero-width spaces and joiners, the
+/// byte-order mark, direction controls.
+bool IsFormat(char32_t character);
 
 /// A decimal whole number with an optional sign and surrounding white space; none when it does not fit.
 std::optional<int> ParseInt(std::string_view text);

@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "server/Secrets.h"
 #include "server/Sessions.h"
+#include "server/TextChecks.h"
 #include "server/routes/Routes.h"
 
 #include <algorithm>
@@ -32,10 +33,15 @@ std::string Name(const std::string& text, const char* what, int longest) {
 
 std::string Email(const Request& request) {
     const std::string email = ToLower(Name(request.Text("email"), "e-mail", 254));
-    const size_t at = email.find('@'), dot = email.rfind('.');
-    if (at == 0 || at == email.npos || dot == email.npos || dot <= at + 1 || dot + 1 == email.size())
-        throw Refusal(Status::BadRequest, "The e-mail is not valid.");
+    if (!IsEmailAddress(email)) throw Refusal(Status::BadRequest, "The e-mail is not valid.");
     return email;
+}
+
+std::string Nickname(const Request& request) {
+    const std::string nickname = Name(request.Text("nickname"), "nickname", 32);
+    if (HasInvisibleCharacters(nickname))
+        throw Refusal(Status::BadRequest, "The nickname must hold no invisible characters.");
+    return nickname;
 }
 
 std::string Gender(const Request& request) {
@@ -78,7 +84,7 @@ Row CreateAccount(Backend& backend, const Request& request) {
 }
 
 Row CreateProfile(Backend& backend, const Row& account, const Request& request) {
-    const std::string nickname = Name(request.Text("nickname"), "nickname", 32);
+    const std::string nickname = Nickname(request);
     if (backend.Db.First("SELECT 1 FROM profiles WHERE nickname_key = ?", {ToLower(nickname)}))
         throw Refusal(Status::Conflict, "This nickname is already taken.");
 

@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "server/Sessions.h"
+#include "server/TextChecks.h"
 #include "server/routes/Routes.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ Json Send(Backend& backend, const Request& request) {
     std::ranges::replace_if(typed, IsControl, U' ');
     const std::string text = Truncate(Trim(Encode(typed)), MaxTextLength);
     if (text.empty()) throw Refusal(Status::BadRequest, "Message is empty.");
+    if (HasInvisibleCharacters(text)) throw Refusal(Status::BadRequest, "Message holds invisible characters.");
 
     backend.Db.Run("INSERT INTO chat_messages (channel, author_id, text, created_at) VALUES (?, ?, ?, ?)",
                    {channel, authorId, text, backend.Now()});
