@@ -6,6 +6,7 @@
 #include "fuzz/Fuzz.h"
 #include "profile/ProfileService.h"
 #include "server/StandInServer.h"
+#include "server/duel/DuelTable.h"
 #include "social/chat/GlobalChatService.h"
 #include "social/friends/FriendsService.h"
 #include "support/ScriptedServer.h"
@@ -73,8 +74,13 @@ std::vector<Exchange> Exchanges() {
     const auto event = [](std::string_view token, std::string_view members) {
         return fmt::format(R"({{"token":"{}","matchId":"$Match",{}}})", token, members);
     };
-    constexpr std::string_view board =
-        R"("type":"board","maxHp":90,"tilePool":["a","b"],"slots":[{"x":0,"y":0,"z":0},{"x":0,"y":0,"z":1}])";
+    // The first round's board, as the game asks for it.
+    const Server::DuelTable& table = Server::DuelTable::Standard();
+    Json slots = Json::array();
+    for (const Server::BoardTile& place : table.LayoutOfRound(1))
+        slots.push_back({{"x", place.X}, {"y", place.Y}, {"z", place.Z}});
+    const std::string board =
+        fmt::format(R"("type":"board","maxHp":90,"tilePool":{},"slots":{})", Json(table.Kinds).dump(), slots.dump());
     return {
         {"/profiles/register", Account("Oren"),
          [=] { Start(Dropping(ProfileService::I->CompleteProfileOnServer({}, English, true))); }},
