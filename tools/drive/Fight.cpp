@@ -14,15 +14,40 @@ using namespace DadaradAdid;
 /// In a duel through the server a tile turns only when the referee has answered, and a pick may be dropped.
 constexpr float SecondsBeforeTappingAgain = 1;
 
+BattleTile* PartnerOf(const BattleTile* first, const BattleBoard::Tiles& closed) {
+    const auto partner =
+        std::ranges::find_if(closed, [&](const BattleTile* tile) { return first && tile->id == first->id; });
+    return partner != closed.end() ? *partner : nullptr;
+}
+
 /// The partner of the tile that is up, or else one of a free pair.
-BattleTile* NextTile(const BattleBoard& board) {
+BattleTile* NextTile(const BattleTile* first, const BattleBoard::Tiles& closed) {
+    if (BattleTile* partner = PartnerOf(first, closed)) return partner;
+    const std::optional<BattleTilePair> pair = FirstEqualPair(closed);
+    return pair ? pair->first : nullptr;
+}
+
+/// On a board whose picks the server approves, a face-down kind is only a cover: the player knows the kinds of the
+/// tiles that it has seen face up in this round, and turns the others to learn theirs.
+BattleTile* NextTileFromMemory(const BattleBoard& board, const BattleTile* first, const BattleBoard::Tiles& closed,
+                               std::vector<EntityId>& seen) {
+    const auto isSeen = [&](const BattleTile* tile) { return std::ranges::find(seen, tile->Id()) != seen.end(); };
+    for (const BattleTile* tile : board.SpawnedTiles())
+        if (tile && !tile->IsClosed() && !isSeen(tile)) seen.push_back(tile->Id());
+
+    BattleBoard::Tiles known, unseen;
+    for (BattleTile* tile : closed) (isSeen(tile) ? known : unseen).push_back(tile);
+    if (BattleTile* partner = PartnerOf(first, known)) return partner;
+    if (const std::optional<BattleTilePair> pair = FirstEqualPair(known); pair && !first) return pair->first;
+    return !unseen.empty() ? unseen.front() : closed.empty() ? nullptr : closed.front();
+}
+
+BattleTile* NextTile(const BattleBoard& board, std::vector<EntityId>& seen) {
     if (board.IsInteractionLocked()) return nullptr;
     const BattleTile* first = board.FirstRevealedTile();
     const BattleBoard::Tiles closed = board.GetClickableClosedTiles();
-    for (BattleTile* tile : closed)
-        if (first && tile->id == first->id) return tile;
-    const std::optional<BattleTilePair> pair = FirstEqualPair(closed);
-    return pair ? pair->first : nullptr;
+    return board.RequireExternalSelectionApproval() ? NextTileFromMemory(board, first, closed, seen)
+                                                    : NextTile(first, closed);
 }
 
 } // namespace
@@ -36,10 +61,11 @@ void FightRound(Player& player) {
 
     Ref<BattleTile> tapped;
     float tappedAt = 0;
+    std::vector<EntityId> seen;
     const auto move = [&] {
         if (const BattleParryChoiceUI* parry = match->parryChoiceUi; parry && parry->IsAwaitingChoice())
             return tap(*parry->columns.Player.ZoneButtons[0]);
-        BattleTile* tile = NextTile(*match->boards.Player);
+        BattleTile* tile = NextTile(*match->boards.Player, seen);
         if (!tile || match->combatSystem->IsCombatFinished()) return;
         if (tile == tapped && Time::UnscaledNow() < tappedAt + SecondsBeforeTappingAgain) return;
         tapped = tile;
