@@ -8,8 +8,11 @@
 namespace Tavelorin {
 namespace {
 
-/// Past this, a frame is drawn in fewer, larger parts: each part costs a pass over the batches that reach it.
-constexpr std::size_t MostParts = 8;
+/// A part costs a clear, a look for its cover and a few draw calls whatever its size, about what drawing this many more
+/// pixels costs under a software rasteriser: two parts are joined when that adds fewer pixels than it saves.
+constexpr float PartCost = 48 * 48;
+/// Past this, parts are joined ever more freely, so that a frame full of changes is drawn in a few large parts.
+constexpr std::size_t MostParts = 64;
 
 /// What one quad draws.
 struct QuadView {
@@ -64,21 +67,28 @@ void Add(std::vector<Box>& parts, Box part) {
     parts.push_back(part);
 }
 
-/// Joins the pairs that waste the least until few enough are left.
-void Limit(std::vector<Box>& parts) {
-    while (parts.size() > MostParts) {
-        std::size_t keep = 0, join = 1;
-        float waste = INFINITY;
-        for (std::size_t a = 0; a < parts.size(); ++a)
-            for (std::size_t b = a + 1; b < parts.size(); ++b)
-                if (const float extra = Area(Union(parts[a], parts[b])) - Area(parts[a]) - Area(parts[b]);
-                    extra < waste)
-                    waste = extra, keep = a, join = b;
-        const Box joined = Union(parts[keep], parts[join]);
-        parts.erase(parts.begin() + std::ptrdiff_t(join));
-        parts.erase(parts.begin() + std::ptrdiff_t(keep));
-        Add(parts, joined);
+float Waste(Box a, Box b) { return Area(Union(a, b)) - Area(a) - Area(b); }
+
+/// Joins every two parts that cost less together than apart, given what a part costs.
+void JoinNear(std::vector<Box>& parts, float partCost) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < parts.size() && !joined; ++a)
+            for (std::size_t b = a + 1; b < parts.size() && !joined; ++b)
+                if (Waste(parts[a], parts[b]) < partCost) {
+                    const Box together = Union(parts[a], parts[b]);
+                    parts.erase(parts.begin() + std::ptrdiff_t(b));
+                    parts.erase(parts.begin() + std::ptrdiff_t(a));
+                    Add(parts, together);
+                    joined = true;
+                }
     }
+}
+
+/// Small changes far apart stay apart, so that the pixels drawn follow those that changed.
+void Join(std::vector<Box>& parts) {
+    for (float partCost = PartCost; partCost == PartCost || parts.size() > MostParts; partCost *= 4)
+        JoinNear(parts, partCost);
 }
 
 } // namespace
@@ -158,7 +168,7 @@ std::vector<Box> Damage(const DrawList& before, const DrawList& now, Vec2 screen
         for (std::size_t quad = first; quad < oldEnd; ++quad) damage(old[quad]);
         for (std::size_t quad = first; quad < freshEnd; ++quad) damage(fresh[quad]);
     }
-    Limit(parts);
+    Join(parts);
     return parts;
 }
 
