@@ -100,6 +100,20 @@ TEST_F(Damage, ScatteredChangesStayApartAndOnlyNearOnesAreJoined) {
     // Two flakes two pixels apart cost less as one part.
     EXPECT_EQ(FlakeParts(2, [](int flake) { return Box::At(100 + 12.f * flake, 100, 10, 10); }).size(), 1u);
 
+    // A flake that comes or goes among still ones damages itself alone, not all that is drawn after it.
+    const Box newcomer = Box::At(400, 400, 10, 10);
+    for (const bool comes : {true, false}) {
+        Atlas atlas;
+        DrawList fewer, more;
+        for (int flake = 0; flake < 40; ++flake) {
+            if (flake == 20) Painter(more, atlas).Fill(newcomer, Color::White);
+            Painter(fewer, atlas).Fill(Box::At(37.f * flake, 60.f * (flake % 9), 10, 10), Glass);
+            Painter(more, atlas).Fill(Box::At(37.f * flake, 60.f * (flake % 9), 10, 10), Glass);
+        }
+        EXPECT_THAT(comes ? Tavelorin::Damage(fewer, more, ScreenSize) : Tavelorin::Damage(more, fewer, ScreenSize),
+                    ElementsAre(newcomer));
+    }
+
     // A screen full of changes is still drawn in a bounded number of parts.
     const std::vector<Box> crowded =
         FlakeParts(600, [](int flake) { return Box::At(53.f * (flake % 30), 36.f * (flake / 30), 10, 10); });

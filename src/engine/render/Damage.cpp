@@ -11,6 +11,8 @@ namespace {
 /// A part costs a clear, a look for its cover and a few draw calls whatever its size, about what drawing this many more
 /// pixels costs under a software rasteriser: two parts are joined when that adds fewer pixels than it saves.
 constexpr float PartCost = 48 * 48;
+/// How far ahead a quad is looked for where the two frames part ways.
+constexpr std::size_t LookAhead = 48;
 /// Past this, parts are joined ever more freely, so that a frame full of changes is drawn in a few large parts.
 constexpr std::size_t MostParts = 64;
 
@@ -149,7 +151,7 @@ std::vector<Box> Damage(const DrawList& before, const DrawList& now, Vec2 screen
     if (before.Corners.empty()) return {Pixels({{0, 0}, screen}, screen)};
     const std::vector<QuadView> old = Quads(before), fresh = Quads(now);
 
-    // What stays at the start and at the end lines up; in between, quads pair up only if there are as many of each.
+    // What stays at the start and at the end lines up.
     std::size_t first = 0, last = 0;
     while (first < old.size() && first < fresh.size() && old[first] == fresh[first]) ++first;
     while (last < old.size() - first && last < fresh.size() - first &&
@@ -161,13 +163,27 @@ std::vector<Box> Damage(const DrawList& before, const DrawList& now, Vec2 screen
     const auto damage = [&](const QuadView& quad) {
         if (const Box part = Pixels(Reach(quad), screen); !part.IsEmpty()) Add(parts, part);
     };
-    if (oldEnd - first == freshEnd - first) {
-        for (std::size_t quad = first; quad < freshEnd; ++quad)
-            if (!(old[quad] == fresh[quad])) damage(old[quad]), damage(fresh[quad]);
-    } else {
-        for (std::size_t quad = first; quad < oldEnd; ++quad) damage(old[quad]);
-        for (std::size_t quad = first; quad < freshEnd; ++quad) damage(fresh[quad]);
+    // In between, quads pair up in order. Where two differ, the next few of each frame are searched for the other, so
+    // that a quad that comes or goes, such as a petal, damages itself alone and not all that is drawn after it. Equal
+    // quads paired in order cover each pixel in the same order, so only the quads left unpaired can change a pixel.
+    std::size_t inOld = first, inFresh = first;
+    while (inOld < oldEnd && inFresh < freshEnd) {
+        if (old[inOld] == fresh[inFresh]) {
+            ++inOld, ++inFresh;
+            continue;
+        }
+        std::size_t gone = 0, come = 0;
+        for (std::size_t ahead = 1; ahead <= LookAhead && !gone && !come; ++ahead)
+            if (inOld + ahead < oldEnd && old[inOld + ahead] == fresh[inFresh])
+                gone = ahead;
+            else if (inFresh + ahead < freshEnd && fresh[inFresh + ahead] == old[inOld])
+                come = ahead;
+        if (!gone && !come) gone = come = 1;
+        for (; gone > 0; --gone) damage(old[inOld++]);
+        for (; come > 0; --come) damage(fresh[inFresh++]);
     }
+    for (; inOld < oldEnd; ++inOld) damage(old[inOld]);
+    for (; inFresh < freshEnd; ++inFresh) damage(fresh[inFresh]);
     Join(parts);
     return parts;
 }
