@@ -142,5 +142,21 @@ TEST_F(Effects, FogCrossesFadesAtTheFarEdgeAndComesRound) {
     RunUntil([&] { return band.Position.X > 1800; }, 3);
 }
 
+TEST_F(Effects, SlowFogDriftsOnEveryOtherAmbientFrameAtItsOwnSpeed) {
+    ProceduralFogUI& fog = AddLayer(canvas, "Fog").Add<ProceduralFogUI>();
+    fog.fogCount = 1;
+    fog.randomSpeedRange = {0, 0};
+    fog.Rebuild();
+    const SceneObject& band = fog.Object().Child(0);
+    const float start = band.Position.X;
+    int moves = 0;
+    for (float shown = start, frame = 0; frame < 120; ++frame) {
+        Step();
+        if (band.Position.X != shown) ++moves, shown = band.Position.X;
+    }
+    EXPECT_NEAR(moves, 30, 1);
+    EXPECT_NEAR(start - band.Position.X, 2 * fog.moveSpeed, fog.moveSpeed * 2 / 30);
+}
+
 } // namespace
 } // namespace Tavelorin::DadaradAdid

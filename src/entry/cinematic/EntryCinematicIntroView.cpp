@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Pacing.h"
 #include "engine/ui/Widgets.h"
 #include "entry/cinematic/CinematicIntroGraphic.h"
 #include "entry/cinematic/SpriteRuntimeGraphic.h"
@@ -123,9 +124,13 @@ void EntryCinematicIntro::UpdateParallax() {
     parallaxOffset = Lerp(parallaxOffset, target, Time::UnscaledDelta() * parallaxSmooth);
 }
 
-void EntryCinematicIntro::ApplyBackground(float t) {
+void EntryCinematicIntro::ApplyBackground(float time) {
     const bool visible = static_cast<bool>(backgroundSprite);
     visual->SetExternalBackgroundActive(visible);
+    // The sky fills the screen, so it moves and pulses on only once it has scrolled about a pixel: at its slow speed
+    // that looks as smooth as every frame, for half the drawing.
+    const float pixelsPerUnit = backgroundGraphic->Object().WorldBounds().Height() / BackgroundSize.Y;
+    const float t = AmbientStepStart(time, AmbientStepSeconds(std::abs(backgroundScrollSpeed) * pixelsPerUnit));
 
     const float fade = Clamp01(t / std::max(backgroundFadeInDuration, 0.01f));
     const float glow = Clamp(1 + backgroundGlowPulse * std::sin(2 * Pi * backgroundGlowSpeed * t), 0.72f, 1.22f);
