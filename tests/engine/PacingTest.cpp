@@ -59,11 +59,11 @@ TEST_F(Pacing, AmbientMotionAloneIsShownThirtyTimesASecondAndAnythingElseAtOnce)
 }
 
 TEST_F(Pacing, SlowAmbientMotionMovesOnInStepsOfWholeFramesAtItsOwnSpeed) {
-    // Pixels a second, pixels a step, and the ambient frames between steps.
-    const std::tuple<float, float, int> steps[] = {{16, 1, 2}, {45, 1, 1}, {500, 1, 1},
-                                                   {27, 2, 2}, {0, 1, 2},  {5, 1, 2}};
-    for (const auto& [speed, pixels, frames] : steps)
-        EXPECT_FLOAT_EQ(AmbientStepSeconds(speed, pixels), frames * AmbientFramePeriod) << speed << ' ' << pixels;
+    // Pixels a second, pixels a step, the most frames a step, and the ambient frames between steps.
+    const std::tuple<float, float, int, int> steps[] = {{16, 1, 2, 2}, {45, 1, 2, 1}, {500, 1, 2, 1}, {5, 1, 2, 2},
+                                                        {27, 3, 3, 3}, {27, 3, 2, 2}, {0, 1, 2, 1}};
+    for (const auto& [speed, pixels, most, frames] : steps)
+        EXPECT_FLOAT_EQ(AmbientStepSeconds(speed, pixels, most), frames * AmbientFramePeriod) << speed << ' ' << pixels;
 
     // At 60 frames a second, a step of two ambient frames falls on every fourth, and no time is lost.
     AmbientSteps held;

@@ -142,7 +142,7 @@ TEST_F(Effects, FogCrossesFadesAtTheFarEdgeAndComesRound) {
     RunUntil([&] { return band.Position.X > 1800; }, 3);
 }
 
-TEST_F(Effects, SlowFogDriftsOnEveryOtherAmbientFrameAtItsOwnSpeed) {
+TEST_F(Effects, SlowFogDriftsOnEveryThirdAmbientFrameAtItsOwnSpeed) {
     ProceduralFogUI& fog = AddLayer(canvas, "Fog").Add<ProceduralFogUI>();
     fog.fogCount = 1;
     fog.randomSpeedRange = {0, 0};
@@ -154,8 +154,8 @@ TEST_F(Effects, SlowFogDriftsOnEveryOtherAmbientFrameAtItsOwnSpeed) {
         Step();
         if (band.Position.X != shown) ++moves, shown = band.Position.X;
     }
-    EXPECT_NEAR(moves, 30, 1);
-    EXPECT_NEAR(start - band.Position.X, 2 * fog.moveSpeed, fog.moveSpeed * 2 / 30);
+    EXPECT_NEAR(moves, 20, 1);
+    EXPECT_NEAR(start - band.Position.X, 2 * fog.moveSpeed, fog.moveSpeed * 3 / 30);
 }
 
 } // namespace

@@ -12,19 +12,19 @@ namespace Tavelorin {
 /// half as much.
 constexpr float AmbientFramePeriod = 1.f / 30;
 /// A slow ambient motion moves on in steps of whole ambient frames, so that it is not drawn again for a change too
-/// small to see; at most this many, so that a pulse of light or colour still changes smoothly.
+/// small to see: a sharp shape about a pixel a step and at most every other frame, so that a pulse of light or colour
+/// that goes with it still changes smoothly; a soft one, such as faint fog, further and less often.
 constexpr int MostAmbientFramesPerStep = 2;
+constexpr float SoftStepPixels = 3;
+constexpr int MostSoftFramesPerStep = 3;
 
 /// How long an ambient motion of `pixelsPerSecond` waits between two steps, so that each step moves it about
-/// `stepPixels`: a soft shape may move further in one step than a sharp one without being seen to jump.
-inline float AmbientStepSeconds(float pixelsPerSecond, float stepPixels = 1) {
-    const float frames = pixelsPerSecond > 0 ? std::round(stepPixels / pixelsPerSecond / AmbientFramePeriod)
-                                             : float(MostAmbientFramesPerStep);
-    return AmbientFramePeriod * std::clamp(frames, 1.f, float(MostAmbientFramesPerStep));
+/// `stepPixels`. A motion of no known speed moves at every frame.
+inline float AmbientStepSeconds(float pixelsPerSecond, float stepPixels = 1,
+                                int mostFrames = MostAmbientFramesPerStep) {
+    const float frames = pixelsPerSecond > 0 ? std::round(stepPixels / pixelsPerSecond / AmbientFramePeriod) : 1;
+    return AmbientFramePeriod * std::clamp(frames, 1.f, float(mostFrames));
 }
-
-/// A soft shape, such as fog or a glow, may move this far in one step without being seen to jump.
-constexpr float SoftStepPixels = 2;
 
 /// Holds the time of an ambient motion back between its steps.
 class AmbientSteps {

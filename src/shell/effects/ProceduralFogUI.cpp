@@ -9,11 +9,12 @@ void ProceduralFogUI::OnCreate() {
 }
 
 void ProceduralFogUI::OnUpdate() {
-    // Fog is soft, so it may drift on two pixels at a time unseen, and is then drawn half as often.
+    // Fog is soft and faint, so it may drift on a few pixels at a time unseen, and is then drawn a third as often.
     float fastest = 0;
     for (const FogGroup& group : groups) fastest = std::max(fastest, group.Speed);
     const float pixelsPerUnit = Object().Width() > 0 ? Object().WorldBounds().Width() / Object().Width() : 1;
-    const float seconds = steps.Advance(Time::Delta(), AmbientStepSeconds(fastest * pixelsPerUnit, SoftStepPixels));
+    const float seconds = steps.Advance(
+        Time::Delta(), AmbientStepSeconds(fastest * pixelsPerUnit, SoftStepPixels, MostSoftFramesPerStep));
     if (seconds > 0)
         for (FogGroup& group : groups) Drift(group, seconds);
 }
