@@ -33,7 +33,7 @@ TEST_F(Effects, ScrollingFollowsGameTime) {
     EXPECT_NEAR(image.Uv.Width(), 1, 0.001);
 }
 
-TEST_F(Effects, ASlowScrollMovesOnByHalfPixelsAndKeepsUp) {
+TEST_F(Effects, ASlowScrollMovesOnByMoreThanHalfPixelsTenTimesASecondAndKeepsUp) {
     RawImage& image = AddLayer(canvas, "Clouds").Add<RawImage>();
     image.Object().Add<BGU>().speed = 0.005f;
     const float pixel = 1 / image.Object().WorldBounds().Width();
@@ -47,7 +47,7 @@ TEST_F(Effects, ASlowScrollMovesOnByHalfPixelsAndKeepsUp) {
         }
         shown.insert(image.Uv.Min.X);
     }
-    EXPECT_LT(shown.size(), 60u);
+    EXPECT_LE(shown.size(), 21u);
     EXPECT_NEAR(image.Uv.Min.X, 0.01f, pixel / 2);
 }
 
