@@ -53,7 +53,8 @@ CREATE INDEX IF NOT EXISTS chat_messages_by_channel ON chat_messages (channel, i
 } // namespace
 
 Backend::Backend(ServerSettings settings)
-    : Settings(std::move(settings)), Db(Settings.DataFolder / "server.db", Schema, Settings.Report) {}
+    : Settings(std::move(settings)), Db(Settings.DataFolder / "server.db", Schema, Settings.Report),
+      Passwords(Settings.Passwords) {}
 
 std::string TimeText(Ticks time) { return time == 0 ? std::string() : FormatIso8601(time); }
 

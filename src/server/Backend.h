@@ -1,6 +1,8 @@
 #pragma once
 
 #include "server/Database.h"
+#include "server/FailedLogins.h"
+#include "server/PasswordDesk.h"
 #include "server/ServerSettings.h"
 #include "server/duel/Matchmaker.h"
 
@@ -14,6 +16,8 @@ struct Backend {
 
     const ServerSettings Settings;
     Database Db;
+    PasswordDesk Passwords;
+    FailedLogins Logins;
     Matchmaker Duels;
 };
 

@@ -7,26 +7,47 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Tavelorin::Server {
 namespace {
 
 constexpr int BusyMilliseconds = 2000;
 
-struct DamagedFile : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
     if (result == expected) return;
     const std::string message = std::string("database: ") + sqlite3_errmsg(connection);
     if (const int primary = result & 0xff; primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-        throw DamagedFile(message);
+        throw DamagedDatabase(message);
     throw std::runtime_error(message);
 }
 
 void Execute(sqlite3* connection, const char* sql) {
     Check(connection, sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+/// Reads every page of every table and index, so that damage anywhere in the file is found before a player comes upon
+/// it. Whether the rows agree with their indexes is left to the statements that use them, as a full check would cost
+/// several times as much.
+void RequireWhole(sqlite3* connection) {
+    std::string verdict;
+    Check(connection, sqlite3_exec(
+                          connection, "PRAGMA quick_check(1)",
+                          [](void* found, int, char** values, char**) {
+                              *static_cast<std::string*>(found) = values[0] ? values[0] : "";
+                              return 0;
+                          },
+                          &verdict, nullptr));
+    if (verdict != "ok") throw DamagedDatabase("database: " + verdict);
+}
+
+bool IsEmptyFile(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::file_size(file, error) == 0 && !error;
+}
+
+void RemoveWithJournals(const std::filesystem::path& file) {
+    for (const std::string journal : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
 }
 
 /// SQLite would make the file readable by everyone. Its journals copy the mode of the file.
@@ -70,7 +91,7 @@ const SqlValue& Row::Find(std::string_view column) const {
 }
 
 Database::~Database() {
-    if (!connection) return;
+    if (!connection || damaged) return;
     try {
         WriteCopy();
     } catch (const std::exception& error) {
@@ -81,8 +102,11 @@ Database::~Database() {
 void Database::Open() {
     if (connection) return;
     try {
+        // A file that lost what it held reads as a new database, which would then be copied over the last whole one.
+        if (IsEmptyFile(file) && std::filesystem::exists(CopyFile()))
+            throw DamagedDatabase("database: the file is empty");
         connection = Connect();
-    } catch (const DamagedFile& damage) {
+    } catch (const DamagedDatabase& damage) {
         const std::filesystem::path aside = SetAside(file);
         const bool restored = RestoreCopy();
         report(fmt::format("{} could not be read ({}) and was set aside as {}. {}", file.filename().string(),
@@ -94,7 +118,8 @@ void Database::Open() {
 
 std::filesystem::path Database::CopyFile() const { return file.string() + ".copy"; }
 
-/// Written whole beside the copy and then renamed over it, so that a kill leaves the old copy or the new one.
+/// Written whole beside the copy and then renamed over it, so that a kill leaves the old copy or the new one. A copy
+/// that fails the check never replaces the old one.
 void Database::WriteCopy() const {
     const std::filesystem::path written = CopyFile().string() + ".new";
     std::filesystem::remove(written);
@@ -107,6 +132,12 @@ void Database::WriteCopy() const {
     if (!backup) Check(handle, sqlite3_errcode(handle));
     sqlite3_backup_step(backup, -1);
     Check(handle, sqlite3_backup_finish(backup));
+    try {
+        RequireWhole(handle);
+    } catch (const DamagedDatabase&) {
+        std::filesystem::remove(written);
+        throw;
+    }
     std::filesystem::rename(written, CopyFile());
 }
 
@@ -119,7 +150,8 @@ bool Database::RestoreCopy() {
         connection = Connect();
         return true;
     } catch (const std::exception&) {
-        std::filesystem::remove(file);
+        // Its journals too, or the new database that follows would take them for its own.
+        RemoveWithJournals(file);
         return false;
     }
 }
@@ -131,6 +163,7 @@ Database::Connection Database::Connect() const {
     Connection opened(handle, sqlite3_close);
     Check(handle, result);
     sqlite3_busy_timeout(handle, BusyMilliseconds);
+    RequireWhole(handle);
     Execute(handle, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; BEGIN IMMEDIATE");
     Execute(handle, schema);
     Execute(handle, "COMMIT");
@@ -144,10 +177,21 @@ void Database::Transact(const std::function<void()>& work) {
     try {
         work();
         if (InTransaction()) Execute(connection.get(), "COMMIT");
+    } catch (const DamagedDatabase& damage) {
+        NoteDamage(damage);
+        if (InTransaction()) Execute(connection.get(), "ROLLBACK");
+        throw;
     } catch (...) {
         if (InTransaction()) Execute(connection.get(), "ROLLBACK");
         throw;
     }
+}
+
+void Database::NoteDamage(const DamagedDatabase& damage) {
+    if (std::exchange(damaged, true)) return;
+    report(fmt::format("{} is damaged ({}). The server answers what it can from it and leaves no copy of it, so that "
+                       "the last whole copy takes its place at the next start.",
+                       file.filename().string(), damage.what()));
 }
 
 std::vector<Row> Database::Run(const char* sql, Values values) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +16,11 @@ struct sqlite3;
 namespace Tavelorin::Server {
 
 using SqlValue = std::variant<int64_t, std::string>;
+
+/// SQLite found the file damaged. The database has reported it already.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// One row of a result, by column name. NULL reads as the number 0.
 class Row {
@@ -37,14 +43,16 @@ public:
 
     Database(std::filesystem::path path, const char* tables, Reporter report)
         : file(std::move(path)), schema(tables), report(std::move(report)) {}
-    /// Leaves a copy of what the file holds beside it, from which a damaged file is restored.
+    /// Leaves a copy of what the file holds beside it, from which a damaged file is restored. A file found damaged
+    /// leaves none, so that the last whole copy stays.
     ~Database();
 
-    /// A file that is no database, or a damaged one, is set aside and reported. The copy made when it was last closed
-    /// takes its place, so that the players it knew play on, or else a new one begins: otherwise nobody new could ever
-    /// join.
+    /// A file that is no database, fails SQLite's check or is empty beside a copy is set aside and reported. The copy
+    /// made when it was last closed takes its place, so that the players it knew play on, or else a new one begins:
+    /// otherwise nobody new could ever join.
     void Open();
-    /// Everything that the work runs is one transaction, undone when the work throws.
+    /// Everything that the work runs is one transaction, undone when the work throws. Damage that SQLite finds on the
+    /// way is reported the first time and thrown as DamagedDatabase; what the file still holds stays in use.
     void Transact(const std::function<void()>& work);
 
     std::vector<Row> Run(const char* sql, Values values = {});
@@ -58,11 +66,13 @@ private:
     std::filesystem::path CopyFile() const;
     void WriteCopy() const;
     bool RestoreCopy();
+    void NoteDamage(const DamagedDatabase& damage);
 
     std::filesystem::path file;
     const char* schema;
     Reporter report;
     Connection connection{nullptr, nullptr};
+    bool damaged = false;
 };
 
 } // namespace Tavelorin::Server

@@ -13,7 +13,14 @@ using Json = nlohmann::json;
 
 std::string ToText(const Json& json);
 
-enum class Status { BadRequest = 400, Unauthorized = 401, NotFound = 404, Conflict = 409, NotImplemented = 501 };
+enum class Status {
+    BadRequest = 400,
+    Unauthorized = 401,
+    NotFound = 404,
+    Conflict = 409,
+    TooManyRequests = 429,
+    NotImplemented = 501,
+};
 
 /// Thrown by a route to turn a request down: what it changed is undone, and the text goes to the player as `error`.
 struct Refusal : std::runtime_error {
@@ -36,6 +43,9 @@ public:
     std::vector<std::string> Texts(const char* name) const;
     /// A list of flat objects, each to be read like a request.
     std::vector<Request> Records(const char* name) const;
+
+    /// The peer's address, as the transport saw it.
+    std::string Address;
 
 private:
     const Json& Find(const char* name) const;

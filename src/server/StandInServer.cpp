@@ -57,8 +57,10 @@ bool HasJsonBody(const httplib::Request& request) {
 void ForgetRanges(const httplib::Request& request) { const_cast<httplib::Request&>(request).ranges.clear(); }
 
 Request ReadRequest(const httplib::Request& request) {
-    if (request.method == "POST") return Request::FromBody(request.body);
-    return Request::FromQuery({request.params.begin(), request.params.end()});
+    Request read = request.method == "POST" ? Request::FromBody(request.body)
+                                            : Request::FromQuery({request.params.begin(), request.params.end()});
+    read.Address = request.remote_addr;
+    return read;
 }
 
 } // namespace
@@ -69,7 +71,7 @@ struct StandInServer::State final : Router {
     Backend Data;
     std::unique_ptr<httplib::Server> Listener = MakeListener(Data.Settings);
     std::string Url;
-    /// Handlers run one at a time, so none of them needs a lock of its own.
+    /// Handlers run one at a time, so none of them needs a lock of its own. They hash passwords outside it.
     std::mutex Turn;
     std::thread Thread;
     std::atomic<bool> ThreadEnded = false;
@@ -97,13 +99,17 @@ struct StandInServer::State final : Router {
         return [=, this](const httplib::Request& incoming, httplib::Response& response) {
             try {
                 const Request request = ReadRequest(incoming);
-                const std::scoped_lock lock(Turn);
-                Data.Db.Transact([&] { response.set_content(answer(request), contentType); });
+                Data.Passwords.Serve([&] {
+                    const std::scoped_lock lock(Turn);
+                    Data.Db.Transact([&] { response.set_content(answer(request), contentType); });
+                });
             } catch (const Refusal& refusal) {
                 Refuse(response, static_cast<int>(refusal.Code), refusal.what());
             } catch (const std::exception& fault) {
-                // The path alone: queries and bodies hold tokens and passwords.
-                fmt::print(stderr, "[StandInServer] {} failed: {}\n", incoming.path, fault.what());
+                // The path alone: queries and bodies hold tokens and passwords. Damage to the database is reported
+                // once, by the database, however many requests come upon it.
+                if (!dynamic_cast<const DamagedDatabase*>(&fault))
+                    fmt::print(stderr, "[StandInServer] {} failed: {}\n", incoming.path, fault.what());
                 Refuse(response, 500, "The server could not handle the request.");
             }
         };

@@ -3,8 +3,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
-
-#include <GLES3/gl3.h>
+#include "support/WindowPixels.h"
 
 namespace Tavelorin {
 namespace {
@@ -132,15 +131,60 @@ TEST_F(Damage, DrawingOnlyTheDamageGivesTheWholeFramesPixels) {
             DrawList now = PaintFrame(frame, atlas, picture);
             PaintFlakes(frame, now, atlas);
             renderer.Draw(now, before, atlas, ScreenSize, intoWindow);
-            Bitmap shown(ToInt(ScreenSize.X), ToInt(ScreenSize.Y));
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-            glReadPixels(0, 0, shown.Width, shown.Height, GL_RGBA, GL_UNSIGNED_BYTE, shown.Pixels.data());
-            const Bitmap whole = renderer.Capture(now, atlas, ScreenSize);
-            const auto differ = [](Pixel a, Pixel b) { return a.R != b.R || a.G != b.G || a.B != b.B; };
-            int differing = 0;
-            for (std::size_t index = 0; index < whole.Pixels.size(); ++index)
-                differing += differ(shown.Pixels[index], whole.Pixels[index]);
-            EXPECT_EQ(differing, 0) << "frame " << frame << (intoWindow ? " drawn into the window" : " copied");
+            EXPECT_EQ(DifferingPixels(WindowPixels(ScreenSize), renderer.Capture(now, atlas, ScreenSize)), 0)
+                << "frame " << frame << (intoWindow ? " drawn into the window" : " copied");
+            before = now;
+        }
+    }
+}
+
+/// A picture that may share an atlas page, with stark rows, so that the mipmap level it is read from shows.
+class Stripes final : public Texture {
+public:
+    Stripes(int width, int height) : Texture(width, height) {}
+    bool IsConstant() const override { return true; }
+    Bitmap Read() const override {
+        Bitmap bitmap(Width(), Height());
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x)
+                bitmap.At(x, y) = {std::uint8_t(x * 255 / Width()), std::uint8_t(y % 2 * 255),
+                                   std::uint8_t((x / 3 + y) % 2 * 255), 255};
+        return bitmap;
+    }
+};
+
+TEST_F(Damage, APageThatGrowsIsDrawnAgainWhereverItIsShown) {
+    const Window window(Window::Kind::Offscreen, ScreenSize);
+    // A picture shown at many sizes below its own, which stays where it is while a taller picture comes at each frame
+    // and raises the page that it lies on. The window and a frame buffer round a little differently, so each way of
+    // drawing is checked against itself drawing the frame whole.
+    const TexturePtr small = std::make_shared<Stripes>(96, 40);
+    std::vector<TexturePtr> tall;
+    for (const int height : {120, 230, 410}) tall.push_back(std::make_shared<Stripes>(24, height));
+    for (const bool intoWindow : {false, true}) {
+        Renderer renderer;
+        Atlas atlas;
+        DrawList before;
+        for (std::size_t frame = 0; frame <= tall.size(); ++frame) {
+            DrawList now;
+            Painter painter(now, atlas);
+            painter.Fill({{0, 0}, ScreenSize}, Ink);
+            for (int row = 0; row < 12; ++row) {
+                for (int column = 0; column < 22; ++column) {
+                    const float scale = 0.15f + 0.011f * float(row * 22 + column) / 3;
+                    painter.Draw(Sprite::Whole(small),
+                                 Box::At(10 + 66.1f * column, 10 + 50.3f * row, 96 * scale, 40 * scale), Color::White);
+                }
+            }
+            for (std::size_t shown = 0; shown < frame; ++shown)
+                painter.Draw(Sprite::Whole(tall[shown]), Box::At(1500, 20 + 60.f * shown, 24, 50), Color::White);
+
+            renderer.Draw(now, before, atlas, ScreenSize, intoWindow);
+            const Bitmap partly = WindowPixels(ScreenSize);
+            renderer.Draw(now, {}, atlas, ScreenSize, intoWindow);
+            EXPECT_EQ(DifferingPixels(partly, WindowPixels(ScreenSize)), 0)
+                << "with " << frame << " tall pictures, on a page " << atlas.UsedHeight(0) << " high"
+                << (intoWindow ? ", drawn into the window" : ", copied");
             before = now;
         }
     }

@@ -24,6 +24,7 @@ struct DrawList {
     struct Surface {
         int Page = -1;
         TexturePtr Own;
+        /// Of the picture of its own, or the height of the page, which sets the scale that the page is read at.
         std::uint32_t Revision = 0;
         bool Tiled = false;
 

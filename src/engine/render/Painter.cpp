@@ -18,9 +18,18 @@ void Painter::UseTexture(const TexturePtr& texture, bool tiled) {
     const Atlas::Slot* slot = texture && !tiled ? atlas.Place(texture) : nullptr;
     textureRegion = slot ? slot->Uv : WholeTexture;
     if (slot)
-        surface = {slot->Page};
+        surface = Page(slot->Page);
     else
         surface = {-1, texture, texture ? texture->Revision() : 0, tiled};
+}
+
+DrawList::Surface Painter::Page(int page) {
+    const auto height = static_cast<std::uint32_t>(atlas.UsedHeight(page));
+    if (page >= std::ssize(pageHeights)) pageHeights.resize(page + 1);
+    if (std::exchange(pageHeights[page], height) != height)
+        for (DrawList::Batch& batch : list.Batches)
+            if (batch.Source.Page == page) batch.Source.Revision = height;
+    return {page, nullptr, height};
 }
 
 void Painter::Fill(Box box, Color color) {

@@ -54,6 +54,9 @@ public:
     void FieldQuad(const std::array<Vertex, 4>& corners, FieldEdge edge);
 
 private:
+    /// A page is read at a scale that follows its height, so its height is its revision. Where placing a picture
+    /// raised it, the batches that read it already are renamed, and count as changed against the last frame.
+    DrawList::Surface Page(int page);
     void JoinOrBeginBatch(float sharpness);
     void Emit(const std::array<Vertex, 4>& corners, Box uvRegion, FieldEdge edge);
 
@@ -63,6 +66,8 @@ private:
     /// Where the current texture lies in the surface that the batch draws from.
     Box textureRegion;
     DrawList::Surface surface;
+    /// Of each page, as the batches in the list name it.
+    std::vector<std::uint32_t> pageHeights;
 };
 
 } // namespace Tavelorin

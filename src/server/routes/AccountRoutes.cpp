@@ -45,11 +45,18 @@ std::string Gender(const Request& request) {
 
 int64_t Slot(const Request& request) { return request.Number("slotIndex", 1, SlotCount); }
 
-/// The account of the request's e-mail, when there is one. Refuses a wrong password.
+/// The account of the request's e-mail, when there is one. Refuses a wrong password, and a try that comes too soon
+/// after too many of them.
 std::optional<Row> FindAccount(Backend& backend, const Request& request) {
-    auto account = backend.Db.First("SELECT * FROM accounts WHERE email = ?", {Email(request)});
-    if (account && !PasswordMatches(account->Text("password_hash"), request.Text("password")))
+    const std::string email = Email(request);
+    backend.Logins.Admit(email, request.Address, backend.Now());
+    auto account = backend.Db.First("SELECT * FROM accounts WHERE email = ?", {email});
+    if (!account) return account;
+    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"))) {
+        backend.Logins.Failed(email, request.Address, backend.Now());
         throw Refusal(Status::Unauthorized, "Wrong password for this e-mail.");
+    }
+    backend.Logins.Succeeded(email);
     return account;
 }
 
@@ -64,10 +71,10 @@ std::optional<Row> FindProfile(Backend& backend, const Row& account, int64_t slo
 
 Row CreateAccount(Backend& backend, const Request& request) {
     const std::string password = Limited(request.Text("password"), "password", 6, 256);
+    const std::string corvethName = Name(request.Text("corvethName"), "corveth name", 48);
     return *backend.Db.First(
         "INSERT INTO accounts (email, password_hash, corveth_name, corveth_id) VALUES (?, ?, ?, ?) RETURNING *",
-        {Email(request), HashPassword(password, backend.Settings.Passwords),
-         Name(request.Text("corvethName"), "corveth name", 48), "CV-" + ToUpper(RandomHex(8))});
+        {Email(request), backend.Passwords.Hash(password), corvethName, "CV-" + ToUpper(RandomHex(8))});
 }
 
 Row CreateProfile(Backend& backend, const Row& account, const Request& request) {

@@ -1,0 +1,146 @@
+#include "engine/storage/Files.h"
+#include "server/Backend.h"
+#include "server/ServerFixture.h"
+
+#include <fstream>
+#include <mutex>
+
+namespace Tavelorin::Server {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// A server whose database holds many rows, so that its file has pages well past those of its schema, and more of them
+/// than SQLite keeps in memory.
+class ServerDatabase : public ServerFixture {
+protected:
+    static constexpr int Filler = 40000;
+    static constexpr size_t PageBytes = 4096;
+
+    ServerDatabase() {
+        settings.Report = [this](const std::string& report) {
+            const std::scoped_lock lock(mutex);
+            reports.push_back(report);
+        };
+        Start();
+        token = Register("Lin");
+        server.reset();
+        // The filler's password hashes match no password.
+        Backend filler(settings);
+        filler.Db.Transact([&] {
+            filler.Db.Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                          "INSERT INTO accounts (email, password_hash, corveth_name, corveth_id) "
+                          "SELECT 'filler-' || i || '@example.org', 'none', 'House', 'CV-F' || i FROM n",
+                          {Filler});
+        });
+    }
+
+    /// As the stand-alone server starts.
+    void Start() {
+        server.emplace(settings);
+        server->OpenDatabase();
+    }
+
+    std::filesystem::path File(const char* name = "server.db") const { return folder.Path() / name; }
+
+    /// In place, as a failing disk would, so that a server that has the file open reads the damage.
+    void Overwrite(size_t firstPage, size_t pages) const {
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(firstPage * PageBytes));
+        const std::string damage(pages * PageBytes, '\x9c');
+        file.write(damage.data(), static_cast<std::streamsize>(damage.size()));
+        ASSERT_TRUE(file.good());
+    }
+
+    size_t Pages() const { return std::filesystem::file_size(File()) / PageBytes; }
+
+    std::vector<std::string> Reports() {
+        const std::scoped_lock lock(mutex);
+        return reports;
+    }
+
+    /// The rows of both Lin and the filler are whole.
+    void ExpectEveryRow() {
+        EXPECT_EQ(Post("/profiles/bootstrap", {{"token", token}})["user"]["nickname"], "Lin");
+        for (const int filler : {1, Filler / 2, Filler})
+            EXPECT_THAT(Post("/account/slots", {{"email", fmt::format("filler-{}@example.org", filler)}}),
+                        IsRefusedWith("Wrong password"))
+                << filler;
+    }
+
+    void ExpectSetAsideAndRestored(const std::string& aside) {
+        ASSERT_FALSE(Reports().empty());
+        EXPECT_THAT(Reports().back(), AllOf(HasSubstr("set aside as " + aside), HasSubstr("copy")));
+        EXPECT_TRUE(std::filesystem::exists(File(aside.c_str())));
+        ExpectEveryRow();
+    }
+
+    ServerSettings settings = Settings();
+    std::mutex mutex;
+    std::vector<std::string> reports;
+    std::string token;
+};
+
+TEST_F(ServerDatabase, AnEmptyFileBesideACopyIsTheCopy) {
+    ASSERT_FALSE(Files::Write(File(), ""));
+    Start();
+    ExpectSetAsideAndRestored("server.db.unreadable");
+    EXPECT_EQ(Files::Read(File("server.db.unreadable")), "");
+    EXPECT_THAT(Reports().back(), HasSubstr("empty"));
+}
+
+TEST_F(ServerDatabase, DamageInTheMiddleOfTheFileIsFoundAtStart) {
+    Overwrite(Pages() / 2, 4);
+    Start();
+    ExpectSetAsideAndRestored("server.db.unreadable");
+}
+
+TEST_F(ServerDatabase, ATruncatedFileWithItsJournalIsFoundAtStart) {
+    // What a kill leaves of a running server: its file, and the journal of what it has written since it opened it.
+    Start();
+    const std::string mei = Register("Mei");
+    const auto file = Files::Read(File()), journal = Files::Read(File("server.db-wal"));
+    ASSERT_TRUE(file && journal && !journal->empty());
+    server.reset();
+
+    ASSERT_FALSE(Files::Write(File(), file->substr(0, file->size() / 2)));
+    ASSERT_FALSE(Files::Write(File("server.db-wal"), *journal));
+    std::filesystem::remove(File("server.db-shm"));
+    Start();
+    ExpectSetAsideAndRestored("server.db.unreadable");
+    EXPECT_EQ(Post("/profiles/bootstrap", {{"token", mei}})["user"]["nickname"], "Mei");
+}
+
+TEST_F(ServerDatabase, DamageFoundWhileRunningIsReportedOnceAndNeverReachesTheCopy) {
+    const auto copy = Files::Read(File("server.db.copy"));
+    Start();
+    Overwrite(1, Pages() - 1);
+    int failed = 0;
+    for (int filler = 1; filler <= Filler; filler += Filler / 16)
+        failed += Post("/account/slots", {{"email", fmt::format("filler-{}@example.org", filler)}})["error"] ==
+                  "The server could not handle the request.";
+    EXPECT_GT(failed, 1);
+    // What does not touch the file is still answered.
+    EXPECT_EQ(Get("/multiplayer/config")["success"], true);
+    const auto damaged = Reports();
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_THAT(damaged.front(), AllOf(HasSubstr("server.db is damaged"), HasSubstr("no copy")));
+
+    server.reset();
+    EXPECT_TRUE(Files::Read(File("server.db.copy")) == copy) << "the copy changed";
+    Start();
+    ExpectSetAsideAndRestored("server.db.unreadable");
+}
+
+TEST_F(ServerDatabase, DamageThatNoRequestCameUponNeverReachesTheCopyEither) {
+    const auto copy = Files::Read(File("server.db.copy"));
+    Start();
+    Overwrite(Pages() / 2, 4);
+    server.reset();
+    EXPECT_TRUE(Files::Read(File("server.db.copy")) == copy) << "the copy changed";
+    EXPECT_THAT(Reports().back(), HasSubstr("No copy of server.db was left"));
+}
+
+} // namespace
+} // namespace Tavelorin::Server
