@@ -89,8 +89,9 @@ void JoinNear(std::vector<Box>& parts, float partCost) {
 
 /// Small changes far apart stay apart, so that the pixels drawn follow those that changed.
 void Join(std::vector<Box>& parts) {
-    for (float partCost = PartCost; partCost == PartCost || parts.size() > MostParts; partCost *= 4)
-        JoinNear(parts, partCost);
+    float partCost = PartCost;
+    JoinNear(parts, partCost);
+    while (parts.size() > MostParts) JoinNear(parts, partCost *= 4);
 }
 
 } // namespace
