@@ -13,8 +13,9 @@ using Damage = EngineTest;
 constexpr Vec2 ScreenSize{1600, 720};
 constexpr Color Ink{0.1f, 0.2f, 0.3f}, Glass{1, 0.5f, 0, 0.5f};
 
-/// A still ground, a pane that drifts by fractions of a pixel, one that comes and goes, two that swap places in the
-/// order, one whose clip narrows, and a picture that is redrawn: all that a frame can change.
+/// A still ground, a pane that drifts by fractions of a pixel, one that
+/// comes and goes, two that swap places in the order, one whose clip narrows, and a picture that is redrawn: all that a
+/// frame can change.
 DrawList PaintFrame(int frame, Atlas& atlas, const std::shared_ptr<PixelTexture>& picture) {
     DrawList list;
     Painter painter(list, atlas);
@@ -31,6 +32,14 @@ DrawList PaintFrame(int frame, Atlas& atlas, const std::shared_ptr<PixelTexture>
     painter.UseTexture(picture);
     painter.Quad(Box::At(40, 500, 64, 64), Color::White);
     return list;
+}
+
+/// Flakes of which some drift, under a still band that reaches far past each part that it is drawn in.
+void PaintFlakes(int frame, DrawList& list, Atlas& atlas) {
+    Painter painter(list, atlas);
+    for (int flake = 0; flake < 24; ++flake)
+        painter.Fill(Box::At(70.f * flake + 5.3f * frame * (flake % 3), 40.f + 23 * (flake % 7), 9, 9), Glass);
+    painter.Fill(Box::At(20, 70, 1500, 60), Color{0.3f, 0.9f, 0.6f, 0.4f});
 }
 
 float Area(const std::vector<Box>& parts) {
@@ -62,19 +71,52 @@ TEST_F(Damage, CoversWhatChangedAndLittleElse) {
     EXPECT_TRUE(Covers(Tavelorin::Damage(third, fourth, ScreenSize), Box::At(40, 500, 64, 64)));
 }
 
-TEST_F(Damage, ManyScatteredChangesAreJoinedIntoFewParts) {
+/// The parts for flakes that each move by (3, 2), as laid out by `at`.
+std::vector<Box> FlakeParts(int flakes, Box (*at)(int flake)) {
     Atlas atlas;
     DrawList before, after;
-    for (int flake = 0; flake < 40; ++flake) {
-        const Box at = Box::At(37 * flake, 17 * (flake % 9), 10, 10);
-        Painter(before, atlas).Fill(at, Glass);
-        Painter(after, atlas).Fill(at.Moved({3, 2}), Glass);
+    for (int flake = 0; flake < flakes; ++flake) {
+        Painter(before, atlas).Fill(at(flake), Glass);
+        Painter(after, atlas).Fill(at(flake).Moved({3, 2}), Glass);
     }
     const std::vector<Box> parts = Tavelorin::Damage(before, after, ScreenSize);
-    EXPECT_LE(parts.size(), 8u);
     for (std::size_t a = 0; a < parts.size(); ++a)
         for (std::size_t b = a + 1; b < parts.size(); ++b) EXPECT_TRUE(parts[a].Intersection(parts[b]).IsEmpty());
-    for (int flake = 0; flake < 40; ++flake) EXPECT_TRUE(Covers(parts, Box::At(37 * flake, 17 * (flake % 9), 13, 12)));
+    for (int flake = 0; flake < flakes; ++flake) {
+        const Box swept = at(flake);
+        EXPECT_TRUE(Covers(parts, {swept.Min, swept.Max + Vec2(3, 2)})) << flake;
+    }
+    return parts;
+}
+
+TEST_F(Damage, ScatteredChangesStayApartAndOnlyNearOnesAreJoined) {
+    // Forty flakes far from each other are drawn in parts of their own, not in a few large boxes around them.
+    const std::vector<Box> scattered =
+        FlakeParts(40, [](int flake) { return Box::At(37.f * flake, 60.f * (flake % 9), 10, 10); });
+    EXPECT_EQ(scattered.size(), 40u);
+    EXPECT_FLOAT_EQ(Area(scattered), 40 * 13 * 12);
+
+    // Two flakes two pixels apart cost less as one part.
+    EXPECT_EQ(FlakeParts(2, [](int flake) { return Box::At(100 + 12.f * flake, 100, 10, 10); }).size(), 1u);
+
+    // A flake that comes or goes among still ones damages itself alone, not all that is drawn after it.
+    const Box newcomer = Box::At(400, 400, 10, 10);
+    for (const bool comes : {true, false}) {
+        Atlas atlas;
+        DrawList fewer, more;
+        for (int flake = 0; flake < 40; ++flake) {
+            if (flake == 20) Painter(more, atlas).Fill(newcomer, Color::White);
+            Painter(fewer, atlas).Fill(Box::At(37.f * flake, 60.f * (flake % 9), 10, 10), Glass);
+            Painter(more, atlas).Fill(Box::At(37.f * flake, 60.f * (flake % 9), 10, 10), Glass);
+        }
+        EXPECT_THAT(comes ? Tavelorin::Damage(fewer, more, ScreenSize) : Tavelorin::Damage(more, fewer, ScreenSize),
+                    ElementsAre(newcomer));
+    }
+
+    // A screen full of changes is still drawn in a bounded number of parts.
+    const std::vector<Box> crowded =
+        FlakeParts(600, [](int flake) { return Box::At(53.f * (flake % 30), 36.f * (flake / 30), 10, 10); });
+    EXPECT_LE(crowded.size(), 64u);
 }
 
 TEST_F(Damage, DrawingOnlyTheDamageGivesTheWholeFramesPixels) {
@@ -86,7 +128,8 @@ TEST_F(Damage, DrawingOnlyTheDamageGivesTheWholeFramesPixels) {
         const auto picture = std::make_shared<PixelTexture>(4, 4);
         DrawList before;
         for (int frame = 0; frame < 7; ++frame) {
-            const DrawList now = PaintFrame(frame, atlas, picture);
+            DrawList now = PaintFrame(frame, atlas, picture);
+            PaintFlakes(frame, now, atlas);
             renderer.Draw(now, before, atlas, ScreenSize, intoWindow);
             EXPECT_EQ(DifferingPixels(WindowPixels(ScreenSize), renderer.Capture(now, atlas, ScreenSize)), 0)
                 << "frame " << frame << (intoWindow ? " drawn into the window" : " copied");

@@ -58,6 +58,28 @@ TEST_F(Pacing, AmbientMotionAloneIsShownThirtyTimesASecondAndAnythingElseAtOnce)
     }
 }
 
+TEST_F(Pacing, SlowAmbientMotionMovesOnInStepsOfWholeFramesAtItsOwnSpeed) {
+    // Pixels a second, pixels a step, the most frames a step, and the ambient frames between steps.
+    const std::tuple<float, float, int, int> steps[] = {{16, 1, 2, 2}, {45, 1, 2, 1}, {500, 1, 2, 1}, {5, 1, 2, 2},
+                                                        {27, 3, 3, 3}, {27, 3, 2, 2}, {0, 1, 2, 1}};
+    for (const auto& [speed, pixels, most, frames] : steps)
+        EXPECT_FLOAT_EQ(AmbientStepSeconds(speed, pixels, most), frames * AmbientFramePeriod) << speed << ' ' << pixels;
+
+    // At 60 frames a second, a step of two ambient frames falls on every fourth, and no time is lost.
+    AmbientSteps held;
+    double moved = 0;
+    int stepped = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const float seconds = held.Advance(1 / 60.f, AmbientStepSeconds(16));
+        if (seconds == 0) continue;
+        EXPECT_EQ(frame % 4, 3) << frame;
+        moved += seconds, ++stepped;
+    }
+    EXPECT_EQ(stepped, 150);
+    EXPECT_NEAR(moved, 10, 1e-3);
+    EXPECT_FLOAT_EQ(AmbientStepStart(0.99f, 0.25f), 0.75f);
+}
+
 TEST_F(Pacing, AnObjectMarkedAmbientPaintsItselfAndItsChildrenSo) {
     SceneObject& canvas = CreateCanvas("Canvas", {}, 0).Object();
     SceneObject& fog = AddImage(canvas, "Fog", Color::White).Object();

@@ -111,6 +111,24 @@ TEST_F(Cinematic, KeysSkipOnlyAfterTheDelayAndThePlayEndsWithTheFade) {
     EXPECT_TRUE(playing.IsDone());
 }
 
+TEST_F(Cinematic, TheSkyAndASlowlyGrowingCardMoveOnEveryOtherAmbientFrameAtTheirOwnSpeed) {
+    RunFor(1.5f);
+    const SceneObject& sky = *Scenes::FindObject("CanvaBackground");
+    const SceneObject& card = *Scenes::FindObject("PrimarySprite");
+    const float skyFrom = sky.Position.Y, cardFrom = card.Scale.X;
+    int skySteps = 0, cardSteps = 0;
+    for (float skyY = skyFrom, scale = cardFrom, frame = 0; frame < 120; ++frame) {
+        Step();
+        skySteps += std::exchange(skyY, sky.Position.Y) != sky.Position.Y;
+        cardSteps += std::exchange(scale, card.Scale.X) != card.Scale.X;
+    }
+    EXPECT_NEAR(skySteps, 30, 1);
+    EXPECT_NEAR(cardSteps, 30, 1);
+    EXPECT_NEAR(skyFrom - sky.Position.Y, 2 * intro->backgroundScrollSpeed, intro->backgroundScrollSpeed * 2 / 30);
+    // From 0.985 to 1.015 over 3.7 seconds.
+    EXPECT_NEAR(card.Scale.X - cardFrom, 2 * 0.03f / 3.7f, 0.03f / 3.7f * 2 / 30);
+}
+
 TEST_F(Cinematic, TheInvisibleButtonSkipsAtOnce) {
     Tap("SkipButton");
     EXPECT_TRUE(intro->IsFinished());

@@ -33,7 +33,7 @@ TEST_F(Effects, ScrollingFollowsGameTime) {
     EXPECT_NEAR(image.Uv.Width(), 1, 0.001);
 }
 
-TEST_F(Effects, ASlowScrollMovesOnByHalfPixelsAndKeepsUp) {
+TEST_F(Effects, ASlowScrollMovesOnByMoreThanHalfPixelsTenTimesASecondAndKeepsUp) {
     RawImage& image = AddLayer(canvas, "Clouds").Add<RawImage>();
     image.Object().Add<BGU>().speed = 0.005f;
     const float pixel = 1 / image.Object().WorldBounds().Width();
@@ -47,7 +47,7 @@ TEST_F(Effects, ASlowScrollMovesOnByHalfPixelsAndKeepsUp) {
         }
         shown.insert(image.Uv.Min.X);
     }
-    EXPECT_LT(shown.size(), 60u);
+    EXPECT_LE(shown.size(), 21u);
     EXPECT_NEAR(image.Uv.Min.X, 0.01f, pixel / 2);
 }
 
@@ -140,6 +140,22 @@ TEST_F(Effects, FogCrossesFadesAtTheFarEdgeAndComesRound) {
     RunUntil([&] { return band.Position.X < -1700; }, 3);
     EXPECT_EQ(puff.A, 0);
     RunUntil([&] { return band.Position.X > 1800; }, 3);
+}
+
+TEST_F(Effects, SlowFogDriftsOnEveryThirdAmbientFrameAtItsOwnSpeed) {
+    ProceduralFogUI& fog = AddLayer(canvas, "Fog").Add<ProceduralFogUI>();
+    fog.fogCount = 1;
+    fog.randomSpeedRange = {0, 0};
+    fog.Rebuild();
+    const SceneObject& band = fog.Object().Child(0);
+    const float start = band.Position.X;
+    int moves = 0;
+    for (float shown = start, frame = 0; frame < 120; ++frame) {
+        Step();
+        if (band.Position.X != shown) ++moves, shown = band.Position.X;
+    }
+    EXPECT_NEAR(moves, 20, 1);
+    EXPECT_NEAR(start - band.Position.X, 2 * fog.moveSpeed, fog.moveSpeed * 3 / 30);
 }
 
 } // namespace

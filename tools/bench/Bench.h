@@ -12,7 +12,8 @@ void MeasureFrames();
 /// The work of a change into each scene, and the growth of memory over many.
 void MeasureSceneChanges();
 /// Start-up time, and processor and memory in the cinematic, each menu and on a still board, against an empty
-/// window. It needs a display.
+/// window: the cinematic over its whole run, the rest over minutes as a player leaves them, each with its worst ten
+/// seconds beside its average. It needs a display.
 void MeasureWindow();
 
 // `MeasureWindow` starts this program again in these roles.

@@ -8,15 +8,22 @@
 #include "engine/core/Time.h"
 
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 namespace Tavelorin::Bench {
 namespace {
 
 constexpr int Starts = 9;
-constexpr float SettlingSeconds = 3;
-constexpr float WatchedSeconds = 10;
+/// A player leaves a menu for minutes, and some motion only builds up after a while: a menu is watched from half a
+/// minute after it opens to the end of its second minute, the hub to the end of its third.
+constexpr float SettlingSeconds = 30;
+constexpr float WatchedSeconds = 90;
+constexpr float HubWatchedSeconds = 150;
+/// The empty window does the same thing all the time.
+constexpr float EmptySettlingSeconds = 3;
+constexpr float EmptyWatchedSeconds = 10;
+/// The shortest stretch whose share of a core is reported on its own, as the worst of all.
+constexpr double WindowSeconds = 10;
 
 /// A scene that a player may leave the game in, and how they reach it.
 struct Resting {
@@ -26,6 +33,10 @@ struct Resting {
     /// Before the approach, and after it.
     void (*Prepare)() = [] {};
     void (*Finish)(Player& player) = [](Player&) {};
+    float Settling = SettlingSeconds;
+    float Watched = WatchedSeconds;
+    /// If given, it is watched for as long as this says, rather than for `Watched` seconds.
+    bool (*Lasts)() = nullptr;
 };
 
 void StartTheLargestBoard(Player& player) {
@@ -34,10 +45,12 @@ void StartTheLargestBoard(Player& player) {
     player.RunFor(3);
 }
 
-// The cinematic lasts longer than the settling and the watching together.
+bool CinematicPlays() { return Scenes::FindObject("EntryCinematicIntroCanvas"); }
+
+// The cinematic is watched over its whole run, from its first frame until its canvas has gone.
 const Resting RestingScenes[] = {
-    {"cinematic", ""},
-    {"hub", "signin Bench"},
+    {"cinematic", "", [] {}, [](Player&) {}, 0, 0, CinematicPlays},
+    {"hub", "signin Bench", [] {}, [](Player&) {}, SettlingSeconds, HubWatchedSeconds},
     {"puzzle-lobby", "signin Bench\ntap MahjongButton\nuntil-scene LobbyMahjong"},
     {"duel-lobby", "signin Bench\ntap MahjongButton\nuntil-scene LobbyMahjong\ntap BattleButton\n"
                    "until-scene LobbyMahjongBattle"},
@@ -50,16 +63,69 @@ struct FirstFrameOnly : Component {
     void OnStart() override { Engine::Quit(); }
 };
 
-/// Prints the share of a core that all the game's threads take once it has settled, and its memory.
-struct IdleWatch : Component {
-    void OnStart() override { StartRoutine(Watch()); }
+/// The processor time that all of a program's threads have taken, read once a second: seconds since the scene opened,
+/// and milliseconds of work.
+struct Reading {
+    double Seconds;
+    double Work;
+};
 
-    static Routine Watch() {
-        co_await RealSeconds(SettlingSeconds);
-        const double workBefore = ProcessMilliseconds(), began = Time::UnscaledNow();
-        co_await RealSeconds(WatchedSeconds);
-        const double share = (ProcessMilliseconds() - workBefore) / 1000 / (Time::UnscaledNow() - began);
-        std::cout << "idle " << share * 100 << ' ' << ResidentMebibytes() << std::endl;
+/// The share of a core, in percent, taken between two readings.
+double Share(const Reading& from, const Reading& to) {
+    return (to.Work - from.Work) / 10 / (to.Seconds - from.Seconds);
+}
+
+/// The largest share over any stretch of at least `WindowSeconds`, or over all of them if they are shorter.
+double WorstWindow(const std::vector<Reading>& readings) {
+    if (readings.back().Seconds - readings.front().Seconds < WindowSeconds)
+        return Share(readings.front(), readings.back());
+    double worst = 0;
+    for (std::size_t from = 0, to = 0; from < readings.size(); ++from) {
+        while (to < readings.size() && readings[to].Seconds - readings[from].Seconds < WindowSeconds) ++to;
+        if (to == readings.size()) break;
+        worst = std::max(worst, Share(readings[from], readings[to]));
+    }
+    return worst;
+}
+
+/// One line of JSON: the share over all the readings, the worst window, and each whole minute that they cover.
+std::string Summary(std::string_view scene, const std::vector<Reading>& readings, double mebibytes) {
+    std::string line = fmt::format(R"({{"scene": "{}", "seconds": [{:.0f}, {:.0f}], "cpu_percent": {:.2f}, )"
+                                   R"("worst_10s_percent": {:.2f})",
+                                   scene, readings.front().Seconds, readings.back().Seconds,
+                                   Share(readings.front(), readings.back()), WorstWindow(readings));
+    const auto at = [&](double seconds) {
+        return std::ranges::min_element(readings, {},
+                                        [&](const Reading& reading) { return std::abs(reading.Seconds - seconds); });
+    };
+    for (int minute = 1; minute * 60 <= readings.back().Seconds + 0.5; ++minute)
+        if (const auto from = at((minute - 1) * 60.0), to = at(minute * 60.0);
+            std::abs(from->Seconds - (minute - 1) * 60) < 1 && std::abs(to->Seconds - minute * 60) < 1)
+            line += fmt::format(R"(, "minute_{}_percent": {:.2f})", minute, Share(*from, *to));
+    return line + fmt::format(R"(, "resident_mib": {:.0f}}})", mebibytes);
+}
+
+/// Prints how much of a core all the game's threads take while it rests in a scene, and its memory.
+struct IdleWatch : Component {
+    const Resting* Watched = nullptr;
+
+    void OnStart() override { StartRoutine(Watch(*Watched)); }
+
+    static Routine Watch(const Resting& resting) {
+        const double opened = Time::UnscaledNow();
+        std::vector<Reading> readings;
+        const auto read = [&] { readings.push_back({Time::UnscaledNow() - opened, ProcessMilliseconds()}); };
+        if (resting.Settling > 0) co_await RealSeconds(resting.Settling);
+        read();
+        const auto watching = [&] {
+            return resting.Lasts ? resting.Lasts()
+                                 : readings.back().Seconds - readings.front().Seconds < resting.Watched - 0.5f;
+        };
+        while (watching()) {
+            co_await RealSeconds(1);
+            read();
+        }
+        std::cout << "rest " << Summary(resting.Scene, readings, ResidentMebibytes()) << std::endl;
         Engine::Quit();
     }
 };
@@ -85,21 +151,23 @@ Start TimeStart(const std::vector<std::string>& command) {
     return start;
 }
 
-void PrintResting(std::string_view scene, double percent, double mebibytes) {
-    fmt::print(R"({{"scene": "{}", "cpu_percent": {:.2f}, "resident_mib": {:.0f}}})"
-               "\n",
-               scene, percent, mebibytes);
-}
-
 /// The empty window watched from outside, as the game watches itself.
 void WatchEmptyWindow() {
     ChildProcess program({ChildProcess::Ours("tavelorin-empty-window")});
     AwaitReport(program, "painted");
     const std::string id = std::to_string(program.Id());
-    std::this_thread::sleep_for(std::chrono::duration<float>(SettlingSeconds));
-    const double workBefore = ProcessMilliseconds(id);
-    std::this_thread::sleep_for(std::chrono::duration<float>(WatchedSeconds));
-    PrintResting("empty-window", (ProcessMilliseconds(id) - workBefore) / 10 / WatchedSeconds, ResidentMebibytes(id));
+    const auto began = std::chrono::steady_clock::now();
+    const auto read = [&] {
+        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - began;
+        return Reading{since.count(), ProcessMilliseconds(id)};
+    };
+    std::this_thread::sleep_for(std::chrono::duration<float>(EmptySettlingSeconds));
+    std::vector<Reading> readings{read()};
+    while (readings.back().Seconds - readings.front().Seconds < EmptyWatchedSeconds - 0.5) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        readings.push_back(read());
+    }
+    fmt::print("{}\n", Summary("empty-window", readings, ResidentMebibytes(id)));
     program.Finish();
 }
 
@@ -121,7 +189,7 @@ void ShowResting(std::string_view scene) {
     resting->Prepare();
     for (const std::string& line : Split(resting->Approach, '\n')) game.Execute(line);
     resting->Finish(game.GetPlayer());
-    SceneObject::Create("Bench").Add<IdleWatch>();
+    SceneObject::Create("Bench").Add<IdleWatch>().Watched = &*resting;
     game.GetPlayer().GetEngine().Run();
 }
 
@@ -140,10 +208,9 @@ void MeasureWindow() {
     WatchEmptyWindow();
     for (const Resting& resting : RestingScenes) {
         ChildProcess program({self, "--show-scene", std::string(resting.Scene)});
-        double percent = 0, mebibytes = 0;
-        std::istringstream(AwaitReport(program, "idle")) >> percent >> mebibytes;
+        fmt::print("{}\n", AwaitReport(program, "rest "));
+        std::fflush(stdout);
         program.Finish();
-        PrintResting(resting.Scene, percent, mebibytes);
     }
 }
 

@@ -16,7 +16,8 @@ int main(int count, char** arguments) {
     };
     mode("--scene-changes", Bench::MeasureSceneChanges, "The work of each scene change, and memory over 200 of them");
     mode("--window", Bench::MeasureWindow,
-         "Start-up time, and each menu and a still board at rest, against an empty window (needs a display)");
+         "Start-up time, the cinematic, and each menu and a still board at rest for minutes, against an empty window "
+         "(needs a display)");
     mode("--show-first-frame", Bench::ShowFirstFrame, "")->group("");
     parser
         .add_option_function<std::string>(

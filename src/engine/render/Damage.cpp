@@ -8,8 +8,13 @@
 namespace Tavelorin {
 namespace {
 
-/// Past this, a frame is drawn in fewer, larger parts: each part costs a pass over the batches that reach it.
-constexpr std::size_t MostParts = 8;
+/// A part costs a clear, a look for its cover and a few draw calls whatever its size, about what drawing this many more
+/// pixels costs under a software rasteriser: two parts are joined when that adds fewer pixels than it saves.
+constexpr float PartCost = 48 * 48;
+/// How far ahead a quad is looked for where the two frames part ways.
+constexpr std::size_t LookAhead = 48;
+/// Past this, parts are joined ever more freely, so that a frame full of changes is drawn in a few large parts.
+constexpr std::size_t MostParts = 64;
 
 /// What one quad draws.
 struct QuadView {
@@ -64,21 +69,29 @@ void Add(std::vector<Box>& parts, Box part) {
     parts.push_back(part);
 }
 
-/// Joins the pairs that waste the least until few enough are left.
-void Limit(std::vector<Box>& parts) {
-    while (parts.size() > MostParts) {
-        std::size_t keep = 0, join = 1;
-        float waste = INFINITY;
-        for (std::size_t a = 0; a < parts.size(); ++a)
-            for (std::size_t b = a + 1; b < parts.size(); ++b)
-                if (const float extra = Area(Union(parts[a], parts[b])) - Area(parts[a]) - Area(parts[b]);
-                    extra < waste)
-                    waste = extra, keep = a, join = b;
-        const Box joined = Union(parts[keep], parts[join]);
-        parts.erase(parts.begin() + std::ptrdiff_t(join));
-        parts.erase(parts.begin() + std::ptrdiff_t(keep));
-        Add(parts, joined);
+float Waste(Box a, Box b) { return Area(Union(a, b)) - Area(a) - Area(b); }
+
+/// Joins every two parts that cost less together than apart, given what a part costs.
+void JoinNear(std::vector<Box>& parts, float partCost) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < parts.size() && !joined; ++a)
+            for (std::size_t b = a + 1; b < parts.size() && !joined; ++b)
+                if (Waste(parts[a], parts[b]) < partCost) {
+                    const Box together = Union(parts[a], parts[b]);
+                    parts.erase(parts.begin() + std::ptrdiff_t(b));
+                    parts.erase(parts.begin() + std::ptrdiff_t(a));
+                    Add(parts, together);
+                    joined = true;
+                }
     }
+}
+
+/// Small changes far apart stay apart, so that the pixels drawn follow those that changed.
+void Join(std::vector<Box>& parts) {
+    float partCost = PartCost;
+    JoinNear(parts, partCost);
+    while (parts.size() > MostParts) JoinNear(parts, partCost *= 4);
 }
 
 } // namespace
@@ -139,7 +152,7 @@ std::vector<Box> Damage(const DrawList& before, const DrawList& now, Vec2 screen
     if (before.Corners.empty()) return {Pixels({{0, 0}, screen}, screen)};
     const std::vector<QuadView> old = Quads(before), fresh = Quads(now);
 
-    // What stays at the start and at the end lines up; in between, quads pair up only if there are as many of each.
+    // What stays at the start and at the end lines up.
     std::size_t first = 0, last = 0;
     while (first < old.size() && first < fresh.size() && old[first] == fresh[first]) ++first;
     while (last < old.size() - first && last < fresh.size() - first &&
@@ -151,14 +164,28 @@ std::vector<Box> Damage(const DrawList& before, const DrawList& now, Vec2 screen
     const auto damage = [&](const QuadView& quad) {
         if (const Box part = Pixels(Reach(quad), screen); !part.IsEmpty()) Add(parts, part);
     };
-    if (oldEnd - first == freshEnd - first) {
-        for (std::size_t quad = first; quad < freshEnd; ++quad)
-            if (!(old[quad] == fresh[quad])) damage(old[quad]), damage(fresh[quad]);
-    } else {
-        for (std::size_t quad = first; quad < oldEnd; ++quad) damage(old[quad]);
-        for (std::size_t quad = first; quad < freshEnd; ++quad) damage(fresh[quad]);
+    // In between, quads pair up in order. Where two differ, the next few of each frame are searched for the other, so
+    // that a quad that comes or goes, such as a petal, damages itself alone and not all that is drawn after it. Equal
+    // quads paired in order cover each pixel in the same order, so only the quads left unpaired can change a pixel.
+    std::size_t inOld = first, inFresh = first;
+    while (inOld < oldEnd && inFresh < freshEnd) {
+        if (old[inOld] == fresh[inFresh]) {
+            ++inOld, ++inFresh;
+            continue;
+        }
+        std::size_t gone = 0, come = 0;
+        for (std::size_t ahead = 1; ahead <= LookAhead && !gone && !come; ++ahead)
+            if (inOld + ahead < oldEnd && old[inOld + ahead] == fresh[inFresh])
+                gone = ahead;
+            else if (inFresh + ahead < freshEnd && fresh[inFresh + ahead] == old[inOld])
+                come = ahead;
+        if (!gone && !come) gone = come = 1;
+        for (; gone > 0; --gone) damage(old[inOld++]);
+        for (; come > 0; --come) damage(fresh[inFresh++]);
     }
-    Limit(parts);
+    for (; inOld < oldEnd; ++inOld) damage(old[inOld]);
+    for (; inFresh < freshEnd; ++inFresh) damage(fresh[inFresh]);
+    Join(parts);
     return parts;
 }
 

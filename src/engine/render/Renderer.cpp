@@ -139,10 +139,19 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
     const auto endOf = [&](std::size_t index) {
         return index + 1 < list.Batches.size() ? list.Batches[index + 1].FirstCorner : int(list.Corners.size());
     };
-    std::vector<Box> reaches;
+    std::vector<Box> reaches, quadReaches;
     for (std::size_t index = 0; index < list.Batches.size(); ++index) reaches.push_back(BatchBounds(list, index));
+    for (std::size_t corner = 0; corner + 4 <= list.Corners.size(); corner += 4) {
+        Box box{list.Corners[corner].Position, list.Corners[corner].Position};
+        for (std::size_t other = corner + 1; other < corner + 4; ++other)
+            box = box.Including(list.Corners[other].Position);
+        quadReaches.push_back(box);
+    }
     const auto scissor = [](Box box) {
         glScissor(ToInt(box.Min.X), ToInt(box.Min.Y), ToInt(box.Width()), ToInt(box.Height()));
+    };
+    const auto drawQuads = [](int from, int to) {
+        glDrawElements(GL_TRIANGLES, (to - from) / 4 * 6, GL_UNSIGNED_INT, Offset(from / 4 * 6 * sizeof(GLuint)));
     };
     glEnable(GL_SCISSOR_TEST);
     for (const Box part : parts) {
@@ -153,33 +162,45 @@ void Renderer::DrawInto(unsigned framebuffer, const DrawList& list, Atlas& atlas
         scissor(part);
         glClearColor(ground.R, ground.G, ground.B, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        bool anyDrawn = false;
         for (std::size_t index = 0; index < list.Batches.size(); ++index) {
             const Box drawn = ScissorOf(list.Batches[index].Clip).Intersection(part);
             const int end = endOf(index);
             const int first = std::max(list.Batches[index].FirstCorner, from);
             if (first >= end || drawn.IsEmpty() || reaches[index].Intersection(part).IsEmpty()) continue;
-            scissor(drawn);
             const DrawList::Batch& batch = list.Batches[index];
-            const unsigned wanted = !batch.Glyphs                                ? pictureProgram
-                                    : batch.Source.Page < 0 && !batch.Source.Own ? glyphProgram
-                                                                                 : program;
-            if (wanted != used) glUseProgram(used = wanted);
-            glUniform1f(glGetUniformLocation(used, "pictureStretch"), textures.Bind(list.Batches[index].Source));
-            const auto drawQuads = [](int from, int to) {
-                glDrawElements(GL_TRIANGLES, (to - from) / 4 * 6, GL_UNSIGNED_INT,
-                               Offset(from / 4 * 6 * sizeof(GLuint)));
-            };
-            if (first == from && ground == Color::Black) {
-                // Blended over black, the first quad gives its own colour and leaves the cleared alpha, so it need not
-                // read the frame: under a software rasteriser that is a sixth of a full-screen layer's cost.
-                glDisable(GL_BLEND);
-                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-                drawQuads(first, first + 4);
-                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-                glEnable(GL_BLEND);
-                if (first + 4 < end) drawQuads(first + 4, end);
-            } else {
-                drawQuads(first, end);
+            bool bound = false;
+            // Only the runs of quads that reach the part are drawn: a small part need not shade the whole screen's
+            // corners again.
+            const auto reachesPart = [&](int corner) { return !quadReaches[corner / 4].Intersection(drawn).IsEmpty(); };
+            for (int runStart = first; runStart < end; runStart += 4) {
+                if (!reachesPart(runStart)) continue;
+                int runEnd = runStart + 4;
+                while (runEnd < end && reachesPart(runEnd)) runEnd += 4;
+                if (!bound) {
+                    scissor(drawn);
+                    const unsigned wanted = !batch.Glyphs                                ? pictureProgram
+                                            : batch.Source.Page < 0 && !batch.Source.Own ? glyphProgram
+                                                                                         : program;
+                    if (wanted != used) glUseProgram(used = wanted);
+                    glUniform1f(glGetUniformLocation(used, "pictureStretch"), textures.Bind(batch.Source));
+                    bound = true;
+                }
+                if (!anyDrawn && ground == Color::Black) {
+                    // Blended over black, the first quad gives its own colour and leaves the cleared alpha, so it
+                    // need not read the frame: under a software rasteriser that is a sixth of a full-screen layer's
+                    // cost.
+                    glDisable(GL_BLEND);
+                    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+                    drawQuads(runStart, runStart + 4);
+                    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                    glEnable(GL_BLEND);
+                    if (runStart + 4 < runEnd) drawQuads(runStart + 4, runEnd);
+                } else {
+                    drawQuads(runStart, runEnd);
+                }
+                anyDrawn = true;
+                runStart = runEnd;
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Pacing.h"
 #include "engine/ui/Widgets.h"
 #include "entry/cinematic/CinematicIntroGraphic.h"
 #include "entry/cinematic/SpriteRuntimeGraphic.h"
@@ -62,6 +63,24 @@ void Show(Graphic& graphic, bool shown, Color color, float scale) {
     graphic.Tint = color;
 }
 
+/// Screen pixels to one of the canvas's units.
+float PixelsPerUnit(const Graphic& background) { return background.Object().WorldBounds().Height() / BackgroundSize.Y; }
+
+/// The cards at `t`, but that a card that grows or shrinks slowly keeps the size of its last step, as the sky does.
+TextCue SteppedCue(const IntroScript& script, float t, float pixelsPerUnit) {
+    TextCue cue = script.GetCue(t);
+    const TextCue next = script.GetCue(t + AmbientFramePeriod);
+    for (int layer = 0; layer < TextCue::LayerCount; ++layer) {
+        CueLayer& shown = cue.Layers[layer];
+        const float halfWidth = std::max(CardLayouts[layer].text.size.X, CardLayouts[layer].picture.size.X) / 2;
+        const float edgeSpeed =
+            std::abs(next.Layers[layer].Scale - shown.Scale) / AmbientFramePeriod * halfWidth * pixelsPerUnit;
+        const CueLayer& held = script.GetCue(AmbientStepStart(t, AmbientStepSeconds(edgeSpeed))).Layers[layer];
+        if (held.Text == shown.Text) shown.Scale = held.Scale;
+    }
+    return cue;
+}
+
 } // namespace
 
 void EntryCinematicIntro::Build() {
@@ -112,7 +131,7 @@ void EntryCinematicIntro::CreateSkipButton(SceneObject& root) {
 void EntryCinematicIntro::UpdateVisuals(float t) {
     UpdateParallax();
     ApplyBackground(t);
-    ApplyCue(GetCue(t));
+    ApplyCue(SteppedCue(*this, t, PixelsPerUnit(*backgroundGraphic)));
     if (skipButton) ApplySkipButton(t);
 }
 
@@ -123,9 +142,13 @@ void EntryCinematicIntro::UpdateParallax() {
     parallaxOffset = Lerp(parallaxOffset, target, Time::UnscaledDelta() * parallaxSmooth);
 }
 
-void EntryCinematicIntro::ApplyBackground(float t) {
+void EntryCinematicIntro::ApplyBackground(float time) {
     const bool visible = static_cast<bool>(backgroundSprite);
     visual->SetExternalBackgroundActive(visible);
+    // The sky fills the screen, so it moves and pulses on only once it has scrolled about a pixel: at its slow speed
+    // that looks as smooth as every frame, for half the drawing.
+    const float speed = std::abs(backgroundScrollSpeed) * PixelsPerUnit(*backgroundGraphic);
+    const float t = AmbientStepStart(time, AmbientStepSeconds(speed));
 
     const float fade = Clamp01(t / std::max(backgroundFadeInDuration, 0.01f));
     const float glow = Clamp(1 + backgroundGlowPulse * std::sin(2 * Pi * backgroundGlowSpeed * t), 0.72f, 1.22f);

@@ -9,7 +9,14 @@ void ProceduralFogUI::OnCreate() {
 }
 
 void ProceduralFogUI::OnUpdate() {
-    for (FogGroup& group : groups) Drift(group);
+    // Fog is soft and faint, so it may drift on a few pixels at a time unseen, and is then drawn a third as often.
+    float fastest = 0;
+    for (const FogGroup& group : groups) fastest = std::max(fastest, group.Speed);
+    const float pixelsPerUnit = Object().Width() > 0 ? Object().WorldBounds().Width() / Object().Width() : 1;
+    const float seconds = steps.Advance(
+        Time::Delta(), AmbientStepSeconds(fastest * pixelsPerUnit, SoftStepPixels, MostSoftFramesPerStep));
+    if (seconds > 0)
+        for (FogGroup& group : groups) Drift(group, seconds);
 }
 
 void ProceduralFogUI::Rebuild() {
@@ -93,9 +100,9 @@ void ProceduralFogUI::LayoutPuffs(FogGroup& group) const {
     }
 }
 
-void ProceduralFogUI::Drift(FogGroup& group) const {
+void ProceduralFogUI::Drift(FogGroup& group, float seconds) const {
     const float now = Time::UnscaledNow();
-    group.Root->Position.X += Heading() * group.Speed * Time::Delta();
+    group.Root->Position.X += Heading() * group.Speed * seconds;
 
     Vec2 size = group.BaseSize;
     if (enablePulse) size *= 1 + group.PulseAmount * std::sin((now + group.PulseOffset) * group.PulseSpeed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Pacing.h"
 #include "engine/ui/Image.h"
 #include "shell/effects/FloatRange.h"
 
@@ -95,12 +96,13 @@ private:
     TexturePtr GeneratePuffTexture() const;
     void RandomizeGroup(FogGroup& group, bool firstSpawn) const;
     void LayoutPuffs(FogGroup& group) const;
-    void Drift(FogGroup& group) const;
+    void Drift(FogGroup& group, float seconds) const;
     void UpdatePuffs(const FogGroup& group, Vec2 size, float alpha) const;
     /// 1 when the bands drift to the right, -1 to the left.
     float Heading() const { return spawnFrom == SpawnSide::Left ? 1 : -1; }
 
     std::vector<FogGroup> groups;
+    AmbientSteps steps;
 };
 
 } // namespace Tavelorin::DadaradAdid

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/render/Pacing.h"
 #include "engine/ui/Image.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Tavelorin::DadaradAdid {
 
-/// Scrolls the repeating texture of the raw image on its object, in game time. The picture moves on once it has
-/// drifted half a pixel or more: a slow drift would otherwise have its whole band drawn again at every frame, for a
-/// change too small to see.
+/// Scrolls the repeating texture of the raw image on its object, in game time. The picture moves on in steps of whole
+/// ambient frames, each about a pixel long: a slow drift would otherwise have its whole band drawn again at every
+/// frame, for a change too small to see.
 class TextureScroll : public Component {
 public:
     /// Textures a second.
@@ -22,16 +22,16 @@ private:
     void OnUpdate() override {
         RawImage* image = Object().Get<RawImage>();
         if (!image) return;
-        drift += Direction() * (speed * Time::Delta());
         const Box shown = Object().WorldBounds();
-        const Vec2 pixels = drift * Vec2(shown.Width(), shown.Height()) / Vec2(image->Uv.Width(), image->Uv.Height());
-        if (std::max(std::abs(pixels.X), std::abs(pixels.Y)) < 0.5f) return;
-        image->Uv = image->Uv.Moved(drift);
-        drift = {};
+        const Vec2 pixelsPerTexture = Vec2(shown.Width(), shown.Height()) / Vec2(image->Uv.Width(), image->Uv.Height());
+        const float pixelsPerSecond = (Direction() * pixelsPerTexture).Length() * std::abs(speed);
+        // Nothing goes with the scroll that must change smoothly, so it may wait a third frame.
+        const float seconds =
+            steps.Advance(Time::Delta(), AmbientStepSeconds(pixelsPerSecond, 1, MostSoftFramesPerStep));
+        if (seconds > 0) image->Uv = image->Uv.Moved(Direction() * (speed * seconds));
     }
 
-    /// Not yet shown.
-    Vec2 drift;
+    AmbientSteps steps;
 };
 
 /// Scrolls sideways.
