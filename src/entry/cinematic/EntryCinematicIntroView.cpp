@@ -75,8 +75,8 @@ TextCue SteppedCue(const IntroScript& script, float t, float pixelsPerUnit) {
         const float halfWidth = std::max(CardLayouts[layer].text.size.X, CardLayouts[layer].picture.size.X) / 2;
         const float edgeSpeed =
             std::abs(next.Layers[layer].Scale - shown.Scale) / AmbientFramePeriod * halfWidth * pixelsPerUnit;
-        const CueLayer& held = script.GetCue(AmbientStepStart(t, AmbientStepSeconds(edgeSpeed))).Layers[layer];
-        if (held.Text == shown.Text) shown.Scale = held.Scale;
+        const TextCue held = script.GetCue(AmbientStepStart(t, AmbientStepSeconds(edgeSpeed)));
+        if (held.Layers[layer].Text == shown.Text) shown.Scale = held.Layers[layer].Scale;
     }
     return cue;
 }
