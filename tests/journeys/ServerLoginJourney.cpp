@@ -49,13 +49,16 @@ TEST(ServerLoginJourney, AnAttackerElsewhereNeverLocksTheOwnerOut) {
     const Json right = Registration("Victim");
     const Json wrong = Login("Victim@example.org", "guess", "attacker's device");
 
+    // A wrong password every half second, and the owner's try now and then, which the attacker cannot foresee.
     int refused = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 18; ++round) {
         const Reply attack = PostFrom("127.0.0.2", server.Port, "/login", wrong);
         refused += attack.Status == 429;
         EXPECT_THAT(attack.Status, testing::AnyOf(401, 429)) << round;
-        const Reply owner = PostFrom("127.0.0.1", server.Port, "/login", right);
-        EXPECT_EQ(owner.Status, 200) << round << ": " << owner.Body.dump();
+        if (round % 6 == 5) {
+            const Reply owner = PostFrom("127.0.0.1", server.Port, "/login", right);
+            EXPECT_EQ(owner.Status, 200) << round << ": " << owner.Body.dump();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     // The attacker itself is slowed, as before.
