@@ -65,6 +65,29 @@ TEST(ServerLoginJourney, AnAttackerElsewhereNeverLocksTheOwnerOut) {
     EXPECT_GT(refused, 0);
 }
 
+TEST(ServerLoginJourney, AGuesserOnManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) {
+    const ServerProgram server;
+    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Victim")).Status, 200);
+    for (int address = 1; address <= 100; ++address) {
+        const std::string from = fmt::format("127.0.1.{}", address);
+        EXPECT_EQ(PostFrom(from.c_str(), server.Port, "/login", Login("Victim@example.org", "guess", from)).Status,
+                  401);
+    }
+    Json newDevice = Registration("Victim");
+    newDevice["deviceId"] = "a new phone";
+    const struct {
+        const char* From;
+        Json Body;
+        int Status;
+    } cases[] = {
+        {"127.0.2.1", newDevice, 429},
+        {"127.0.2.2", Registration("Victim"), 200},
+        {"127.0.0.1", newDevice, 200},
+    };
+    for (const auto& [from, body, status] : cases)
+        EXPECT_EQ(PostFrom(from, server.Port, "/login", body).Status, status) << from << " " << body["deviceId"];
+}
+
 TEST(ServerLoginJourney, AnAddressProbingForEmailsIsSlowedAfterAsManyAsForWrongPasswords) {
     const ServerProgram server;
     ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Owner")).Status, 200);

@@ -194,6 +194,8 @@ Json Register(Backend& backend, const Request& request) {
         // wrong password first, as before.
         RequireFreeNickname(backend, fields.Nickname);
         account = CreateAccount(backend, request, email);
+        // Its first login.
+        backend.Logins.Succeeded(email, Caller(request), backend.Now());
     }
     if (FindProfile(backend, *account, fields.Slot))
         throw Refusal(Status::Conflict, "This slot of the account is occupied. Log in, or choose a free slot.");
