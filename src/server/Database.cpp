@@ -46,11 +46,11 @@ bool IsEmptyFile(const std::filesystem::path& file) {
     return std::filesystem::file_size(file, error) == 0 && !error;
 }
 
-constexpr std::string_view Journals[] = {"-wal", "-shm", "-journal"};
+/// Of the names of a database and its journals.
+constexpr const char* Endings[] = {"", "-wal", "-shm", "-journal"};
 
 void RemoveWithJournals(const std::filesystem::path& file) {
-    std::filesystem::remove(file);
-    for (const std::string_view journal : Journals) std::filesystem::remove(file.string() + std::string(journal));
+    for (const char* ending : Endings) std::filesystem::remove(file.string() + ending);
 }
 
 /// SQLite would make the file readable by everyone. Its journals copy the mode of the file.
@@ -75,9 +75,9 @@ std::string AsideSuffix(const std::filesystem::path& file, const std::filesystem
 /// The journals go along, so that the file opens as it was.
 std::filesystem::path SetAside(const std::filesystem::path& file, const std::string& suffix) {
     const std::string aside = file.string() + suffix;
-    for (const std::string_view journal : {std::string_view(), Journals[0], Journals[1], Journals[2]})
-        if (const std::string name = file.string() + std::string(journal); std::filesystem::exists(name))
-            std::filesystem::rename(name, aside + std::string(journal));
+    for (const char* ending : Endings)
+        if (const std::string name = file.string() + ending; std::filesystem::exists(name))
+            std::filesystem::rename(name, aside + ending);
     return aside;
 }
 
