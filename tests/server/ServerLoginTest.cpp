@@ -128,6 +128,20 @@ TEST_F(FailedLoginRules, AGuesserSpreadOverManyAddressesSlowsOnlyThoseWhoNeverLo
     EXPECT_TRUE(Admitted({"203.0.113.12", "guesser"}));
 }
 
+TEST_F(FailedLoginRules, AFloodOfAddressesIsForgottenOldestFirst) {
+    const auto probe = [&](const std::string& address, int times) {
+        for (int guess = 0; guess < times; ++guess) logins.FailedUnknown({address, ""}, now);
+    };
+    probe("192.0.2.1", 20);
+    for (int household = 0; household < 40000; ++household) {
+        now += TicksPerSecond / 1000;
+        probe(fmt::format("2001:db8:{:x}:{:x}::1", household >> 16, household & 0xffff), 1);
+    }
+    probe("192.0.2.2", 20);
+    EXPECT_TRUE(Admitted({"192.0.2.1", ""}));
+    EXPECT_FALSE(Admitted({"192.0.2.2", ""}));
+}
+
 TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     ServerSettings settings = Settings();
     settings.Passwords = PasswordCost::Standard;
