@@ -46,8 +46,11 @@ bool IsEmptyFile(const std::filesystem::path& file) {
     return std::filesystem::file_size(file, error) == 0 && !error;
 }
 
+/// Of the names of a database and its journals.
+constexpr const char* Endings[] = {"", "-wal", "-shm", "-journal"};
+
 void RemoveWithJournals(const std::filesystem::path& file) {
-    for (const std::string journal : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
+    for (const char* ending : Endings) std::filesystem::remove(file.string() + ending);
 }
 
 /// SQLite would make the file readable by everyone. Its journals copy the mode of the file.
@@ -58,15 +61,23 @@ void CreatePrivately(const std::filesystem::path& file) {
         close(handle);
 }
 
-/// Beside the file, under the first name that no earlier copy has taken, as the game sets aside a file that it cannot
-/// read. The journals go along, so that the copy opens as the file was.
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-    const std::string stem = file.string() + ".unreadable";
-    std::string aside = stem;
-    for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = stem + "-" + std::to_string(copy);
-    for (const std::string journal : {"", "-wal", "-shm"})
-        if (std::filesystem::exists(file.string() + journal))
-            std::filesystem::rename(file.string() + journal, aside + journal);
+/// ".unreadable", or else the first of "-2", "-3" and so on after it, as the game sets aside a file that it cannot
+/// read: the first under which neither the file nor its copy has been set aside, so that the two are numbered alike.
+std::string AsideSuffix(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    const std::string stem = ".unreadable";
+    std::string suffix = stem;
+    for (int number = 2;
+         std::filesystem::exists(file.string() + suffix) || std::filesystem::exists(copy.string() + suffix); ++number)
+        suffix = stem + "-" + std::to_string(number);
+    return suffix;
+}
+
+/// The journals go along, so that the file opens as it was.
+std::filesystem::path SetAside(const std::filesystem::path& file, const std::string& suffix) {
+    const std::string aside = file.string() + suffix;
+    for (const char* ending : Endings)
+        if (const std::string name = file.string() + ending; std::filesystem::exists(name))
+            std::filesystem::rename(name, aside + ending);
     return aside;
 }
 
@@ -101,48 +112,61 @@ Database::~Database() {
 
 void Database::Open() {
     if (connection) return;
+    // What a stop that was killed while it wrote the copy left behind.
+    RemoveWithJournals(NewCopyFile());
     try {
         // A file that lost what it held reads as a new database, which would then be copied over the last whole one.
         if (IsEmptyFile(file) && std::filesystem::exists(CopyFile()))
             throw DamagedDatabase("database: the file is empty");
         connection = Connect();
     } catch (const DamagedDatabase& damage) {
-        const std::filesystem::path aside = SetAside(file);
-        const bool restored = RestoreCopy();
+        const std::string suffix = AsideSuffix(file, CopyFile());
+        const std::filesystem::path aside = SetAside(file, suffix);
+        const bool hadCopy = std::filesystem::exists(CopyFile());
+        const bool restored = RestoreCopy(suffix);
         report(fmt::format("{} could not be read ({}) and was set aside as {}. {}", file.filename().string(),
                            damage.what(), aside.filename().string(),
-                           restored ? "The copy made when it was last closed takes its place." : "A new one begins."));
+                           restored  ? "The copy made when it was last closed takes its place."
+                           : hadCopy ? fmt::format("Nor could its copy, which was set aside as {}. A new one begins.",
+                                                   CopyFile().filename().string() + suffix)
+                                     : "A new one begins."));
         if (!connection) connection = Connect();
     }
 }
 
 std::filesystem::path Database::CopyFile() const { return file.string() + ".copy"; }
 
+std::filesystem::path Database::NewCopyFile() const { return CopyFile().string() + ".new"; }
+
 /// Written whole beside the copy and then renamed over it, so that a kill leaves the old copy or the new one. A copy
-/// that fails the check never replaces the old one.
+/// that fails the check never replaces the old one. It keeps its journal only while it is written, so that nothing
+/// but the copy is left.
 void Database::WriteCopy() const {
-    const std::filesystem::path written = CopyFile().string() + ".new";
-    std::filesystem::remove(written);
+    const std::filesystem::path written = NewCopyFile();
+    RemoveWithJournals(written);
     CreatePrivately(written);
-    sqlite3* handle = nullptr;
-    const int result = sqlite3_open(written.c_str(), &handle);
-    const Connection target(handle, sqlite3_close);
-    Check(handle, result);
-    sqlite3_backup* backup = sqlite3_backup_init(handle, "main", connection.get(), "main");
-    if (!backup) Check(handle, sqlite3_errcode(handle));
-    sqlite3_backup_step(backup, -1);
-    Check(handle, sqlite3_backup_finish(backup));
     try {
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open(written.c_str(), &handle);
+        const Connection target(handle, sqlite3_close);
+        Check(handle, result);
+        sqlite3_backup* backup = sqlite3_backup_init(handle, "main", connection.get(), "main");
+        if (!backup) Check(handle, sqlite3_errcode(handle));
+        sqlite3_backup_step(backup, -1);
+        Check(handle, sqlite3_backup_finish(backup));
         RequireWhole(handle);
-    } catch (const DamagedDatabase&) {
-        std::filesystem::remove(written);
+        // The backup carries over the database's journal mode, in which even the check leaves journals beside it.
+        Execute(handle, "PRAGMA journal_mode = DELETE");
+    } catch (const std::exception&) {
+        RemoveWithJournals(written);
         throw;
     }
     std::filesystem::rename(written, CopyFile());
 }
 
-/// The copy itself stays as it is, for as long as it is the newest that is whole.
-bool Database::RestoreCopy() {
+/// The copy itself stays as it is, for as long as it is the newest that is whole. One that cannot take the file's
+/// place is set aside under the suffix, so that the new database that follows does not overwrite it at its stop.
+bool Database::RestoreCopy(const std::string& suffix) {
     if (!std::filesystem::exists(CopyFile())) return false;
     try {
         std::filesystem::copy_file(CopyFile(), file, std::filesystem::copy_options::overwrite_existing);
@@ -152,6 +176,7 @@ bool Database::RestoreCopy() {
     } catch (const std::exception&) {
         // Its journals too, or the new database that follows would take them for its own.
         RemoveWithJournals(file);
+        SetAside(CopyFile(), suffix);
         return false;
     }
 }

@@ -49,7 +49,8 @@ public:
 
     /// A file that is no database, fails SQLite's check or is empty beside a copy is set aside and reported. The copy
     /// made when it was last closed takes its place, so that the players it knew play on, or else a new one begins:
-    /// otherwise nobody new could ever join.
+    /// otherwise nobody new could ever join. A copy that cannot take its place is set aside too, under the same
+    /// number.
     void Open();
     /// Everything that the work runs is one transaction, undone when the work throws. Damage that SQLite finds on the
     /// way is reported the first time and thrown as DamagedDatabase; what the file still holds stays in use.
@@ -64,8 +65,9 @@ private:
     Connection Connect() const;
     bool InTransaction() const;
     std::filesystem::path CopyFile() const;
+    std::filesystem::path NewCopyFile() const;
     void WriteCopy() const;
-    bool RestoreCopy();
+    bool RestoreCopy(const std::string& suffix);
     void NoteDamage(const DamagedDatabase& damage);
 
     std::filesystem::path file;

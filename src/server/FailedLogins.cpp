@@ -1,6 +1,8 @@
 #include "server/FailedLogins.h"
 
+#include "server/AddressGroup.h"
 #include "server/Request.h"
+#include "server/Secrets.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -10,43 +12,105 @@ namespace {
 
 constexpr int AccountFreeFailures = 5;
 /// Players who share an address, at home or behind a carrier's gateway, mistype for each other.
-constexpr int AddressFreeFailures = 20;
+constexpr int HouseholdFreeFailures = 20;
+/// Far more than the players of one account mistype, and far fewer than a guesser needs.
+constexpr int AccountWideFreeFailures = 100;
 constexpr Ticks LongestWait = TicksPerMinute;
-/// Wrong passwords this far back are forgotten, so that no account stays slow for good.
-constexpr Ticks Memory = 15 * TicksPerMinute;
-/// Beyond as many records, those that are forgotten go.
-constexpr size_t RecordsKept = 4096;
+constexpr Ticks ShortMemory = 15 * TicksPerMinute;
+/// A guesser spread over many addresses tries each of them rarely, so the account as a whole remembers longer.
+constexpr Ticks LongMemory = TicksPerHour;
+/// Beyond as many entries, a table makes room.
+constexpr size_t RecordsKept = 16384;
+constexpr size_t KnownPerAccount = 8;
+
+/// Makes room in a full table a quarter at a time, first by dropping what is forgotten, then what was touched longest
+/// ago, so that a flood of new keys costs a bounded amount of memory and rarely a pass over the table.
+template <typename Table, typename Forgotten>
+void MakeRoom(Table& table, Forgotten forgotten) {
+    if (table.size() < RecordsKept) return;
+    std::erase_if(table, [&](const auto& entry) { return forgotten(entry.second); });
+    constexpr size_t Kept = RecordsKept * 3 / 4;
+    if (table.size() <= Kept) return;
+    std::vector<typename Table::iterator> entries;
+    for (auto entry = table.begin(); entry != table.end(); ++entry) entries.push_back(entry);
+    const auto oldest = entries.begin() + static_cast<std::ptrdiff_t>(entries.size() - Kept);
+    std::ranges::nth_element(entries, oldest, {}, [](auto entry) { return entry->second.Last; });
+    std::for_each(entries.begin(), oldest, [&](auto entry) { table.erase(entry); });
+}
+
+/// Device ids are whatever a client sends, so only a fixed-size digest of one is kept.
+std::string DeviceKey(const LoginCaller& caller) { return caller.Device.empty() ? "" : HashToken(caller.Device); }
+
+std::string TryKey(const std::string& account, const std::string& household) { return account + '\n' + household; }
+
+/// Puts the key first, keeping at most a few.
+void Remember(std::vector<std::string>& keys, const std::string& key) {
+    if (key.empty()) return;
+    std::erase(keys, key);
+    keys.insert(keys.begin(), key);
+    if (keys.size() > KnownPerAccount) keys.pop_back();
+}
 
 } // namespace
 
-void FailedLogins::Admit(const std::string& account, const std::string& address, Ticks now) const {
-    Ticks until = 0;
-    for (const auto& [records, key] : {std::pair{&accounts, &account}, std::pair{&addresses, &address}})
-        if (const auto record = records->find(*key); record != records->end())
-            until = std::max(until, record->second.WaitUntil);
+FailedLogins::FailedLogins()
+    : tries{AccountFreeFailures, ShortMemory, {}},
+      households{HouseholdFreeFailures, ShortMemory, {}}, accounts{AccountWideFreeFailures, LongMemory, {}} {}
+
+void FailedLogins::Admit(const std::string& account, const LoginCaller& caller, Ticks now) const {
+    const std::string household = AddressGroup(caller.Address);
+    Ticks until = std::max(WaitUntil(tries, TryKey(account, household)), WaitUntil(households, household));
+    if (!IsKnown(account, household, DeviceKey(caller))) until = std::max(until, WaitUntil(accounts, account));
     if (until <= now) return;
     const Ticks seconds = (until - now + TicksPerSecond - 1) / TicksPerSecond;
     throw Refusal(Status::TooManyRequests, fmt::format("Too many wrong passwords. Please try again in {} {}.", seconds,
                                                        seconds == 1 ? "second" : "seconds"));
 }
 
-void FailedLogins::Failed(const std::string& account, const std::string& address, Ticks now) {
-    Count(accounts, account, AccountFreeFailures, now);
-    Count(addresses, address, AddressFreeFailures, now);
+void FailedLogins::Failed(const std::string& account, const LoginCaller& caller, Ticks now) {
+    const std::string household = AddressGroup(caller.Address);
+    Count(tries, TryKey(account, household), now);
+    Count(households, household, now);
+    Count(accounts, account, now);
 }
 
-void FailedLogins::Succeeded(const std::string& account) { accounts.erase(account); }
+void FailedLogins::FailedUnknown(const LoginCaller& caller, Ticks now) {
+    Count(households, AddressGroup(caller.Address), now);
+}
 
-void FailedLogins::Count(Records& records, const std::string& key, int freeFailures, Ticks now) {
-    const auto forgotten = [now](const Record& record) { return record.Last + Memory <= now; };
-    if (records.size() >= RecordsKept)
-        std::erase_if(records, [&](const auto& entry) { return forgotten(entry.second); });
+void FailedLogins::Succeeded(const std::string& account, const LoginCaller& caller, Ticks now) {
+    const std::string household = AddressGroup(caller.Address);
+    tries.Table.erase(TryKey(account, household));
+    if (!known.contains(account)) MakeRoom(known, [](const Known&) { return false; });
+    Known& holders = known[account];
+    Remember(holders.Households, household);
+    Remember(holders.Devices, DeviceKey(caller));
+    holders.Last = now;
+}
 
-    Record& record = records[key];
+bool FailedLogins::IsKnown(const std::string& account, const std::string& household, const std::string& device) const {
+    const auto holders = known.find(account);
+    if (holders == known.end()) return false;
+    const auto holds = [](const std::vector<std::string>& keys, const std::string& key) {
+        return !key.empty() && std::ranges::find(keys, key) != keys.end();
+    };
+    return holds(holders->second.Households, household) || holds(holders->second.Devices, device);
+}
+
+void FailedLogins::Count(Records& records, const std::string& key, Ticks now) {
+    const auto forgotten = [&](const Record& record) { return record.Last + records.Memory <= now; };
+    if (!records.Table.contains(key)) MakeRoom(records.Table, forgotten);
+
+    Record& record = records.Table[key];
     if (forgotten(record)) record = {};
     record.Last = now;
-    if (const int beyond = ++record.Failures - freeFailures; beyond >= 0)
+    if (const int beyond = ++record.Failures - records.FreeFailures; beyond >= 0)
         record.WaitUntil = now + std::min(LongestWait, TicksPerSecond << std::min(beyond, 16));
+}
+
+Ticks FailedLogins::WaitUntil(const Records& records, const std::string& key) {
+    const auto record = records.Table.find(key);
+    return record == records.Table.end() ? 0 : record->second.WaitUntil;
 }
 
 } // namespace Tavelorin::Server

@@ -1,3 +1,5 @@
+#include "server/FailedLogins.h"
+#include "server/Request.h"
 #include "server/ServerFixture.h"
 
 #include <httplib.h>
@@ -40,6 +42,104 @@ TEST_F(ServerLogins, WrongPasswordsForManyAccountsFromOneAddressWaitToo) {
     EXPECT_THAT(Post("/login", Registration("Player20")), IsRefusedWith("try again in 1 second."));
     now += TicksPerSecond;
     EXPECT_EQ(Post("/login", Registration("Player20"))["success"], true);
+}
+
+TEST_F(ServerLogins, TriesForUnknownEmailsCountAgainstTheAddressAsWrongPasswordsDo) {
+    // Registering new e-mail addresses probes for nothing.
+    for (int player = 0; player < 25; ++player) Register(fmt::format("Player{}", player));
+    for (const char* path : {"/login", "/account/slots", "/account/delete-slot"})
+        EXPECT_THAT(Post(path, Registration("Nobody")), IsRefusedWith("Profile not found.")) << path;
+    for (int probe = 3; probe < 20; ++probe)
+        EXPECT_THAT(Post("/login", Registration(fmt::format("Nobody{}", probe))), IsRefusedWith("Profile not found."));
+    EXPECT_THAT(Post("/login", Registration("Nobody20")), IsRefusedWith("try again in 1 second."));
+    EXPECT_THAT(Post("/login", Registration("Player0")), IsRefusedWith("try again in 1 second."));
+    now += TicksPerSecond;
+    EXPECT_EQ(Post("/login", Registration("Player0"))["success"], true);
+}
+
+/// The rules themselves, for callers at addresses that a test over loopback cannot take.
+class FailedLoginRules : public testing::Test {
+protected:
+    static constexpr const char* Account = "lin@example.org";
+
+    bool Admitted(const LoginCaller& caller) {
+        try {
+            logins.Admit(Account, caller, now);
+            return true;
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.Code, Status::TooManyRequests);
+            return false;
+        }
+    }
+
+    /// Wrong passwords, each once its wait is over.
+    void Guess(const LoginCaller& caller, int times) {
+        for (int guess = 0; guess < times; ++guess) {
+            while (!Admitted(caller)) now += TicksPerSecond;
+            logins.Failed(Account, caller, now);
+        }
+    }
+
+    FailedLogins logins;
+    Ticks now = DateTime{2026, 5, 1}.ToTicks();
+};
+
+TEST_F(FailedLoginRules, AWrongPasswordSlowsTheAccountOnlyFromItsOwnHousehold) {
+    Guess({"2001:db8:1:1::5", "attacker"}, 5);
+    const struct {
+        LoginCaller Caller;
+        bool Admitted;
+    } cases[] = {
+        {{"2001:db8:1:1::5", "attacker"}, false},
+        // Another device of the same /64 is the same household.
+        {{"2001:db8:1:1:ffff::9", "other"}, false},
+        {{"2001:db8:1:2::5", "attacker"}, true},
+        {{"192.0.2.7", ""}, true},
+    };
+    for (const auto& [caller, admitted] : cases) EXPECT_EQ(Admitted(caller), admitted) << caller.Address;
+}
+
+TEST_F(FailedLoginRules, AGuesserSpreadOverManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) {
+    logins.Succeeded(Account, {"192.0.2.1", "phone"}, now);
+    for (int address = 1; address <= 100; ++address) Guess({fmt::format("198.51.100.{}", address), "guesser"}, 1);
+    const struct {
+        LoginCaller Caller;
+        bool Admitted;
+    } cases[] = {
+        {{"203.0.113.9", "guesser"}, false},
+        {{"203.0.113.9", ""}, false},
+        // The owner's household, on any device, and the owner's device, anywhere.
+        {{"192.0.2.1", "laptop"}, true},
+        {{"203.0.113.9", "phone"}, true},
+    };
+    for (const auto& [caller, admitted] : cases) EXPECT_EQ(Admitted(caller), admitted) << caller.Address;
+
+    // Each further wrong one makes strangers wait longer, up to a minute.
+    Guess({"203.0.113.9", "guesser"}, 10);
+    logins.Failed(Account, {"203.0.113.9", "guesser"}, now);
+    now += TicksPerMinute - TicksPerSecond;
+    EXPECT_FALSE(Admitted({"203.0.113.10", "guesser"}));
+    now += TicksPerSecond;
+    EXPECT_TRUE(Admitted({"203.0.113.10", "guesser"}));
+    // An hour without a wrong one starts the count afresh.
+    logins.Failed(Account, {"203.0.113.10", "guesser"}, now);
+    now += TicksPerHour;
+    Guess({"203.0.113.11", "guesser"}, 1);
+    EXPECT_TRUE(Admitted({"203.0.113.12", "guesser"}));
+}
+
+TEST_F(FailedLoginRules, AFloodOfAddressesIsForgottenOldestFirst) {
+    const auto probe = [&](const std::string& address, int times) {
+        for (int guess = 0; guess < times; ++guess) logins.FailedUnknown({address, ""}, now);
+    };
+    probe("192.0.2.1", 20);
+    for (int household = 0; household < 40000; ++household) {
+        now += TicksPerSecond / 1000;
+        probe(fmt::format("2001:db8:{:x}:{:x}::1", household >> 16, household & 0xffff), 1);
+    }
+    probe("192.0.2.2", 20);
+    EXPECT_TRUE(Admitted({"192.0.2.1", ""}));
+    EXPECT_FALSE(Admitted({"192.0.2.2", ""}));
 }
 
 TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {

@@ -51,19 +51,29 @@ std::string Gender(const Request& request) {
 
 int64_t Slot(const Request& request) { return request.Number("slotIndex", 1, SlotCount); }
 
-/// The account of the request's e-mail, when there is one. Refuses a wrong password, and a try that comes too soon
-/// after too many of them.
-std::optional<Row> FindAccount(Backend& backend, const Request& request) {
-    const std::string email = Email(request);
-    backend.Logins.Admit(email, request.Address, backend.Now());
+LoginCaller Caller(const Request& request) { return {request.Address, request.Text("deviceId")}; }
+
+/// The account of the e-mail, when there is one. Refuses a wrong password, and a try that comes too soon after too
+/// many of them.
+std::optional<Row> FindAccount(Backend& backend, const Request& request, const std::string& email) {
+    const LoginCaller caller = Caller(request);
+    backend.Logins.Admit(email, caller, backend.Now());
     auto account = backend.Db.First("SELECT * FROM accounts WHERE email = ?", {email});
     if (!account) return account;
     if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"))) {
-        backend.Logins.Failed(email, request.Address, backend.Now());
+        backend.Logins.Failed(email, caller, backend.Now());
         throw Refusal(Status::Unauthorized, "Wrong password for this e-mail.");
     }
-    backend.Logins.Succeeded(email);
+    backend.Logins.Succeeded(email, caller, backend.Now());
     return account;
+}
+
+/// For the routes that only an account's owner may take. A try for an e-mail that has no account probes for those
+/// that have one, so it counts against its address as a wrong password does.
+Row RequireAccount(Backend& backend, const Request& request) {
+    if (auto account = FindAccount(backend, request, Email(request))) return std::move(*account);
+    backend.Logins.FailedUnknown(Caller(request), backend.Now());
+    throw Refusal(Status::NotFound, ProfileNotFound);
 }
 
 Row Require(std::optional<Row> row) {
@@ -75,18 +85,39 @@ std::optional<Row> FindProfile(Backend& backend, const Row& account, int64_t slo
     return backend.Db.First("SELECT * FROM profiles WHERE account_id = ? AND slot = ?", {account.Number("id"), slot});
 }
 
-Row CreateAccount(Backend& backend, const Request& request) {
+Row CreateAccount(Backend& backend, const Request& request, const std::string& email) {
     const std::string password = Limited(request.Text("password"), "password", 6, 256);
     const std::string corvethName = Name(request.Text("corvethName"), "corveth name", 48);
     return *backend.Db.First(
         "INSERT INTO accounts (email, password_hash, corveth_name, corveth_id) VALUES (?, ?, ?, ?) RETURNING *",
-        {Email(request), backend.Passwords.Hash(password), corvethName, "CV-" + ToUpper(RandomHex(8))});
+        {email, backend.Passwords.Hash(password), corvethName, "CV-" + ToUpper(RandomHex(8))});
 }
 
-Row CreateProfile(Backend& backend, const Row& account, const Request& request) {
-    const std::string nickname = Nickname(request);
+/// The fields of a registration's profile, read before its password is hashed or looked at, so that a registration
+/// that they refuse costs the server no hash.
+struct NewProfile {
+    int64_t Slot = 0;
+    std::string Nickname;
+    int64_t Age = 0;
+    std::string Gender;
+    int64_t AvatarId = 0;
+};
+
+NewProfile ReadNewProfile(const Request& request) {
+    return {.Slot = Slot(request),
+            .Nickname = Nickname(request),
+            .Age = request.Number("age", 0, MaxAge),
+            .Gender = Gender(request),
+            .AvatarId = request.Number("avatarId", 0, MaxInt)};
+}
+
+void RequireFreeNickname(Backend& backend, const std::string& nickname) {
     if (backend.Db.First("SELECT 1 FROM profiles WHERE nickname_key = ?", {ToLower(nickname)}))
         throw Refusal(Status::Conflict, "This nickname is already taken.");
+}
+
+Row CreateProfile(Backend& backend, const Row& account, const NewProfile& profile) {
+    RequireFreeNickname(backend, profile.Nickname);
 
     // Clients file a player's progress under this id. Counting from 1 would hand it to the first player of any other
     // server, or of this one after its database was lost.
@@ -100,8 +131,8 @@ Row CreateProfile(Backend& backend, const Row& account, const Request& request) 
     return *backend.Db.First(
         "INSERT INTO profiles (id, account_id, slot, nickname, nickname_key, public_id, age, gender, "
         "avatar_id, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *",
-        {id, account.Number("id"), Slot(request), nickname, ToLower(nickname), publicId,
-         request.Number("age", 0, MaxAge), Gender(request), request.Number("avatarId", 0, MaxInt), backend.Now()});
+        {id, account.Number("id"), profile.Slot, profile.Nickname, ToLower(profile.Nickname), publicId, profile.Age,
+         profile.Gender, profile.AvatarId, backend.Now()});
 }
 
 Json DescribeAccount(const Row& account) {
@@ -155,28 +186,37 @@ Json Bootstrap(Backend& backend, const Request& request) {
 }
 
 Json Register(Backend& backend, const Request& request) {
-    std::optional<Row> account = FindAccount(backend, request);
-    if (!account) account = CreateAccount(backend, request);
-    if (FindProfile(backend, *account, Slot(request)))
+    const std::string email = Email(request);
+    const NewProfile fields = ReadNewProfile(request);
+    std::optional<Row> account = FindAccount(backend, request, email);
+    if (!account) {
+        // Before the new account's hash, which a taken nickname would waste. An existing account's owner hears of a
+        // wrong password first, as before.
+        RequireFreeNickname(backend, fields.Nickname);
+        account = CreateAccount(backend, request, email);
+        // Its first login.
+        backend.Logins.Succeeded(email, Caller(request), backend.Now());
+    }
+    if (FindProfile(backend, *account, fields.Slot))
         throw Refusal(Status::Conflict, "This slot of the account is occupied. Log in, or choose a free slot.");
 
-    const Row profile = CreateProfile(backend, *account, request);
+    const Row profile = CreateProfile(backend, *account, fields);
     return SignedIn(*account, profile, OpenSession(backend, profile.Number("id")));
 }
 
 Json LogIn(Backend& backend, const Request& request) {
-    const Row account = Require(FindAccount(backend, request));
-    const Row profile = Require(FindProfile(backend, account, Slot(request)));
+    const int64_t slot = Slot(request);
+    const Row account = RequireAccount(backend, request);
+    const Row profile = Require(FindProfile(backend, account, slot));
     return SignedIn(account, profile, OpenSession(backend, profile.Number("id")));
 }
 
-Json Slots(Backend& backend, const Request& request) {
-    return ListSlots(backend, Require(FindAccount(backend, request)));
-}
+Json Slots(Backend& backend, const Request& request) { return ListSlots(backend, RequireAccount(backend, request)); }
 
 Json DeleteSlot(Backend& backend, const Request& request) {
-    const Row account = Require(FindAccount(backend, request));
-    const Row profile = Require(FindProfile(backend, account, Slot(request)));
+    const int64_t slot = Slot(request);
+    const Row account = RequireAccount(backend, request);
+    const Row profile = Require(FindProfile(backend, account, slot));
     backend.Db.Run("DELETE FROM profiles WHERE id = ?", {profile.Number("id")});
     return ListSlots(backend, account);
 }

@@ -1,0 +1,208 @@
+#include "support/ServerProgram.h"
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace Tavelorin {
+namespace {
+
+using Json = nlohmann::json;
+using testing::HasSubstr;
+
+struct Reply {
+    int Status = 0;
+    Json Body;
+};
+
+/// One JSON request on a connection of its own, from an address of the loopback network.
+Reply PostFrom(const char* from, int port, const std::string& path, const Json& body) {
+    const SlowClient client(port, nullptr, from);
+    const timeval patience{.tv_sec = ServerProgram::PatientSeconds, .tv_usec = 0};
+    setsockopt(client.Handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string content = body.dump();
+    EXPECT_TRUE(client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\n"
+                                        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                        path, port, content.size(), content)));
+    std::string received;
+    std::array<char, 4096> bytes{};
+    for (ssize_t count = 0; (count = recv(client.Handle(), bytes.data(), bytes.size(), 0)) > 0;)
+        received.append(bytes.data(), static_cast<size_t>(count));
+    const size_t bodyStart = received.find("\r\n\r\n");
+    if (!received.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) return {};
+    return {std::stoi(received.substr(9, 3)), Json::parse(received.substr(bodyStart + 4), nullptr, false)};
+}
+
+Json Login(const std::string& email, const std::string& password, const std::string& device) {
+    return {{"email", email}, {"password", password}, {"slotIndex", 1}, {"deviceId", device}};
+}
+
+Json Registration(const std::string& nickname) {
+    Json body = Login(nickname + "@example.org", "open sesame", nickname + "'s device");
+    body.update({{"corvethName", "House"}, {"nickname", nickname}});
+    return body;
+}
+
+TEST(ServerLoginJourney, AnAttackerElsewhereNeverLocksTheOwnerOut) {
+    const ServerProgram server;
+    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Victim")).Status, 200);
+    const Json right = Registration("Victim");
+    const Json wrong = Login("Victim@example.org", "guess", "attacker's device");
+
+    // A wrong password every half second, and the owner's try now and then, which the attacker cannot foresee.
+    int refused = 0;
+    for (int round = 0; round < 18; ++round) {
+        const Reply attack = PostFrom("127.0.0.2", server.Port, "/login", wrong);
+        refused += attack.Status == 429;
+        EXPECT_THAT(attack.Status, testing::AnyOf(401, 429)) << round;
+        if (round % 6 == 5) {
+            const Reply owner = PostFrom("127.0.0.1", server.Port, "/login", right);
+            EXPECT_EQ(owner.Status, 200) << round << ": " << owner.Body.dump();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    // The attacker itself is slowed, as before.
+    EXPECT_GT(refused, 0);
+}
+
+TEST(ServerLoginJourney, AGuesserOnManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) {
+    const ServerProgram server;
+    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Victim")).Status, 200);
+    for (int address = 1; address <= 100; ++address) {
+        const std::string from = fmt::format("127.0.1.{}", address);
+        EXPECT_EQ(PostFrom(from.c_str(), server.Port, "/login", Login("Victim@example.org", "guess", from)).Status,
+                  401);
+    }
+    Json newDevice = Registration("Victim");
+    newDevice["deviceId"] = "a new phone";
+    const struct {
+        const char* From;
+        Json Body;
+        int Status;
+    } cases[] = {
+        {"127.0.2.1", newDevice, 429},
+        {"127.0.2.2", Registration("Victim"), 200},
+        {"127.0.0.1", newDevice, 200},
+    };
+    for (const auto& [from, body, status] : cases)
+        EXPECT_EQ(PostFrom(from, server.Port, "/login", body).Status, status) << from << " " << body["deviceId"];
+}
+
+TEST(ServerLoginJourney, AnAddressProbingForEmailsIsSlowedAfterAsManyAsForWrongPasswords) {
+    const ServerProgram server;
+    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Owner")).Status, 200);
+    for (int probe = 0; probe < 20; ++probe) {
+        const Reply reply = PostFrom("127.0.0.2", server.Port, "/login",
+                                     Login(fmt::format("nobody{}@example.org", probe), "guess", "prober"));
+        EXPECT_EQ(reply.Status, 404) << probe;
+    }
+    const Reply slowed = PostFrom("127.0.0.2", server.Port, "/login", Login("nobody@example.org", "guess", "prober"));
+    EXPECT_EQ(slowed.Status, 429);
+    EXPECT_THAT(slowed.Body.value("error", ""), HasSubstr("Too many wrong passwords"));
+    EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status, 200);
+}
+
+TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
+    const ServerProgram server;
+    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Lin")).Status, 200);
+    Json shortName = Registration("Mei"), invisible = Registration("Mei"), badAge = Registration("Mei");
+    shortName["nickname"] = "x";
+    invisible["nickname"] = "Me\u200bi";
+    badAge["age"] = -1;
+    Json takenName = Registration("Mei"), badSlot = Registration("Lin"), badDeletion = Registration("Lin");
+    takenName["nickname"] = "Lin";
+    badSlot["slotIndex"] = 9;
+    badDeletion["slotIndex"] = 0;
+    const struct {
+        const char* Path;
+        Json Body;
+        int Status;
+    } cases[] = {
+        {"/profiles/register", shortName, 400},
+        {"/profiles/register", invisible, 400},
+        {"/profiles/register", badAge, 400},
+        {"/profiles/register", takenName, 409},
+        {"/login", badSlot, 400},
+        {"/account/delete-slot", badDeletion, 400},
+    };
+    // A password's hash takes a tenth of a second, so a handful of them would take far longer than this.
+    constexpr int Tries = 8;
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [path, body, status] : cases)
+        for (int attempt = 0; attempt < Tries; ++attempt)
+            EXPECT_EQ(PostFrom("127.0.0.1", server.Port, path, body).Status, status) << path;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 1.0);
+    // Nothing of them was stored.
+    EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Mei")).Status, 404);
+}
+
+/// The server program on a data folder of the test's own, so that one can follow another on it.
+class ServerOnFolder {
+public:
+    explicit ServerOnFolder(const std::filesystem::path& folder)
+        : process({ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0", "--data-dir", folder}) {
+        for (std::string line; !(line = process.ReadLine()).starts_with("Listening on");) said += line + "\n";
+    }
+
+    /// Stops it as an operator does. Gives what it said.
+    std::string Stop() {
+        process.Signal(SIGTERM);
+        EXPECT_EQ(process.Finish(), 0);
+        return said + process.Output();
+    }
+
+private:
+    ChildProcess process;
+    std::string said;
+};
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST(ServerLoginJourney, TheServerLeavesNothingButItsDatabaseAndItsCopy) {
+    const TempFolder folder;
+    ServerOnFolder(folder.Path()).Stop();
+    // What a stop that is killed while it writes the copy leaves.
+    const char* leftovers[] = {"server.db.copy.new", "server.db.copy.new-journal", "server.db.copy.new-wal",
+                               "server.db.copy.new-shm"};
+    for (const char* left : leftovers) WriteFile(folder.Path() / left, "unfinished");
+
+    ServerOnFolder server(folder.Path());
+    for (const char* left : leftovers) EXPECT_FALSE(std::filesystem::exists(folder.Path() / left)) << left;
+    server.Stop();
+    EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"server.db", "server.db.copy"}));
+}
+
+TEST(ServerLoginJourney, ADamagedCopyIsSetAsideBesideTheDamagedDatabase) {
+    const TempFolder folder;
+    // Damage set aside at an earlier start.
+    WriteFile(folder.Path() / "server.db.unreadable", "older damage");
+    WriteFile(folder.Path() / "server.db", "damaged database");
+    WriteFile(folder.Path() / "server.db.copy", "damaged copy");
+
+    const std::string said = ServerOnFolder(folder.Path()).Stop();
+    EXPECT_THAT(said, HasSubstr("server.db.unreadable-2"));
+    EXPECT_THAT(said, HasSubstr("server.db.copy.unreadable-2"));
+    EXPECT_EQ(ReadFile(folder.Path() / "server.db.unreadable"), "older damage");
+    EXPECT_EQ(ReadFile(folder.Path() / "server.db.unreadable-2"), "damaged database");
+    EXPECT_EQ(ReadFile(folder.Path() / "server.db.copy.unreadable-2"), "damaged copy");
+    // The new database's own copy.
+    EXPECT_TRUE(ReadFile(folder.Path() / "server.db.copy").starts_with("SQLite format 3"));
+}
+
+} // namespace
+} // namespace Tavelorin
