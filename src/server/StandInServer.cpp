@@ -48,7 +48,7 @@ void ReportToStandardError(const std::string& notice) { fmt::print(stderr, "[Sta
 struct StandInServer::State final : Router {
     Backend Data;
     BufferedServer Listener;
-    /// Handlers run one at a time, so none of them needs a lock of its own. They hash passwords outside it.
+    /// Handlers run one at a time, so none of them needs a lock of its own. Passwords are hashed outside it.
     std::mutex Turn;
     std::optional<HostRule> Hosts;
     std::string Url;
@@ -135,12 +135,16 @@ StandInServer::StandInServer(ServerSettings settings) : state(std::make_unique<S
             AddContentRoutes(server);
             AddDuelRoutes(server);
         },
-        [&server = *state](const std::string& request, const Peers& peers) {
-            return server.Listener.Answer(request, peers);
+        [&server = *state](const std::string& request, const Peers& peers, const std::shared_ptr<Errand>& errand) {
+            return server.Data.Passwords.Answer(errand, [&] { return server.Listener.Answer(request, peers); });
         });
 }
 
-StandInServer::~StandInServer() { state->Connections.reset(); }
+StandInServer::~StandInServer() {
+    // The requests that wait for a hash hold their connections, which must end before the transport.
+    state->Data.Passwords.Stop();
+    state->Connections.reset();
+}
 
 void StandInServer::OpenDatabase() {
     const std::scoped_lock lock(state->Turn);
