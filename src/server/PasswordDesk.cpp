@@ -39,10 +39,13 @@ std::optional<std::string> PasswordDesk::Answer(const std::shared_ptr<Errand>& e
                                                 const std::function<std::string()>& answer) {
     errand->Wanted.reset();
     std::string reply;
-    {
+    try {
         const Lend<Errand> lentErrand(current, errand.get());
         const Lend<std::vector<PasswordTask>> lentTasks(tasks, &errand->Hashes);
         reply = answer();
+    } catch (...) {
+        if (errand->Wanted) Release(errand->Group);
+        throw;
     }
     if (!errand->Wanted) return reply;
     Queue(errand);
