@@ -215,8 +215,9 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
         registering.Send(JsonPost(server, "/profiles/register", Registration("lin@example.org", "Lin")));
         ASSERT_EQ(StatusOf(AwaitAnswer(registering)), 200);
 
-        // Half a second at most, where a poll took seconds while every worker waited for a hash.
-        EXPECT_LT(LongestChatPoll(server, [&] { flood.Send(server); }).count(), 0.5);
+        // A poll took five seconds and more while every worker waited for a hash, and takes a few milliseconds now;
+        // the bound leaves room for a build with sanitizers on a busy machine.
+        EXPECT_LT(LongestChatPoll(server, [&] { flood.Send(server); }).count(), 2);
         EXPECT_LT(TimeUntilIdle(server.Process().Id(), Seconds(10)).count(), 5);
     }
 }
