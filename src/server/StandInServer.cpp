@@ -48,7 +48,7 @@ void ReportToStandardError(const std::string& notice) { fmt::print(stderr, "[Sta
 struct StandInServer::State final : Router {
     Backend Data;
     BufferedServer Listener;
-    /// Handlers run one at a time, so none of them needs a lock of its own. Passwords are hashed outside it.
+    /// Handlers run one at a time, so none of them needs a lock of its own. They hash passwords outside it.
     std::mutex Turn;
     std::optional<HostRule> Hosts;
     std::string Url;

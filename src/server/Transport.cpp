@@ -58,11 +58,11 @@ struct Transport::State {
                 return;
             }
             socket.set_option(tcp::no_delay(true), error);
+            const size_t limit = ConnectionLimit();
             if (Tls)
-                std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *Tls), Answering)
-                    ->Start(ConnectionLimit());
+                std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *Tls), Answering)->Start(limit);
             else
-                std::make_shared<Connection<tcp::socket>>(std::move(socket), Answering)->Start(ConnectionLimit());
+                std::make_shared<Connection<tcp::socket>>(std::move(socket), Answering)->Start(limit);
             Accept();
         });
     }
