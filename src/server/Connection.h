@@ -1,6 +1,9 @@
 #pragma once
 
+#include "server/AddressGroup.h"
 #include "server/BufferedServer.h"
+#include "server/ConnectionBook.h"
+#include "server/Errand.h"
 #include "server/RequestReader.h"
 #include "server/Transport.h"
 
@@ -10,6 +13,8 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <fmt/core.h>
+#include <sys/socket.h>
+#include <variant>
 
 namespace Tavelorin::Server {
 
@@ -25,53 +30,109 @@ inline std::string Refused(int status, std::string_view reason, const std::strin
                        status, reason, body.size(), body);
 }
 
-/// What the connections share: where their requests are answered.
+/// What the connections share: where their requests are answered, and the book of them all.
 struct Workers {
     Transport::Answer Answer;
     std::unique_ptr<httplib::ThreadPool> Pool;
+    ConnectionBook Book;
 };
 
-/// One connection, from its first byte to its close. Every step holds the connection alive until the next.
+/// One connection, from its first byte to its close. Every step holds the connection alive until the next. It lives on
+/// the transport's thread, but for the worker that answers it, which touches nothing of it but its request.
 template <class Stream>
-class Connection final : public std::enable_shared_from_this<Connection<Stream>> {
+class Connection final : public Errand, public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Stream stream, Workers& workers)
-        : stream(std::move(stream)), workers(workers), deadline(Socket(this->stream).get_executor()) {}
+        : stream(std::move(stream)), workers(workers), deadline(Socket(this->stream).get_executor()),
+          peers(Describe()) {
+        Group = AddressGroup(peers.RemoteIp);
+    }
 
-    void Start() {
+    /// Closes at once when there is no room for it: the server holds `limit` connections at most.
+    void Start(size_t limit) {
+        const std::optional<ConnectionBook::Id> entered =
+            workers.Book.Admit(Group, limit, [weak = this->weak_from_this()] {
+                if (const auto self = weak.lock()) self->Close();
+            });
+        if (!entered) return Close();
+        id = *entered;
         Expire(Transport::RequestSeconds);
-        if constexpr (std::is_same_v<Stream, TlsStream>) {
+        if constexpr (IsTls) {
             stream.async_handshake(TlsStream::server, [self = this->shared_from_this()](std::error_code error) {
                 error ? self->Close() : self->Read();
             });
         } else {
+            std::error_code ignored;
+            stream.non_blocking(true, ignored);
             Read();
         }
     }
 
-private:
-    void Expire(int seconds) {
-        deadline.expires_after(std::chrono::seconds(seconds));
-        deadline.async_wait([self = this->shared_from_this()](std::error_code error) {
-            if (!error) self->Cut();
+    void Resume() override {
+        workers.Pool->enqueue([self = this->shared_from_this()] {
+            std::optional<std::string> reply;
+            try {
+                reply = self->workers.Answer(self->reader.Bytes(), self->peers, self);
+            } catch (const std::exception&) {
+                reply = Refused(500, "Internal Server Error", "The server could not handle the request.");
+            }
+            if (reply) self->Post(std::move(*reply));
         });
     }
 
-    void Cut() {
-        std::error_code ignored;
-        Socket(stream).close(ignored);
+    void Refuse(int status, std::string_view reason, const std::string& error) override {
+        Post(Refused(status, reason, error));
+    }
+
+private:
+    static constexpr bool IsTls = std::is_same_v<Stream, TlsStream>;
+    /// A plain connection is read only once it has bytes, into one chunk that they all share, so that an idle one
+    /// holds no buffer. TLS reads through the stream, which needs a buffer of its own while it waits.
+    static constexpr size_t ChunkBytes = 16 << 10;
+    static constexpr size_t TlsChunkBytes = 4 << 10;
+
+    static std::array<char, ChunkBytes>& SharedChunk() {
+        thread_local std::array<char, ChunkBytes> chunk;
+        return chunk;
+    }
+
+    void Expire(int seconds) {
+        deadline.expires_after(std::chrono::seconds(seconds));
+        deadline.async_wait([self = this->shared_from_this()](std::error_code error) {
+            if (!error) self->Close();
+        });
     }
 
     void Close() {
+        if (gone.exchange(true)) return;
         deadline.cancel();
-        Cut();
+        std::error_code ignored;
+        Socket(stream).close(ignored);
+        workers.Book.Remove(id);
     }
 
     void Read() {
-        stream.async_read_some(asio::buffer(chunk),
-                               [self = this->shared_from_this()](std::error_code error, size_t size) {
-                                   error ? self->Close() : self->Follow(self->reader.Take({self->chunk.data(), size}));
-                               });
+        if constexpr (IsTls) {
+            stream.async_read_some(asio::buffer(tlsChunk),
+                                   [self = this->shared_from_this()](std::error_code error, size_t size) {
+                                       error ? self->Close() : self->Take({self->tlsChunk.data(), size});
+                                   });
+        } else {
+            stream.async_wait(asio::socket_base::wait_read, [self = this->shared_from_this()](std::error_code error) {
+                if (error) return self->Close();
+                std::array<char, ChunkBytes>& chunk = SharedChunk();
+                const size_t size = self->stream.read_some(asio::buffer(chunk), error);
+                if (error == asio::error::would_block || error == asio::error::try_again) return self->Read();
+                error ? self->Close() : self->Take({chunk.data(), size});
+            });
+        }
+    }
+
+    void Take(std::string_view bytes) {
+        const RequestReader::Progress progress = reader.Take(bytes);
+        workers.Book.Hold(id, reader.Bytes().size());
+        // It may have held the most of all while they held too much.
+        if (!gone) Follow(progress);
     }
 
     void Follow(RequestReader::Progress progress) {
@@ -86,27 +147,46 @@ private:
             case RequestReader::Progress::Whole: return Hand();
             case RequestReader::Progress::LineTooLong:
                 return Reply(Refused(431, "Request Header Fields Too Large", "A header line is too long."));
+            case RequestReader::Progress::HeadTooLarge:
+                return Reply(Refused(431, "Request Header Fields Too Large", "The request's headers are too large."));
             case RequestReader::Progress::TooManyLines:
                 return Reply(Refused(400, "Bad Request", "The request has too many header lines."));
         }
     }
 
-    /// Nothing touches the connection but the worker, until the worker hands its reply back.
+    /// Nothing touches the request but the worker, until the worker hands its reply back.
     void Hand() {
         deadline.cancel();
-        workers.Pool->enqueue([self = this->shared_from_this(), peers = Describe()] {
-            std::string reply;
-            try {
-                reply = self->workers.Answer(self->reader.Bytes(), peers);
-            } catch (const std::exception&) {
-                reply = Refused(500, "Internal Server Error", "The server could not handle the request.");
-            }
-            asio::post(Socket(self->stream).get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->Reply(std::move(reply)); });
+        workers.Book.MarkWhole(id);
+        Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Transport::ReplySeconds);
+        Watch();
+        Resume();
+    }
+
+    /// Notices a client that closes its connection while its request is answered, so that no hash is worked for it.
+    void Watch() {
+        Socket(stream).async_wait(
+            asio::socket_base::wait_read, [self = this->shared_from_this()](std::error_code error) {
+                if (error || self->replying) return;
+                char byte = 0;
+                const ssize_t peeked = recv(Socket(self->stream).native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+                if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return self->Watch();
+                // Bytes beyond the request are never read, so a close behind them goes unseen until the reply.
+                if (peeked <= 0) self->Close();
+            });
+    }
+
+    void Post(std::string text) {
+        asio::post(Socket(stream).get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
+            self->Reply(std::move(text));
         });
     }
 
     void Reply(std::string text) {
+        if (gone) return;
+        replying = true;
+        std::error_code ignored;
+        Socket(stream).cancel(ignored);
         reply = std::move(text);
         Expire(Transport::ReplySeconds);
         asio::async_write(
@@ -115,7 +195,7 @@ private:
     }
 
     void End() {
-        if constexpr (std::is_same_v<Stream, TlsStream>) {
+        if constexpr (IsTls) {
             stream.async_shutdown([self = this->shared_from_this()](std::error_code) { self->Close(); });
         } else {
             std::error_code ignored;
@@ -134,8 +214,11 @@ private:
     Stream stream;
     Workers& workers;
     asio::steady_timer deadline;
+    const Peers peers;
+    ConnectionBook::Id id = 0;
     RequestReader reader{Transport::MaxBodyBytes};
-    std::array<char, 16 << 10> chunk;
+    [[no_unique_address]] std::conditional_t<IsTls, std::array<char, TlsChunkBytes>, std::monostate> tlsChunk;
+    bool replying = false;
     std::string reply;
 };
 

@@ -1,20 +1,69 @@
 #include "server/PasswordDesk.h"
 
+#include "server/Request.h"
 #include "server/Secrets.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Tavelorin::Server {
+namespace {
 
-thread_local std::vector<PasswordDesk::Task>* PasswordDesk::tasks = nullptr;
+/// Sets a thread-local pointer for a scope, and puts back what it held.
+template <class T>
+class Lend {
+public:
+    Lend(T*& slot, T* value) : slot(slot), outer(std::exchange(slot, value)) {}
+    Lend(const Lend&) = delete;
+    ~Lend() { slot = outer; }
+
+private:
+    T*& slot;
+    T* outer;
+};
+
+constexpr const char* Busy = "The server is busy. Try again in a moment.";
+
+} // namespace
+
+thread_local std::vector<PasswordTask>* PasswordDesk::tasks = nullptr;
+thread_local Errand* PasswordDesk::current = nullptr;
+
+PasswordDesk::PasswordDesk(PasswordCost cost) : cost(cost) {
+    for (int slot = 0; slot < Slots; ++slot) slots.emplace_back([this](std::stop_token stop) { WorkQueue(stop); });
+}
+
+PasswordDesk::~PasswordDesk() { Stop(); }
+
+std::optional<std::string> PasswordDesk::Answer(const std::shared_ptr<Errand>& errand,
+                                                const std::function<std::string()>& answer) {
+    errand->Wanted.reset();
+    std::string reply;
+    try {
+        const Lend<Errand> lentErrand(current, errand.get());
+        const Lend<std::vector<PasswordTask>> lentTasks(tasks, &errand->Hashes);
+        reply = answer();
+    } catch (...) {
+        if (errand->Wanted) Release(errand->Group);
+        throw;
+    }
+    if (!errand->Wanted) return reply;
+    Queue(errand);
+    return std::nullopt;
+}
 
 void PasswordDesk::Serve(const std::function<void()>& attempt) {
-    std::vector<Task> answered;
-    struct Scope {
-        std::vector<Task>* Outer;
-        ~Scope() { tasks = Outer; }
-    } scope{std::exchange(tasks, &answered)};
+    if (current) {
+        try {
+            attempt();
+        } catch (const Unanswered& unanswered) {
+            Reserve(current->Group);
+            current->Wanted = unanswered.Asked;
+        }
+        return;
+    }
+    std::vector<PasswordTask> answered;
+    const Lend<std::vector<PasswordTask>> lent(tasks, &answered);
     for (;;) {
         try {
             return attempt();
@@ -32,23 +81,83 @@ bool PasswordDesk::Matches(const std::string& hash, std::string_view password) {
     return !hash.empty() && !Find({.StoredHash = hash, .Password = std::string(password)}).empty();
 }
 
-std::string PasswordDesk::Find(Task task) {
+void PasswordDesk::Stop() {
+    std::deque<std::shared_ptr<Errand>> dropped;
+    {
+        const std::scoped_lock lock(mutex);
+        stopped = true;
+        dropped.swap(queue);
+    }
+    for (std::jthread& slot : slots) slot.request_stop();
+    slots.clear();
+}
+
+std::string PasswordDesk::Find(PasswordTask task) {
     if (!tasks) return Work(task);
-    const auto done = std::ranges::find_if(*tasks, [&](const Task& answered) {
+    const auto done = std::ranges::find_if(*tasks, [&](const PasswordTask& answered) {
         return answered.StoredHash == task.StoredHash && answered.Password == task.Password;
     });
     if (done == tasks->end()) throw Unanswered{std::move(task)};
     return done->Answer;
 }
 
-std::string PasswordDesk::Work(const Task& task) {
-    slots.acquire();
-    const struct Release {
-        std::counting_semaphore<Slots>& Taken;
-        ~Release() { Taken.release(); }
-    } release{slots};
+std::string PasswordDesk::Work(const PasswordTask& task) const {
     if (task.StoredHash.empty()) return HashPassword(task.Password, cost);
     return PasswordMatches(task.StoredHash, task.Password) ? "match" : "";
+}
+
+void PasswordDesk::Reserve(const std::string& group) {
+    const std::scoped_lock lock(mutex);
+    if (takenByGroup[group] >= PerGroup)
+        throw Refusal(Status::TooManyRequests,
+                      "Too many passwords from your address wait to be checked. Try again in a moment.");
+    if (stopped || taken >= QueueLength) throw Refusal(Status::ServiceUnavailable, Busy);
+    ++taken;
+    ++takenByGroup[group];
+}
+
+void PasswordDesk::Release(const std::string& group) {
+    const std::scoped_lock lock(mutex);
+    --taken;
+    if (--takenByGroup[group] == 0) takenByGroup.erase(group);
+}
+
+void PasswordDesk::Queue(std::shared_ptr<Errand> errand) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (!stopped) {
+            queue.push_back(std::move(errand));
+            ready.notify_one();
+            return;
+        }
+    }
+    Release(errand->Group);
+}
+
+void PasswordDesk::WorkQueue(std::stop_token stop) {
+    for (;;) {
+        std::shared_ptr<Errand> errand;
+        {
+            std::unique_lock lock(mutex);
+            if (!ready.wait(lock, stop, [this] { return !queue.empty(); })) return;
+            errand = std::move(queue.front());
+            queue.pop_front();
+        }
+        const std::string group = errand->Group;
+        if (errand->IsGone()) {
+            Release(group);
+        } else if (std::chrono::steady_clock::now() > errand->Deadline) {
+            Release(group);
+            errand->Refuse(503, "Service Unavailable", Busy);
+        } else {
+            PasswordTask task = std::move(*errand->Wanted);
+            task.Answer = Work(task);
+            errand->Wanted.reset();
+            errand->Hashes.push_back(std::move(task));
+            Release(group);
+            errand->Resume();
+        }
+    }
 }
 
 } // namespace Tavelorin::Server

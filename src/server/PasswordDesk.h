@@ -1,54 +1,83 @@
 #pragma once
 
+#include "server/Errand.h"
 #include "server/ServerSettings.h"
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
-#include <semaphore>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Tavelorin::Server {
 
-/// Hashing a password takes a tenth of a second and 64 MB, far too long to hold the lock that every request waits for.
-/// A route asks for its hashes under the lock as if they were at hand. When one is not, the ask throws, which undoes
-/// the route's transaction; `Serve` then leaves the lock, works the hash out on one of a few slots and runs the route
-/// again, and this time the hash is ready. So a route runs once more for each hash that it needs, and only what its
-/// last run changes in the database is kept: it asks for its hashes before it changes anything else.
+/// Hashing a password takes a tenth of a second and 64 MB, far too long to hold the lock that every request waits for,
+/// or a worker that every request needs. A route asks for its hashes under the lock as if they were at hand. When one
+/// is not, the ask throws, which undoes the route's transaction; `Serve` then sets the request aside in a short queue
+/// of its own and frees its worker. One of a few slots works the hash out and hands the request to a worker again, and
+/// this time the hash is ready. So a route runs once more for each hash that it needs, and only what its last run
+/// changes in the database is kept: it asks for its hashes before it changes anything else.
 class PasswordDesk {
 public:
-    explicit PasswordDesk(PasswordCost cost) : cost(cost) {}
+    /// Beyond these a request is refused at once, with 503 when the queue is full and 429 when its household has so
+    /// many waiting already: four slots work through the queue in a little over a second and a half.
+    static constexpr int QueueLength = 64;
+    static constexpr int PerGroup = 4;
 
-    /// Runs `attempt`, which takes the lock and runs a route, until the route needs no hash that it has not been given.
+    explicit PasswordDesk(PasswordCost cost);
+    ~PasswordDesk();
+
+    /// Gives `answer`'s reply to the errand's request, or nothing when the request has been set aside for a hash: it is
+    /// then answered again through the errand, or refused, or dropped once its client has gone.
+    std::optional<std::string> Answer(const std::shared_ptr<Errand>& errand,
+                                      const std::function<std::string()>& answer);
+
+    /// Runs `attempt`, which takes the lock and runs a route, within `Answer`. Outside it, runs the route until it
+    /// needs no hash that it has not been given, working them out on the spot.
     void Serve(const std::function<void()>& attempt);
 
     /// For routes. Outside `Serve` they work the hash out on the spot.
     std::string Hash(std::string_view password);
     bool Matches(const std::string& hash, std::string_view password);
 
+    /// Drops whatever waits and takes no more. Before the errands' connections end.
+    void Stop();
+
 private:
-    /// One hash that a request needs: of a new password, or a stored hash checked against a password.
-    struct Task {
-        std::string StoredHash;
-        std::string Password;
-        std::string Answer;
-    };
     struct Unanswered {
-        Task Asked;
+        PasswordTask Asked;
     };
 
-    std::string Find(Task task);
-    std::string Work(const Task& task);
+    std::string Find(PasswordTask task);
+    std::string Work(const PasswordTask& task) const;
+    /// Takes a place in the queue for the errand's household, or refuses the request.
+    void Reserve(const std::string& group);
+    void Release(const std::string& group);
+    void Queue(std::shared_ptr<Errand> errand);
+    void WorkQueue(std::stop_token stop);
 
     /// Each hash holds 64 MB, so four at a time keep the peak near a quarter of a gigabyte and leave cores for the
     /// rest.
-    static constexpr std::ptrdiff_t Slots = 4;
+    static constexpr int Slots = 4;
 
-    /// Those of the request that this thread serves, while `Serve` runs.
-    static thread_local std::vector<Task>* tasks;
+    /// Those that this thread's request has been given, while `Serve` or `Answer` runs.
+    static thread_local std::vector<PasswordTask>* tasks;
+    static thread_local Errand* current;
 
     PasswordCost cost;
-    std::counting_semaphore<Slots> slots{Slots};
+    std::mutex mutex;
+    std::condition_variable_any ready;
+    std::deque<std::shared_ptr<Errand>> queue;
+    /// Places taken, whether waiting in the queue or being worked.
+    int taken = 0;
+    std::unordered_map<std::string, int> takenByGroup;
+    bool stopped = false;
+    std::vector<std::jthread> slots;
 };
 
 } // namespace Tavelorin::Server

@@ -20,6 +20,7 @@ enum class Status {
     Conflict = 409,
     TooManyRequests = 429,
     NotImplemented = 501,
+    ServiceUnavailable = 503,
 };
 
 /// Thrown by a route to turn a request down: what it changed is undone, and the text goes to the player as `error`.

@@ -25,12 +25,15 @@ RequestReader::Progress RequestReader::Take(std::string_view arrived) {
     size_t taken = 0;
     while (!headEnded && taken < arrived.size()) {
         const char byte = arrived[taken++];
+        if (++lineLength > MaxLineBytes) return Progress::LineTooLong;
+        if (bytes.size() + taken > MaxHeadBytes) return Progress::HeadTooLarge;
         if (byte == '\n') {
-            headEnded = lineLength == 0;
+            headEnded = lineBlank;
             lineLength = 0;
+            lineBlank = true;
             if (!headEnded && ++lines > MaxHeadLines) return Progress::TooManyLines;
-        } else if (byte != '\r' && ++lineLength > MaxLineBytes) {
-            return Progress::LineTooLong;
+        } else {
+            lineBlank = lineBlank && lineLength == 1 && byte == '\r';
         }
     }
     if (!headEnded) {

@@ -10,11 +10,14 @@ namespace Tavelorin::Server {
 /// and is refused when it is read.
 class RequestReader {
 public:
+    /// Every byte of a line counts, its end included: the same bound as the parser's behind the reader, so that a line
+    /// is either refused here or read there.
     static constexpr size_t MaxLineBytes = 8 << 10;
-    /// The request line and the headers. The game's clients send fewer than ten.
+    /// The request line and the headers. The game's clients send fewer than ten, in well under a kilobyte.
     static constexpr int MaxHeadLines = 64;
+    static constexpr size_t MaxHeadBytes = 32 << 10;
 
-    enum class Progress { Reading, Whole, LineTooLong, TooManyLines };
+    enum class Progress { Reading, Whole, LineTooLong, HeadTooLarge, TooManyLines };
 
     explicit RequestReader(size_t maxBodyBytes) : maxBodyBytes(maxBodyBytes) {}
 
@@ -30,6 +33,8 @@ private:
     size_t maxBodyBytes;
     std::string bytes;
     size_t lineLength = 0;
+    /// Whether the line so far holds nothing but a carriage return, which still leaves it blank.
+    bool lineBlank = true;
     int lines = 0;
     bool headEnded = false;
     size_t wholeLength = 0;

@@ -135,12 +135,16 @@ StandInServer::StandInServer(ServerSettings settings) : state(std::make_unique<S
             AddContentRoutes(server);
             AddDuelRoutes(server);
         },
-        [&server = *state](const std::string& request, const Peers& peers) {
-            return server.Listener.Answer(request, peers);
+        [&server = *state](const std::string& request, const Peers& peers, const std::shared_ptr<Errand>& errand) {
+            return server.Data.Passwords.Answer(errand, [&] { return server.Listener.Answer(request, peers); });
         });
 }
 
-StandInServer::~StandInServer() { state->Connections.reset(); }
+StandInServer::~StandInServer() {
+    // The requests that wait for a hash hold their connections, which must end before the transport.
+    state->Data.Passwords.Stop();
+    state->Connections.reset();
+}
 
 void StandInServer::OpenDatabase() {
     const std::scoped_lock lock(state->Turn);

@@ -4,6 +4,7 @@
 #include "server/HostRule.h"
 
 #include <asio/io_context.hpp>
+#include <sys/resource.h>
 #include <thread>
 
 namespace Tavelorin::Server {
@@ -11,11 +12,26 @@ namespace {
 
 using asio::ip::tcp;
 
-/// Only answering takes a worker. Answers take turns at the database, but a route may wait for a password's hash
-/// beside them, and the others go on meanwhile.
+/// Only answering takes a worker. Answers take turns at the database; a request that needs a password's hash waits
+/// for it on no worker.
 constexpr size_t WorkerThreads = 32;
 
+/// Descriptors kept for the database, its copy and journals, the files that routes read, and whatever else the
+/// process holds.
+constexpr size_t ReservedDescriptors = 64;
+
 bool UsesTls(const ServerSettings& settings) { return !settings.CertificateFile.empty() || !settings.KeyFile.empty(); }
+
+/// Read anew for each connection, so that a limit changed while the server runs is followed.
+size_t ConnectionLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    return limit.rlim_cur > 2 * ReservedDescriptors ? limit.rlim_cur - ReservedDescriptors : limit.rlim_cur / 2;
+}
+
+bool IsOutOfDescriptors(std::error_code error) {
+    return error == asio::error::no_descriptors || error == std::errc::too_many_files_open_in_system;
+}
 
 } // namespace
 
@@ -32,8 +48,9 @@ struct Transport::State {
     void Accept() {
         Acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
+            if (IsOutOfDescriptors(error) && Answering.Book.GiveWay()) return Accept();
             if (error) {
-                // Out of descriptors, say: the connections that hold them end within their deadlines.
+                // No connection could give way: those that hold the descriptors end within their deadlines.
                 Pause.expires_after(std::chrono::milliseconds(100));
                 Pause.async_wait([this](std::error_code paused) {
                     if (!paused) Accept();
@@ -41,10 +58,11 @@ struct Transport::State {
                 return;
             }
             socket.set_option(tcp::no_delay(true), error);
+            const size_t limit = ConnectionLimit();
             if (Tls)
-                std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *Tls), Answering)->Start();
+                std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *Tls), Answering)->Start(limit);
             else
-                std::make_shared<Connection<tcp::socket>>(std::move(socket), Answering)->Start();
+                std::make_shared<Connection<tcp::socket>>(std::move(socket), Answering)->Start(limit);
             Accept();
         });
     }
@@ -102,7 +120,8 @@ int Transport::Port() const { return state->Port; }
 bool Transport::IsTls() const { return state->Tls.has_value(); }
 
 void Transport::Start(std::function<void()> prepare, Answer answer) {
-    state->Answering = {std::move(answer), std::make_unique<httplib::ThreadPool>(WorkerThreads)};
+    state->Answering.Answer = std::move(answer);
+    state->Answering.Pool = std::make_unique<httplib::ThreadPool>(WorkerThreads);
     state->Thread = std::thread([&server = *state, prepare = std::move(prepare)] {
         prepare();
         server.Accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/BufferedServer.h"
+#include "server/Errand.h"
 #include "server/ServerSettings.h"
 
 #include <functional>
@@ -11,14 +12,18 @@ namespace Tavelorin::Server {
 
 /// Takes the server's connections, plain or TLS, reads each request whole and writes its reply, all without waiting:
 /// only the answering runs on a small pool of threads. A request has a deadline from its connection's start to its
-/// last byte, and its reply another; a connection that misses one is cut. One request to a connection.
+/// last byte, and its reply another; a connection that misses one is cut. One request to a connection. One household
+/// holds a bounded share of the connections, and when they are as many as the descriptors allow, or hold too many
+/// bytes, those that have sent least give way, but never one whose request is being answered.
 class Transport {
 public:
     static constexpr int RequestSeconds = 5;
     static constexpr int ReplySeconds = 5;
     static constexpr size_t MaxBodyBytes = 64 << 10;
 
-    using Answer = std::function<std::string(const std::string& request, const Peers& peers)>;
+    /// Gives the whole reply, or nothing when the request has been set aside: its errand then answers it later.
+    using Answer = std::function<std::optional<std::string>(const std::string& request, const Peers& peers,
+                                                            const std::shared_ptr<Errand>& errand)>;
 
     /// Listens at once. Throws std::runtime_error when it cannot, or cannot load the certificate and its key.
     explicit Transport(const ServerSettings& settings);

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 using namespace Tavelorin;
 using namespace Tavelorin::Server;
@@ -20,6 +21,15 @@ void ReadListenAddress(std::string_view address, ServerSettings& settings) {
 
     const std::string_view host = address.substr(0, colon);
     settings.Host = host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host;
+}
+
+/// Each connection holds a descriptor, and the usual soft limit of 1,024 is far below what a server may hold. Raising
+/// it to the hard limit needs no privilege.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 void ServeUntilStopped(const ServerSettings& settings) {
@@ -62,6 +72,7 @@ int main(int argc, char** argv) {
     try {
         ReadListenAddress(listen, settings);
         settings.DataFolder = std::filesystem::absolute(dataFolder);
+        RaiseDescriptorLimit();
         ServeUntilStopped(settings);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tavelorin-server: {}\n", failure.what());

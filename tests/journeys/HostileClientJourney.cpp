@@ -1,6 +1,12 @@
+#include "engine/core/Strings.h"
 #include "support/ServerProgram.h"
 
 #include <future>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sstream>
+#include <sys/resource.h>
+#include <thread>
 
 namespace Tavelorin {
 namespace {
@@ -69,6 +75,236 @@ TEST(HostileClientJourney, HeaderLinesOfManyMegabytesAreRefusedUnread) {
     }
     for (auto& client : sent) EXPECT_LT(client.get(), LineBytes / 2);
     EXPECT_LT(server.PeakBytes(), 100u << 20);
+}
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// The whole of what the server sends back, until it closes or `patience` runs out.
+std::string AwaitAnswer(const SlowClient& client, Seconds patience = Seconds(ServerProgram::PatientSeconds)) {
+    std::string answer;
+    for (const auto end = Clock::now() + patience; Clock::now() < end;) {
+        pollfd ready{.fd = client.Handle(), .events = POLLIN};
+        if (poll(&ready, 1, 50) <= 0) continue;
+        std::array<char, 4096> bytes;
+        const ssize_t received = recv(client.Handle(), bytes.data(), bytes.size(), 0);
+        if (received <= 0) break;
+        answer.append(bytes.data(), static_cast<size_t>(received));
+    }
+    return answer;
+}
+
+std::string Head(const ServerProgram& server, std::string_view method, std::string_view target) {
+    return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n", method, target, server.Port);
+}
+
+std::string JsonPost(const ServerProgram& server, std::string_view path, const std::string& body) {
+    return Head(server, "POST", path) +
+           fmt::format("Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+}
+
+std::string Registration(const std::string& email, const std::string& nickname) {
+    return nlohmann::json{{"corvethName", "House"}, {"email", email}, {"password", "open sesame"},
+                          {"nickname", nickname},   {"slotIndex", 1}, {"deviceId", "device"}}
+        .dump();
+}
+
+/// The status of a reply, or 0 for none.
+int StatusOf(std::string_view answer) {
+    return answer.starts_with("HTTP/1.1 ") ? ParseInt(answer.substr(9, 3)).value_or(0) : 0;
+}
+
+/// The seconds that the program has spent on the processor so far.
+double ProcessorSeconds(pid_t program) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", program));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // Past the name in brackets, user and system time are the 12th and 13th fields.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// How long after now the program stops working: the first quarter of a second in which it spends under a tenth of it
+/// on the processor.
+Seconds TimeUntilIdle(pid_t program, Seconds patience) {
+    const auto start = Clock::now();
+    for (double before = ProcessorSeconds(program); Clock::now() - start < patience;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const double after = ProcessorSeconds(program);
+        if (after - before < 0.025) return Clock::now() - start;
+        before = after;
+    }
+    return patience;
+}
+
+/// Polls the chat from another machine every tenth of a second while `flood` runs, and gives the longest wait.
+Seconds LongestChatPoll(const ServerProgram& server, const std::function<void()>& flood) {
+    std::atomic<bool> flooding = true;
+    auto polls = std::async(std::launch::async, [&] {
+        Seconds longest{};
+        while (flooding) {
+            const auto start = Clock::now();
+            const SlowClient client(server.Port, nullptr, "127.0.0.2");
+            client.Send(Head(server, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
+            EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200);
+            longest = std::max<Seconds>(longest, Clock::now() - start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return longest;
+    });
+    flood();
+    flooding = false;
+    return polls.get();
+}
+
+struct HashFlood {
+    const char* Name;
+    std::function<void(const ServerProgram&)> Send;
+};
+
+TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterTheirLastRequest) {
+    const auto closedAtOnce = [](int requests, const std::function<std::string(int)>& request) {
+        return [=](const ServerProgram& server) {
+            for (int sent = 0; sent < requests; ++sent) SlowClient(server.Port, nullptr).Send(request(sent));
+        };
+    };
+    const HashFlood floods[] = {
+        {"registrations refused for their nickname, each closed at once",
+         [&](const ServerProgram& server) {
+             closedAtOnce(300, [&](int sent) {
+                 return JsonPost(server, "/profiles/register", Registration(fmt::format("p{}@example.org", sent), "x"));
+             })(server);
+         }},
+        {"right passwords for the account's slots, each waiting for its answer",
+         [](const ServerProgram& server) {
+             const std::string request = JsonPost(server, "/account/slots", Registration("lin@example.org", "Lin"));
+             std::vector<std::unique_ptr<SlowClient>> clients;
+             for (int sent = 0; sent < 300; ++sent) {
+                 clients.push_back(std::make_unique<SlowClient>(server.Port, nullptr));
+                 clients.back()->Send(request);
+             }
+             // Answered or refused at once, or cut while it had sent nothing yet to make room for the others of
+             // its address.
+             const auto start = Clock::now();
+             for (const auto& client : clients)
+                 EXPECT_THAT(StatusOf(AwaitAnswer(*client)), testing::AnyOf(0, 200, 429, 503));
+             EXPECT_LT(Seconds(Clock::now() - start).count(), 5);
+         }},
+        {"logins in a loop on many connections at once",
+         [](const ServerProgram& server) {
+             const std::string request = JsonPost(server, "/login", Registration("lin@example.org", "Lin"));
+             const auto end = Clock::now() + std::chrono::seconds(3);
+             std::vector<std::jthread> loops;
+             for (int loop = 0; loop < 64; ++loop)
+                 loops.emplace_back([&] {
+                     while (Clock::now() < end) {
+                         const SlowClient client(server.Port, nullptr);
+                         client.Send(request);
+                         EXPECT_THAT(StatusOf(AwaitAnswer(client)), testing::AnyOf(200, 429, 503));
+                     }
+                 });
+         }},
+    };
+    for (const HashFlood& flood : floods) {
+        SCOPED_TRACE(flood.Name);
+        ServerProgram server;
+        const SlowClient registering(server.Port, nullptr, "127.0.0.3");
+        registering.Send(JsonPost(server, "/profiles/register", Registration("lin@example.org", "Lin")));
+        ASSERT_EQ(StatusOf(AwaitAnswer(registering)), 200);
+
+        // A poll took five seconds and more while every worker waited for a hash, and takes a few milliseconds now;
+        // the bound leaves room for a build with sanitizers on a busy machine.
+        EXPECT_LT(LongestChatPoll(server, [&] { flood.Send(server); }).count(), 2);
+        EXPECT_LT(TimeUntilIdle(server.Process().Id(), Seconds(10)).count(), 5);
+    }
+}
+
+TEST(HostileClientJourney, AHeadLineIsCountedByEveryByteAndRefusedWhereverTheParserWouldRefuseIt) {
+    // What the library's parser behind the reader takes, every byte of the line counted and its end too.
+    constexpr size_t ParserLineBytes = 8 << 10;
+    const ServerProgram server;
+    for (const size_t bytes : {ParserLineBytes - 1, ParserLineBytes, ParserLineBytes + 1, ParserLineBytes + 2}) {
+        const int status = bytes <= ParserLineBytes ? 200 : 431;
+        const std::string start = "GET /updates/android?padding=";
+        const std::string end = " HTTP/1.1\r\n";
+        const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", server.Port);
+        const std::string longHeader = "X-Padding: " + std::string(bytes - 13, 'a') + "\r\n";
+        const std::string bareReturns = "X-Padding: " + std::string(bytes - 14, 'a') + "\r\r\n";
+        for (const std::string& request : {start + std::string(bytes - start.size() - end.size(), 'a') + end + host,
+                                           "GET /updates/android HTTP/1.1\r\n" + host + longHeader,
+                                           "GET /updates/android HTTP/1.1\r\n" + host + bareReturns}) {
+            const SlowClient client(server.Port, nullptr);
+            client.Send(request + "\r\n");
+            EXPECT_EQ(StatusOf(AwaitAnswer(client)), status) << bytes << ": " << request.substr(0, 40);
+        }
+    }
+}
+
+struct HeadFlood {
+    const char* Name;
+    int Clients;
+    /// Sent after the request line and the host, as many times as the flood goes on.
+    std::string Piece;
+    int Pieces;
+    /// What a client may get through before it is cut, beyond what the sockets' buffers take in.
+    size_t MostSent;
+};
+
+TEST(HostileClientJourney, FloodsOfHeadsAreRefusedEarlyAndHoldLittleMemory) {
+    const HeadFlood floods[] = {
+        {"lines of bare carriage returns", 4, std::string(64 << 10, '\r'), 1024, 32 << 20},
+        {"heads of long lines, each within its bound", 400, "X-Fat: " + std::string(7991, 'a') + "\r\n", 62, SIZE_MAX},
+    };
+    for (const HeadFlood& flood : floods) {
+        SCOPED_TRACE(flood.Name);
+        ServerProgram server;
+        const size_t flooded = flood.Piece.size() * flood.Pieces;
+        // All open together, spread over addresses as a flood from many machines would be.
+        std::array<std::vector<std::unique_ptr<SlowClient>>, 4> open;
+        std::vector<std::future<size_t>> sent;
+        for (int thread = 0; thread < 4; ++thread) {
+            sent.push_back(std::async(std::launch::async, [&, thread, &connections = open[thread]] {
+                size_t most = 0;
+                for (int client = thread; client < flood.Clients; client += 4) {
+                    const std::string from = fmt::format("127.0.1.{}", 1 + client % 50);
+                    connections.push_back(std::make_unique<SlowClient>(server.Port, nullptr, from.c_str()));
+                    size_t total = 0;
+                    for (bool going = connections.back()->Send(Head(server, "GET", "/updates/android"));
+                         going && total < flooded; total += flood.Piece.size())
+                        going = connections.back()->Send(flood.Piece);
+                    most = std::max(most, total);
+                }
+                return most;
+            }));
+        }
+        for (auto& client : sent) EXPECT_LE(client.get(), flood.MostSent);
+        // Once it has read what the sockets took in.
+        TimeUntilIdle(server.Process().Id(), Seconds(10));
+        EXPECT_LT(server.PeakBytes(), 100u << 20);
+    }
+}
+
+TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShareHoldNoOtherUp) {
+    ServerProgram server;
+    // Well below what the server gives itself at its start, as a smaller machine would have.
+    const rlimit small{.rlim_cur = 256, .rlim_max = 256};
+    ASSERT_EQ(prlimit(server.Process().Id(), RLIMIT_NOFILE, &small, nullptr), 0);
+    std::vector<std::unique_ptr<SlowClient>> idle;
+    for (const char* from : {"127.0.0.1", "127.0.0.3", "127.0.0.4"})
+        for (int client = 0; client < 200; ++client)
+            idle.push_back(std::make_unique<SlowClient>(server.Port, nullptr, from));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    for (const char* from : {"127.0.0.2", "127.0.0.1"}) {
+        const auto start = Clock::now();
+        const SlowClient client(server.Port, nullptr, from);
+        client.Send(Head(server, "GET", "/updates/android") + "\r\n");
+        EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << from;
+        EXPECT_LT(Seconds(Clock::now() - start).count(), 1) << from;
+    }
 }
 
 } // namespace

@@ -151,9 +151,15 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     std::atomic<bool> stop = false;
     std::vector<std::jthread> loops;
     for (int loop = 0; loop < Loops; ++loop)
-        loops.emplace_back([&, nickname = fmt::format("Loop{}", loop)] {
+        loops.emplace_back([&, loop, nickname = fmt::format("Loop{}", loop)] {
             httplib::Client client(server->Url());
             client.set_read_timeout(Timeout);
+            // Each player from an address of their own: one address has only a few hashes worked at once.
+            client.set_socket_options([loop](socket_t socket) {
+                sockaddr_in source{.sin_family = AF_INET};
+                source.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 0x100 + loop + 1);
+                bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+            });
             const std::string body = Registration(nickname).dump();
             EXPECT_EQ(client.Post("/profiles/register", body, "application/json")->status, 200);
             while (!stop) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tavelorin::Server {
+
+/// One hash that a request needs: of a new password, or a stored hash checked against a password.
+struct PasswordTask {
+    std::string StoredHash;
+    std::string Password;
+    std::string Answer;
+};
+
+/// One request on its way from a worker to its reply. A route that needs a password's hash sets it aside instead of
+/// waiting: its worker is freed, the hash is worked out on one of the password desk's slots, and the request is
+/// answered again on a worker with the hash at hand. Its hashes are touched by one thread at a time, as it is handed
+/// on.
+class Errand {
+public:
+    virtual ~Errand() = default;
+
+    /// Hands the request to a worker again.
+    virtual void Resume() = 0;
+    /// Answers at once with a refusal, on no worker.
+    virtual void Refuse(int status, std::string_view reason, const std::string& error) = 0;
+    /// Whether its client has closed the connection, so that nothing more is worth working out for it.
+    bool IsGone() const { return gone; }
+
+    /// The peer's household, by which hashes waiting at once are counted.
+    std::string Group;
+    /// When its reply is due. A hash that has not begun by then is not worked.
+    std::chrono::steady_clock::time_point Deadline;
+    /// Those worked out for it so far.
+    std::vector<PasswordTask> Hashes;
+    /// The one that its last answer asked for, if any.
+    std::optional<PasswordTask> Wanted;
+
+protected:
+    std::atomic<bool> gone = false;
+};
+
+} // namespace Tavelorin::Server

@@ -1,0 +1,38 @@
+#include "server/RequestReader.h"
+
+#include <gmock/gmock.h>
+
+namespace Tavelorin::Server {
+namespace {
+
+using Progress = RequestReader::Progress;
+
+Progress Read(const std::string& bytes) { return RequestReader(1000).Take(bytes); }
+
+TEST(RequestReader, EveryByteOfAHeadCountsAgainstItsBounds) {
+    const std::string start = "GET / HTTP/1.1\r\n";
+    const auto line = [](size_t bytes, std::string_view end = "\r\n") {
+        return "X: " + std::string(bytes - 3 - end.size(), 'a') + std::string(end);
+    };
+    const std::pair<std::string, Progress> cases[] = {
+        {start + "\r\n", Progress::Whole},
+        {start + "\n", Progress::Whole},
+        {start + line(RequestReader::MaxLineBytes) + "\r\n", Progress::Whole},
+        {start + line(RequestReader::MaxLineBytes + 1), Progress::LineTooLong},
+        {start + line(RequestReader::MaxLineBytes, "\r\r\n") + "\r\n", Progress::Whole},
+        {start + line(RequestReader::MaxLineBytes + 1, "\r\r\n"), Progress::LineTooLong},
+        // Carriage returns are bytes like any other, and never end a line.
+        {start + std::string(RequestReader::MaxLineBytes + 1, '\r'), Progress::LineTooLong},
+        {start + "\r\r\n", Progress::Reading},
+        {[&] {
+             std::string head = start;
+             while (head.size() < RequestReader::MaxHeadBytes) head += line(RequestReader::MaxLineBytes);
+             return head;
+         }(),
+         Progress::HeadTooLarge},
+    };
+    for (const auto& [head, progress] : cases) EXPECT_EQ(Read(head), progress) << head.substr(0, 40);
+}
+
+} // namespace
+} // namespace Tavelorin::Server
