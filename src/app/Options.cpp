@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Version.h"
+#include "engine/realtime/UdpEndpoint.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,7 +23,7 @@ void DeclareWorldOptions(CLI::App& parser, Multiplayer::NetworkOptions& network)
         parser.add_flag(name, value, help)->ignore_case();
     };
     // Lenient: a value that is missing or makes no sense leaves the default.
-    const auto text = [&](const char* name, std::string& value, const char* type, const char* help) {
+    const auto text = [&](const char* name, std::string& value, const char* type, const std::string& help) {
         parser.add_option(name, value, help)
             ->ignore_case()
             ->expected(0, 1)
@@ -35,6 +36,9 @@ void DeclareWorldOptions(CLI::App& parser, Multiplayer::NetworkOptions& network)
     flag("--world-loopback", network.Loopback, "Let only this machine reach that server");
     text(AddressArg, network.Address, "HOST", "Of that server, unless the game server names one (default: 127.0.0.1)");
     text(PortArg, network.Port, "PORT", "Its UDP port, likewise (default: 7770)");
+    text(PerAddressArg, network.ConnectionsPerAddress, "COUNT",
+         fmt::format("The players that the server lets in from one address at once (default: {}, at most {})",
+                     UdpEndpoint::DefaultConnectionsPerAddress, UdpEndpoint::MaxConnections));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/ConnectionFlood.h"
 #include "support/RawPeer.h"
 #include "support/Watchdog.h"
 
@@ -108,7 +109,8 @@ protected:
         }
     }
 
-    RawPeer server = RawPeer::Listening();
+    /// All the callers of a test but a flood's come from this machine's one address.
+    RawPeer server{UdpEndpoint::Listen(0, Reach::ThisMachine, UdpEndpoint::MaxConnections)};
     std::deque<RawPeer> clients;
 };
 
@@ -155,6 +157,25 @@ TEST_F(Udp, AFloodOfHalfOpenCallsFromAnotherMachineKeepsNoPlayerOut) {
     // Nobody else is let in, and the flood goes on.
     PollFor(Round);
     EXPECT_EQ(server.Opened.size(), UdpEndpoint::MaxConnections);
+    EXPECT_TRUE(server.Lost.empty() && server.Closed.empty());
+}
+
+TEST_F(Udp, OneMachineHoldsOnlyItsShareOfThePlacesAndHearsNothingBeyondIt) {
+    server = RawPeer::Listening();
+    constexpr int Share = UdpEndpoint::DefaultConnectionsPerAddress;
+    const ConnectionFlood flood(server.Endpoint->LocalPort(), "127.0.0.2", UdpEndpoint::MaxConnections,
+                                UdpEndpoint::MaxHandshakesPerAddress);
+    PollUntil("the flood to hold its share", [&] { return flood.Held() == Share; });
+    PollFor(Seconds(1));
+    EXPECT_EQ(flood.Held(), Share);
+
+    // The others come in as quickly as ever, and as many from one address.
+    const auto start = Clock::now();
+    CallInTurn(Share);
+    RecordProperty("OthersInSeconds", fmt::format("{:.3f}", Seconds(Clock::now() - start).count()));
+    EXPECT_LT(Clock::now() - start, Seconds(2));
+    // None was let in only to be turned out.
+    EXPECT_EQ(server.Opened.size(), 2 * Share);
     EXPECT_TRUE(server.Lost.empty() && server.Closed.empty());
 }
 

@@ -2,6 +2,7 @@
 #include "entry/cinematic/CinematicIntroGraphic.h"
 #include "entry/cinematic/EntryCinematicIntro.h"
 #include "entry/cinematic/IntroTone.h"
+#include "entry/cinematic/PixelScroll.h"
 #include "entry/cinematic/SpriteRuntimeGraphic.h"
 #include "entry/cinematic/StarTwinkleGraphic.h"
 #include "support/EngineTest.h"
@@ -50,6 +51,24 @@ TEST(IntroGraphics, APictureIsFittedByItsMode) {
     EXPECT_EQ(fit(SpriteFillMode::PreserveAspect), Box::At(0, 25, 100, 50));
     EXPECT_EQ(fit(SpriteFillMode::Cover), Box::At(-50, 0, 200, 100));
     EXPECT_EQ(fit(SpriteFillMode::Stretch), square);
+}
+
+TEST(IntroGraphics, TheSkyScrollsByWholePixelsAsOftenAsItsSpeedGives) {
+    const struct {
+        float unitsPerSecond, pixelsPerUnit, seconds;
+        float pixels, stepStart;
+    } cases[] = {
+        {22, 0.745f, 1, 16, 16 / (22 * 0.745f)},
+        {30, 1, 0.5f, 15, 0.5f},
+        // Faster than a pixel an ambient frame: two pixels every twentieth of a second.
+        {40, 1, 1.01f, 40, 1},
+        {0, 1, 0.51f, 0, 0.5f},
+    };
+    for (const auto& [speed, pixelsPerUnit, seconds, pixels, stepStart] : cases) {
+        const PixelScroll scroll = ScrollByWholePixels(seconds, speed, pixelsPerUnit);
+        EXPECT_NEAR(scroll.Distance * pixelsPerUnit, pixels, 1e-4) << speed;
+        EXPECT_NEAR(scroll.StepStart, stepStart, 1e-4) << speed;
+    }
 }
 
 TEST(IntroGraphics, TheLayersFollowTheirClock) {
@@ -111,22 +130,29 @@ TEST_F(Cinematic, KeysSkipOnlyAfterTheDelayAndThePlayEndsWithTheFade) {
     EXPECT_TRUE(playing.IsDone());
 }
 
-TEST_F(Cinematic, TheSkyAndASlowlyGrowingCardMoveOnEveryOtherAmbientFrameAtTheirOwnSpeed) {
+TEST_F(Cinematic, TheSkyStepsAWholePixelAtItsOwnSpeedAndASlowlyGrowingCardWithIt) {
     RunFor(1.5f);
     const SceneObject& sky = *Scenes::FindObject("CanvaBackground");
     const SceneObject& card = *Scenes::FindObject("PrimarySprite");
+    const float pixelsPerUnit = sky.WorldBounds().Height() / sky.Height();
     const float skyFrom = sky.Position.Y, cardFrom = card.Scale.X;
     int skySteps = 0, cardSteps = 0;
     for (float skyY = skyFrom, scale = cardFrom, frame = 0; frame < 120; ++frame) {
         Step();
-        skySteps += std::exchange(skyY, sky.Position.Y) != sky.Position.Y;
-        cardSteps += std::exchange(scale, card.Scale.X) != card.Scale.X;
+        const float pixels = (std::exchange(skyY, sky.Position.Y) - sky.Position.Y) * pixelsPerUnit;
+        const bool grown = std::exchange(scale, card.Scale.X) != card.Scale.X;
+        skySteps += pixels != 0;
+        cardSteps += grown;
+        EXPECT_TRUE(pixels == 0 || std::abs(pixels - 1) < 1e-3f) << pixels << " at " << frame;
+        // The two are drawn in the same frames.
+        EXPECT_TRUE(!grown || pixels != 0) << frame;
     }
-    EXPECT_NEAR(skySteps, 30, 1);
-    EXPECT_NEAR(cardSteps, 30, 1);
-    EXPECT_NEAR(skyFrom - sky.Position.Y, 2 * intro->backgroundScrollSpeed, intro->backgroundScrollSpeed * 2 / 30);
+    const float skyPixelsPerSecond = intro->backgroundScrollSpeed * pixelsPerUnit;
+    EXPECT_NEAR(skySteps, 2 * skyPixelsPerSecond, 1);
+    EXPECT_NEAR(cardSteps, skySteps, 1);
+    EXPECT_NEAR(skyFrom - sky.Position.Y, 2 * intro->backgroundScrollSpeed, 1 / pixelsPerUnit);
     // From 0.985 to 1.015 over 3.7 seconds.
-    EXPECT_NEAR(card.Scale.X - cardFrom, 2 * 0.03f / 3.7f, 0.03f / 3.7f * 2 / 30);
+    EXPECT_NEAR(card.Scale.X - cardFrom, 2 * 0.03f / 3.7f, 0.03f / 3.7f / skyPixelsPerSecond);
 }
 
 TEST_F(Cinematic, TheInvisibleButtonSkipsAtOnce) {

@@ -1,6 +1,7 @@
 #include "drive/ChildProcess.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Json.h"
+#include "support/ConnectionFlood.h"
 #include "support/Journey.h"
 #include "support/RawPeer.h"
 #include "world/ClusterMainMenuButton.h"
@@ -72,15 +73,28 @@ struct Visitor {
         Seen = ParseJson<Dump>(line).Record.value();
     }
 
-    /// Whether the avatars on show are at these places, and no others.
-    bool Sees(const std::vector<Vec2>& places) const {
+    static bool Near(Vec2 avatar, Vec2 place) { return Distance(avatar, place) < 1.6f; }
+
+    /// Where the avatars on show are.
+    std::vector<Vec2> Avatars() const {
         std::vector<Vec2> avatars;
         for (std::size_t index = 1; index < Seen.objects.size(); ++index)
             if (Seen.objects[index].path.ends_with("RuntimePrefab/Body"))
                 avatars.push_back(Seen.objects[index - 1].Centre());
+        return avatars;
+    }
+
+    /// Whether the avatars on show are at these places, and no others.
+    bool Sees(const std::vector<Vec2>& places) const {
+        const std::vector<Vec2> avatars = Avatars();
         return avatars.size() == places.size() && std::ranges::all_of(places, [&](Vec2 place) {
-                   return std::ranges::any_of(avatars, [&](Vec2 avatar) { return Distance(avatar, place) < 1.6f; });
+                   return std::ranges::any_of(avatars, [&](Vec2 avatar) { return Near(avatar, place); });
                });
+    }
+
+    /// How many of the avatars on show are at this place.
+    std::ptrdiff_t CountAt(Vec2 place) const {
+        return std::ranges::count_if(Avatars(), [&](Vec2 avatar) { return Near(avatar, place); });
     }
 
     void TapGround(Vec2 place) const {
@@ -165,6 +179,35 @@ TEST_F(DedicatedWorld, VisitorsSeeEachOtherMoveJoinLateAndPart) {
     PlayUntil("the server has gone", [&] { return ada.Sees({}) && bo.Sees({}) && late.Sees({}); });
     EXPECT_EQ(server->Finish(), 0) << server->Output();
     for (Visitor& visitor : visitors) EXPECT_EQ(visitor.Process.Finish(), 0) << visitor.Process.Output();
+}
+
+TEST_F(DedicatedWorld, AMachineThatTakesPlaceAfterPlaceLeavesTheRestToOthers) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    StartServer();
+    Visitor &ada = StartVisitor("ada"), &bo = StartVisitor("bo");
+    PlayUntil("both have started", [] { return true; });
+
+    // Let in as far as it may be, the flood takes every place that it can in well under a second.
+    const ConnectionFlood flood(port, "127.0.0.2", UdpEndpoint::MaxConnections, UdpEndpoint::MaxHandshakesPerAddress);
+    const auto flooded = Clock::now();
+    PlayUntil("the flood to take its places", [&] { return Clock::now() - flooded > Seconds(2); });
+    RecordProperty("FloodHeld", flood.Held());
+    EXPECT_EQ(flood.Held(), UdpEndpoint::DefaultConnectionsPerAddress);
+
+    const Vec2 gate = GetClusterSpawn("elysium");
+    // The flood's avatars stand in the district too, around its centre.
+    const auto meet = [&] { return ada.CountAt(gate) == 2 && bo.CountAt(gate) == 2; };
+    const auto asked = Clock::now();
+    for (Visitor* visitor : {&ada, &bo}) visitor->Process.Write("scene ClusterElysium\n");
+    PlayUntil("two have met, or waited too long", [&] { return meet() || Clock::now() - asked > Seconds(15); });
+    const Seconds waited = Clock::now() - asked;
+    RecordProperty("MetInSeconds", fmt::format("{:.3f}", waited.count()));
+    EXPECT_TRUE(meet());
+    EXPECT_LT(waited, Seconds(5));
+
+    server->Signal(SIGTERM);
+    EXPECT_EQ(server->Finish(), 0) << server->Output();
 }
 
 } // namespace

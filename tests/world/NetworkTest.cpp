@@ -116,6 +116,19 @@ TEST_F(OnlineWorld, AFloodOfCallsIsNotPassedOn) {
     EXPECT_LE(flooder.Heard.size(), NetworkServer::CallBurst + earned + 2);
 }
 
+TEST_F(OnlineWorld, TheServerLetsInAsManyFromOneAddressAsItIsTold) {
+    Serve({.Server = true, .ConnectionsPerAddress = "2"});
+    Join();
+    Join();
+    const RawPeer& third = peers.emplace_back(RawPeer::Calling(RealtimeNetworkBootstrap::I->Port()));
+    const float called = Time::UnscaledNow();
+    Await([&] { return Time::UnscaledNow() >= called + 1; });
+    EXPECT_TRUE(third.Opened.empty() && third.Lost.empty());
+
+    peers.pop_front();
+    Await([&] { return third.Owned().has_value(); });
+}
+
 TEST_F(OnlineWorld, AHostSeesAGuestOnlyWhileTheyShareADistrict) {
     Serve({.Host = true});
     GoTo("ClusterSlums");
@@ -198,6 +211,15 @@ TEST_F(SharedWorld, ThePublishedConfigurationOverridesTheCommandLine) {
     }
 }
 
+/// The bootstrap that a command line makes.
+const RealtimeNetworkBootstrap& BootstrapFor(const std::string& line) {
+    Options options;
+    CLI::App parser;
+    DeclareOptions(parser, options);
+    parser.parse(line);
+    return SceneObject::Create("Network").Add<RealtimeNetworkBootstrap>(options.WorldNetwork);
+}
+
 TEST_F(SharedWorld, TheCommandLineIsReadLeniently) {
     const std::pair<const char*, const char*> cases[] = {
         {"--WORLD-Port 65535 --World-Address example.org --World-Host", "example.org:65535"},
@@ -208,13 +230,24 @@ TEST_F(SharedWorld, TheCommandLineIsReadLeniently) {
         {"--world-port many", "127.0.0.1:7770"},
     };
     for (const auto& [line, resolved] : cases) {
-        Options options;
-        CLI::App parser;
-        DeclareOptions(parser, options);
-        parser.parse(line);
         Start({});
-        const auto& network = SceneObject::Create("Network").Add<RealtimeNetworkBootstrap>(options.WorldNetwork);
+        const RealtimeNetworkBootstrap& network = BootstrapFor(line);
         EXPECT_EQ(fmt::format("{}:{}", network.Address(), network.Port()), resolved) << line;
+    }
+
+    constexpr int Default = UdpEndpoint::DefaultConnectionsPerAddress;
+    const std::pair<const char*, int> shares[] = {
+        {"", Default},
+        {"--World-Connections-Per-Address 1", 1},
+        {"--world-connections-per-address 65", UdpEndpoint::MaxConnections},
+        {"--world-connections-per-address 0", Default},
+        {"--world-connections-per-address -3", Default},
+        {"--world-connections-per-address all", Default},
+        {"--world-connections-per-address", Default},
+    };
+    for (const auto& [line, share] : shares) {
+        Start({});
+        EXPECT_EQ(BootstrapFor(line).ConnectionsPerAddress(), share) << line;
     }
 }
 

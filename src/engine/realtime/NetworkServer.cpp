@@ -9,9 +9,9 @@ namespace Tavelorin {
 
 using Kind = RealtimeMessage::Kind;
 
-bool NetworkServer::Start(std::uint16_t port, Reach reach) {
+bool NetworkServer::Start(std::uint16_t port, Reach reach, int connectionsPerAddress) {
     Stop();
-    endpoint = UdpEndpoint::Listen(port, reach);
+    endpoint = UdpEndpoint::Listen(port, reach, connectionsPerAddress);
     if (!endpoint) Log::Error("[NetworkServer] Cannot listen | Port={}", port);
     return IsStarted();
 }

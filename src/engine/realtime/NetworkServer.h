@@ -21,7 +21,7 @@ public:
     explicit NetworkServer(NetworkManager& manager) : manager(manager) {}
 
     /// False, with an error in the log, when the port cannot be had.
-    bool Start(std::uint16_t port, Reach reach);
+    bool Start(std::uint16_t port, Reach reach, int connectionsPerAddress = UdpEndpoint::DefaultConnectionsPerAddress);
     /// Tells the clients that the server is going down.
     void Stop();
     bool IsStarted() const { return endpoint != nullptr; }

@@ -2,6 +2,7 @@
 
 #include "engine/realtime/RealtimeMessage.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <future>
@@ -159,9 +160,12 @@ UdpEndpoint::UdpEndpoint(std::unique_ptr<State> state) : state(std::move(state))
 
 UdpEndpoint::~UdpEndpoint() = default;
 
-std::unique_ptr<UdpEndpoint> UdpEndpoint::Listen(std::uint16_t port, Reach reach) {
+std::unique_ptr<UdpEndpoint> UdpEndpoint::Listen(std::uint16_t port, Reach reach, int connectionsPerAddress) {
     auto state = std::make_unique<State>(LocalAddress(reach, port), true);
-    return std::unique_ptr<UdpEndpoint>(state->Host ? new UdpEndpoint(std::move(state)) : nullptr);
+    if (!state->Host) return nullptr;
+    // ENet itself leaves a call unanswered once the caller's address holds this many places.
+    state->Host->duplicatePeers = static_cast<std::size_t>(std::clamp(connectionsPerAddress, 1, MaxConnections));
+    return std::unique_ptr<UdpEndpoint>(new UdpEndpoint(std::move(state)));
 }
 
 std::unique_ptr<UdpEndpoint> UdpEndpoint::Connect(const std::string& address, std::uint16_t port, HostLookup lookUp) {

@@ -46,11 +46,17 @@ public:
     static constexpr std::chrono::seconds HandshakeTime{2};
     static constexpr int MaxHandshakes = 64;
     static constexpr int MaxHandshakesPerAddress = 4;
+    /// The places that one address may hold at once, its handshakes among them, unless the listener is told
+    /// otherwise: more than a household behind one router needs, so that a single machine cannot take them all. Beyond
+    /// them a call from that address gets no answer, as one to a full listener does.
+    static constexpr int DefaultConnectionsPerAddress = 8;
     /// A connection with this many packets still unacknowledged is lost.
     static constexpr int MaxQueuedPackets = 16384;
 
-    /// Port 0 takes a free one. Null when the port cannot be had.
-    static std::unique_ptr<UdpEndpoint> Listen(std::uint16_t port, Reach reach);
+    /// Port 0 takes a free one. Null when the port cannot be had. `connectionsPerAddress` is clamped to 1 to
+    /// `MaxConnections`.
+    static std::unique_ptr<UdpEndpoint> Listen(std::uint16_t port, Reach reach,
+                                               int connectionsPerAddress = DefaultConnectionsPerAddress);
     /// Never blocks: a host name is looked up on another thread, and the rest happens in `Poll`. Null without a socket.
     /// Without a lookup the system's resolver is asked.
     static std::unique_ptr<UdpEndpoint> Connect(const std::string& address, std::uint16_t port, HostLookup lookUp = {});

@@ -11,6 +11,7 @@ namespace Tavelorin::DadaradAdid {
 
 class CinematicIntroGraphic;
 class SpriteRuntimeGraphic;
+struct PixelScroll;
 
 /// The skippable opening: five cards over a drifting sky, on a canvas of its own above everything. It runs on unscaled
 /// time.
@@ -80,7 +81,7 @@ private:
     void CreateSkipButton(SceneObject& root);
     void UpdateVisuals(float t);
     void UpdateParallax();
-    void ApplyBackground(float t);
+    void ApplyBackground(const PixelScroll& scroll);
     void ApplyCue(const TextCue& cue);
     void ApplySkipButton(float t);
 

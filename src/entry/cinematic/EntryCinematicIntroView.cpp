@@ -5,6 +5,7 @@
 #include "engine/render/Pacing.h"
 #include "engine/ui/Widgets.h"
 #include "entry/cinematic/CinematicIntroGraphic.h"
+#include "entry/cinematic/PixelScroll.h"
 #include "entry/cinematic/SpriteRuntimeGraphic.h"
 #include "entry/cinematic/StarTwinkleGraphic.h"
 #include "shell/GameLocalization.h"
@@ -66,8 +67,9 @@ void Show(Graphic& graphic, bool shown, Color color, float scale) {
 /// Screen pixels to one of the canvas's units.
 float PixelsPerUnit(const Graphic& background) { return background.Object().WorldBounds().Height() / BackgroundSize.Y; }
 
-/// The cards at `t`, but that a card that grows or shrinks slowly keeps the size of its last step, as the sky does.
-TextCue SteppedCue(const IntroScript& script, float t, float pixelsPerUnit) {
+/// The cards at `t`, but that a card that grows or shrinks slowly keeps the size of its last step, as the sky does: the
+/// sky's own step, when that comes at least as often, so that the two are drawn in the same frames.
+TextCue SteppedCue(const IntroScript& script, float t, float pixelsPerUnit, const PixelScroll& sky) {
     TextCue cue = script.GetCue(t);
     const TextCue next = script.GetCue(t + AmbientFramePeriod);
     for (int layer = 0; layer < TextCue::LayerCount; ++layer) {
@@ -75,7 +77,9 @@ TextCue SteppedCue(const IntroScript& script, float t, float pixelsPerUnit) {
         const float halfWidth = std::max(CardLayouts[layer].text.size.X, CardLayouts[layer].picture.size.X) / 2;
         const float edgeSpeed =
             std::abs(next.Layers[layer].Scale - shown.Scale) / AmbientFramePeriod * halfWidth * pixelsPerUnit;
-        const TextCue held = script.GetCue(AmbientStepStart(t, AmbientStepSeconds(edgeSpeed)));
+        const float step = AmbientStepSeconds(edgeSpeed);
+        const bool withTheSky = sky.StepSeconds > 0 && sky.StepSeconds <= step;
+        const TextCue held = script.GetCue(withTheSky ? sky.StepStart : AmbientStepStart(t, step));
         if (held.Layers[layer].Text == shown.Text) shown.Scale = held.Layers[layer].Scale;
     }
     return cue;
@@ -130,8 +134,10 @@ void EntryCinematicIntro::CreateSkipButton(SceneObject& root) {
 
 void EntryCinematicIntro::UpdateVisuals(float t) {
     UpdateParallax();
-    ApplyBackground(t);
-    ApplyCue(SteppedCue(*this, t, PixelsPerUnit(*backgroundGraphic)));
+    const float pixelsPerUnit = PixelsPerUnit(*backgroundGraphic);
+    const PixelScroll sky = ScrollByWholePixels(t, std::abs(backgroundScrollSpeed), pixelsPerUnit);
+    ApplyBackground(sky);
+    ApplyCue(SteppedCue(*this, t, pixelsPerUnit, sky));
     if (skipButton) ApplySkipButton(t);
 }
 
@@ -142,13 +148,12 @@ void EntryCinematicIntro::UpdateParallax() {
     parallaxOffset = Lerp(parallaxOffset, target, Time::UnscaledDelta() * parallaxSmooth);
 }
 
-void EntryCinematicIntro::ApplyBackground(float time) {
+void EntryCinematicIntro::ApplyBackground(const PixelScroll& scroll) {
     const bool visible = static_cast<bool>(backgroundSprite);
     visual->SetExternalBackgroundActive(visible);
-    // The sky fills the screen, so it moves and pulses on only once it has scrolled about a pixel: at its slow speed
-    // that looks as smooth as every frame, for half the drawing.
-    const float speed = std::abs(backgroundScrollSpeed) * PixelsPerUnit(*backgroundGraphic);
-    const float t = AmbientStepStart(time, AmbientStepSeconds(speed));
+    // The sky fills the screen, so it moves and pulses on only a whole pixel at a time: at its slow speed that looks
+    // as smooth as every frame, for half the drawing, and its small stars keep their look from step to step.
+    const float t = scroll.StepStart;
 
     const float fade = Clamp01(t / std::max(backgroundFadeInDuration, 0.01f));
     const float glow = Clamp(1 + backgroundGlowPulse * std::sin(2 * Pi * backgroundGlowSpeed * t), 0.72f, 1.22f);
@@ -159,7 +164,7 @@ void EntryCinematicIntro::ApplyBackground(float time) {
     backgroundGraphic->Source = backgroundLoopGraphic->Source = backgroundSprite.Source;
 
     const float period = std::max(backgroundLoopHeight, 1.f);
-    const float distance = backgroundScrollLoop ? Repeat(std::abs(backgroundScrollSpeed) * t, period) : 0;
+    const float distance = backgroundScrollLoop ? Repeat(scroll.Distance, period) : 0;
     const float direction = backgroundScrollSpeed >= 0 ? -1 : 1;
     const Vec2 position = parallaxOffset + Vec2(0, backgroundStartOffsetY + distance * direction);
     backgroundGraphic->Object().Position = position;

@@ -9,6 +9,7 @@ inline constexpr const char* HostArg = "--world-host";
 inline constexpr const char* ClientArg = "--world-client";
 inline constexpr const char* AddressArg = "--world-address";
 inline constexpr const char* PortArg = "--world-port";
+inline constexpr const char* PerAddressArg = "--world-connections-per-address";
 
 /// What the command line says about the shared world's network.
 struct NetworkOptions {
@@ -17,9 +18,11 @@ struct NetworkOptions {
     bool Client = false;
     /// The server takes calls from this machine only.
     bool Loopback = false;
-    /// Both as typed. One that makes no sense is passed over.
+    /// All three as typed. One that makes no sense is passed over.
     std::string Address;
     std::string Port;
+    /// The players that the server lets in from one address at once.
+    std::string ConnectionsPerAddress;
 };
 
 } // namespace Tavelorin::DadaradAdid::Multiplayer

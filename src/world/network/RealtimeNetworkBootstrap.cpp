@@ -115,14 +115,22 @@ void RealtimeNetworkBootstrap::Resolve(std::string_view address, int port) {
     if (port >= 1 && port <= UINT16_MAX) resolvedPort = static_cast<std::uint16_t>(port);
 }
 
+int RealtimeNetworkBootstrap::ConnectionsPerAddress() const {
+    const std::optional<int> typed = ParseInt(options.ConnectionsPerAddress);
+    return typed && *typed >= 1 ? std::min(*typed, UdpEndpoint::MaxConnections)
+                                : UdpEndpoint::DefaultConnectionsPerAddress;
+}
+
 bool RealtimeNetworkBootstrap::IsServerStarted() const { return networkManager && networkManager->Server.IsStarted(); }
 
 bool RealtimeNetworkBootstrap::IsClientStarted() const { return networkManager && networkManager->Client.IsStarted(); }
 
 void RealtimeNetworkBootstrap::StartServer() {
     if (!networkManager || IsServerStarted()) return;
-    if (networkManager->Server.Start(Port(), options.Loopback ? Reach::ThisMachine : Reach::Anyone))
-        Log::Info("[RealtimeNetworkBootstrap] Server listening | Port={}", Port());
+    const Reach reach = options.Loopback ? Reach::ThisMachine : Reach::Anyone;
+    if (networkManager->Server.Start(Port(), reach, ConnectionsPerAddress()))
+        Log::Info("[RealtimeNetworkBootstrap] Server listening | Port={} | ConnectionsPerAddress={}", Port(),
+                  ConnectionsPerAddress());
 }
 
 void RealtimeNetworkBootstrap::StartClient() {

@@ -31,6 +31,8 @@ public:
     /// The published configuration once it has arrived, else the command line, else the default.
     std::string Address() const { return resolvedAddress.empty() ? defaultAddress : resolvedAddress; }
     std::uint16_t Port() const { return resolvedPort == 0 ? defaultPort : resolvedPort; }
+    /// What the command line says, at most every place, or the endpoint's default.
+    int ConnectionsPerAddress() const;
 
     const Ref<Tavelorin::NetworkManager>& NetworkManager() const { return networkManager; }
     bool IsServerStarted() const;
