@@ -38,7 +38,7 @@ public:
     static constexpr Ticks PairSettles = TicksPerSecond / 2;
     static constexpr Ticks PairPace = PairSettles - TicksPerSecond / 10;
     /// Bounds the log: a player's picks in a round, for each place of its board. A player who remembers every tile
-    /// that it has seen clears a board in fewer than two picks a place. A pick beyond them forfeits.
+    /// that it has seen clears a board in fewer than two picks a place on average. A pick beyond them forfeits.
     static constexpr int PicksPerPlace = 4;
     /// Bounds the answer to a poll. A duel tells far fewer between two polls; a client asks again from the last one
     /// it has.
