@@ -7,6 +7,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Tavelorin {
 namespace {
@@ -66,9 +67,9 @@ public:
         return events;
     }
 
+    /// Polls until nothing is new.
     void HearAll() {
-        while (!Hear().empty()) {
-        }
+        for (Json events = Hear(); !events.empty();) events = Hear();
     }
 
     /// Turns every tile that it does not know yet, and then strikes with the pairs that it knows until the round is

@@ -57,7 +57,8 @@ public:
     /// points of the first request stand for the whole duel.
     void RequestBoard(int player, int maxHp);
     /// Turns a free tile that lies on the player's board for this round, and reveals the kind that was dealt there.
-    /// Any other pick is dropped: the client's word counts for nothing.
+    /// Any other pick is dropped, and so is one that makes a pair within `PairPace` of the player's last: the client's
+    /// word counts for nothing.
     void Pick(int player, int tileIndex);
     void Forfeit(int player) { Finish(Other(player)); }
     /// The events above `afterSeq`, the first `MaxEventsPerPoll` of them.
