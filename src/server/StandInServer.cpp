@@ -34,6 +34,9 @@ bool HasJsonBody(const httplib::Request& request) {
 /// to the error handler is its own and not const.
 void ForgetRanges(const httplib::Request& request) { const_cast<httplib::Request&>(request).ranges.clear(); }
 
+std::string AsText(const Json& reply) { return ToText(reply); }
+std::string AsText(std::string page) { return page; }
+
 Request ReadRequest(const httplib::Request& request) {
     Request read = request.method == "POST" ? Request::FromBody(request.body)
                                             : Request::FromQuery({request.params.begin(), request.params.end()});
@@ -68,18 +71,23 @@ struct StandInServer::State final : Router {
         return Serve(JsonType, [=, this](const Request& request) {
             Json reply = {{"success", true}, {"error", ""}};
             if (const Json fields = handler(Data, request); !fields.is_null()) reply.update(fields);
-            return ToText(reply);
+            return reply;
         });
     }
 
-    httplib::Server::Handler Serve(const char* contentType, std::function<std::string(const Request&)> answer) {
+    /// The answer is made in the handlers' turn, and written out as text after it, so that a long reply holds up no
+    /// other request.
+    template <class Answer>
+    httplib::Server::Handler Serve(const char* contentType, Answer answer) {
         return [=, this](const httplib::Request& incoming, httplib::Response& response) {
             try {
                 const Request request = ReadRequest(incoming);
+                std::invoke_result_t<Answer, const Request&> reply;
                 Data.Passwords.Serve([&] {
                     const std::scoped_lock lock(Turn);
-                    Data.Db.Transact([&] { response.set_content(answer(request), contentType); });
+                    Data.Db.Transact([&] { reply = answer(request); });
                 });
+                response.set_content(AsText(std::move(reply)), contentType);
             } catch (const Refusal& refusal) {
                 Refuse(response, static_cast<int>(refusal.Code), refusal.what());
             } catch (const std::exception& fault) {

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <mutex>
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -28,7 +29,9 @@ constexpr const char* BackToLobby = R"(
     until-scene LobbyMahjongBattle
 )";
 
-/// The referee's clock runs this many times slower, so that nobody forfeits because the machine is busy.
+/// The referee's clock keeps pace with the wall clock from request to request, so that it holds the programs to the
+/// game's own pace. Of a longer pause, what passes a second runs this many times slower, so that nobody forfeits
+/// because the machine is busy.
 constexpr int ServerSlowness = 4;
 
 class VersusJourney : public Journey {
@@ -68,13 +71,23 @@ protected:
 
     static const MahjongBattleData& Record() { return ProfileService::CurrentProfile()->Mahjong.Battle; }
 
+    /// Called on the server's threads.
+    Ticks ServerNow() {
+        const std::scoped_lock lock(serverClockTurn);
+        const Ticks wall = Clock::SystemUtcNow();
+        const Ticks pause = std::max(wall - std::exchange(serverClockRead, wall), Ticks(0));
+        serverTime += std::min(pause, TicksPerSecond) + std::max(pause - TicksPerSecond, Ticks(0)) / ServerSlowness;
+        return serverTime + serverSkip;
+    }
+
     TempFolder serverFolder;
-    const Ticks serverStart = Clock::SystemUtcNow();
+    std::mutex serverClockTurn;
+    Ticks serverClockRead = Clock::SystemUtcNow();
+    Ticks serverTime = serverClockRead;
     std::atomic<Ticks> serverSkip = 0;
-    Server::StandInServer server{
-        {.DataFolder = serverFolder.Path(), .Passwords = Server::PasswordCost::Minimal, .Now = [this] {
-             return serverStart + (Clock::SystemUtcNow() - serverStart) / ServerSlowness + serverSkip;
-         }}};
+    Server::StandInServer server{{.DataFolder = serverFolder.Path(),
+                                  .Passwords = Server::PasswordCost::Minimal,
+                                  .Now = [this] { return ServerNow(); }}};
     const int wifiPort = DatagramListener("127.0.0.1", 0).Port();
     OtherPlayer lin{
         {"--realtime", "--seed", "2", "--server-url", server.Url(), "--wifi-loopback", std::to_string(wifiPort)}};

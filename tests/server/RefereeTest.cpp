@@ -68,22 +68,42 @@ protected:
         return order;
     }
 
+    /// Each pair as soon as the pace allows.
     void MatchPairs(int player, int count) {
         const std::vector<int> order = InPairs(player);
-        for (int pick = 0; pick < 2 * count; ++pick) referee.Pick(player, order.at(pick));
+        for (int pick = 0; pick < 2 * count; ++pick) {
+            if (pick % 2 == 0) Pass(Referee::PairPace);
+            referee.Pick(player, order.at(pick));
+        }
+    }
+
+    /// Picks two tiles of different kinds in turn, and hears each reveal before the next pick.
+    void Miss(int player, int picks) {
+        const std::vector<int> order = InPairs(player);
+        for (int pick = 0; pick < picks; ++pick) {
+            referee.Pick(player, order.at(pick % 2 * 15));
+            HearAll(player);
+        }
+    }
+
+    /// Polls on from the last event heard, as the client does, until the player has heard every one.
+    void HearAll(int player) {
+        int& last = told[player - 1];
+        for (std::span<const DuelEvent> news; !(news = referee.Poll(player, last)).empty();) last = news.back().Seq;
     }
 
     /// What player 1 has not heard yet, a few words for each event.
     std::vector<std::string> News() {
         std::vector<std::string> news;
-        for (const DuelEvent& event : referee.Poll(1, heard)) {
-            EXPECT_EQ(event.Seq, ++heard);
-            if (event.Type == "board") dealt[event.Actor - 1] = referee.Board(event.Actor);
-            news.push_back(event.Type == "board"    ? fmt::format("board {} of {}", event.Actor, event.MaxHp)
-                           : event.Type == "reveal" ? fmt::format("{} turns {}", event.Actor, event.TileIndex)
-                           : event.Type == "damage" ? fmt::format("{} loses {}", event.Target, event.Amount)
-                                                    : fmt::format("{} wins", event.Winner));
-        }
+        for (std::span<const DuelEvent> events; !(events = referee.Poll(1, heard)).empty();)
+            for (const DuelEvent& event : events) {
+                EXPECT_EQ(event.Seq, ++heard);
+                if (event.Type == "board") dealt[event.Actor - 1] = referee.Board(event.Actor);
+                news.push_back(event.Type == "board"    ? fmt::format("board {} of {}", event.Actor, event.MaxHp)
+                               : event.Type == "reveal" ? fmt::format("{} turns {}", event.Actor, event.TileIndex)
+                               : event.Type == "damage" ? fmt::format("{} loses {}", event.Target, event.Amount)
+                                                        : fmt::format("{} wins", event.Winner));
+            }
         return news;
     }
 
@@ -92,6 +112,8 @@ protected:
     const DuelTable row{.Layouts = {Row(16)}, .Kinds = {"a", "b"}};
     Referee referee{now, row};
     int heard = 0;
+    /// What each player has heard through `HearAll`.
+    std::array<int, 2> told{};
     std::array<std::vector<BoardTile>, 2> dealt;
 };
 
@@ -209,7 +231,9 @@ TEST(Referee, TakesOnlyTheRoundsOwnLayoutAndTheWholeCatalogue) {
     referee.RequestBoard(1, 10), referee.RequestBoard(2, 10);
     std::map<std::string, std::vector<int>> pairs;
     for (int tile = 0; const BoardTile& dealt : referee.Board(1)) pairs[dealt.Id].push_back(tile++);
+    Ticks now = 0;
     for (const std::vector<int>& pair : pairs | std::views::values | std::views::take(5)) {
+        referee.Advance(now += Referee::PairPace);
         for (const int tile : pair) referee.Pick(1, tile);
         ASSERT_EQ(referee.Poll(1, 0).back().Type, "damage");
     }
@@ -230,22 +254,75 @@ TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
             Begin(), Pass(5 * Second), MatchPairs(1, 5), News(), referee.Poll(2, 0), AskForBoard(1);
             Pass(10 * Second), News(), referee.Poll(2, 0), Pass(10 * Second);
         },
-        [&] {
-            Begin();
-            const std::vector<int> order = InPairs(2);
-            for (int pick = 0; pick <= Referee::MaxPicks; ++pick) {
-                referee.Pick(2, order[pick % 2 * 15]);
-                referee.Poll(2, 0);
-            }
-        },
+        [&] { Begin(), Miss(2, Referee::PicksPerPlace * 16 + 1); },
     };
     for (const auto& way : ways) {
         referee = Referee(now, row);
         heard = 0;
+        told = {};
         way();
         ASSERT_TRUE(referee.FinishedAt()) << &way - ways;
         EXPECT_EQ(News().back(), "1 wins") << &way - ways;
     }
+}
+
+TEST_F(RefereeTest, APairStrikesNoSoonerThanTheGameCanShowTheOneBefore) {
+    Begin();
+    const std::vector<int> order = InPairs(1);
+    const auto turns = [](int tile) { return fmt::format("1 turns {}", tile); };
+    MatchPairs(1, 1);
+    EXPECT_THAT(News(), ElementsAre(turns(order[0]), turns(order[1]), "2 loses 21"));
+
+    // Too soon for the next pair, but not for a tile tapped before the last pair has shown, nor for a miss.
+    Pass(Referee::PairPace - 1);
+    for (const int tile : {order[2], order[3], order[15]}) referee.Pick(1, tile);
+    EXPECT_THAT(News(), ElementsAre(turns(order[2]), turns(order[15])));
+    Pass(1);
+    for (const int tile : {order[2], order[3]}) referee.Pick(1, tile);
+    EXPECT_THAT(News(), ElementsAre(turns(order[2]), turns(order[3]), "2 loses 21"));
+}
+
+TEST_F(RefereeTest, AScriptThatKnowsEveryTileTakesFourPacesForFivePairs) {
+    Begin();
+    const std::vector<int> order = InPairs(1);
+    const Ticks start = now;
+    // It tries its next pair every millisecond, until the round has ended.
+    for (int pair = 0; !referee.Board(1).empty(); Pass(Second / 1000)) {
+        referee.Pick(1, order.at(2 * pair));
+        referee.Pick(1, order.at(2 * pair + 1));
+        const std::vector<std::string> news = News();
+        pair += !news.empty() && news.back() == "2 loses 21";
+    }
+    EXPECT_GE(now - start, 4 * Referee::PairPace);
+    EXPECT_LT(now - start, 4 * Referee::PairPace + Second / 100);
+}
+
+TEST_F(RefereeTest, EachRoundBoundsThePicksOfEachPlayerAfresh) {
+    constexpr int Bound = Referee::PicksPerPlace * 16;
+    Begin();
+    Miss(2, Bound);
+    MatchPairs(1, 5);
+    EXPECT_FALSE(referee.FinishedAt());
+
+    HearAll(2);
+    Begin();
+    Miss(2, Bound);
+    EXPECT_FALSE(referee.FinishedAt());
+    Miss(2, 1);
+    EXPECT_TRUE(referee.FinishedAt());
+    // Two boards a round, the misses, two reveals and a strike for each of five pairs, and the end.
+    News();
+    EXPECT_EQ(heard, 2 * 2 + 2 * Bound + 5 * 3 + 1);
+}
+
+TEST_F(RefereeTest, APollAnswersSoManyEventsAndTheNextGoesOnFromTheLast) {
+    constexpr std::size_t Most = Referee::MaxEventsPerPoll;
+    Begin();
+    Miss(1, 60), Miss(2, 60);
+    const std::span<const DuelEvent> first = referee.Poll(1, 0);
+    ASSERT_EQ(first.size(), Most);
+    EXPECT_EQ(first.back().Seq, int(Most));
+    EXPECT_EQ(referee.Poll(1, first.back().Seq).size(), 2 + 120 - Most);
 }
 
 class ServerDuels : public ServerFixture {
@@ -361,8 +438,10 @@ TEST_F(ServerDuels, NoBoardTellsAFaceDownKindAndEveryRevealNamesTheDealtOne) {
         for (const Json& kind : told) EXPECT_NE(std::ranges::find(pool, kind), pool.end()) << kind;
 
         // Every tile turns once, two at a time; a pair that happens to come up strikes.
-        for (int tile = 0; tile < 16; ++tile)
+        for (int tile = 0; tile < 16; ++tile) {
+            if (tile % 2 == 0) now += Referee::PairPace;
             Send(token, matchId, {{"type", "pick"}, {"tileIndex", tile}, {"tileId", "?"}});
+        }
         std::map<int, std::string> revealed;
         std::map<std::string, std::set<int>> tilesOfKind;
         int strikes = 0;
@@ -384,6 +463,7 @@ TEST_F(ServerDuels, NoBoardTellsAFaceDownKindAndEveryRevealNamesTheDealtOne) {
             return kind.second.size() == 2 && *kind.second.begin() / 2 != *kind.second.rbegin() / 2;
         });
         if (strikes >= Referee::PairsPerRound - 1 || apart == tilesOfKind.end()) continue;
+        now += Referee::PairPace;
         for (const int tile : apart->second)
             Send(token, matchId, {{"type", "pick"}, {"tileIndex", tile}, {"tileId", "?"}});
         const Json last = Poll(token, matchId, 2)["events"].back();

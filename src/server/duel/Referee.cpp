@@ -69,8 +69,10 @@ bool Referee::IsCleared(const Table& table) {
 void Referee::Pick(int player, int tileIndex) {
     Seat& seat = SeatOf(player);
     Table& table = seat.Round;
-    if (!IsInRound(seat) || !LiesFree(table, tileIndex) || IsAlreadyUp(seat, tileIndex)) return;
-    if (++seat.Picks > MaxPicks) return Forfeit(player);
+    if (!IsInRound(seat) || !LiesFree(table, tileIndex) || IsAlreadyUp(seat, tileIndex) ||
+        ComesTooSoon(table, tileIndex))
+        return;
+    if (++table.Picks > PicksPerPlace * std::ssize(table.Dealt)) return Forfeit(player);
 
     const DuelEvent reveal =
         Emit({.Type = "reveal", .Actor = player, .TileIndex = tileIndex, .TileId = table.Dealt[tileIndex].Id});
@@ -85,6 +87,7 @@ void Referee::Pick(int player, int tileIndex) {
         return;
     }
     table.Matched.insert({first.TileIndex, reveal.TileIndex});
+    table.PairedAt = now;
     Strike(player);
 }
 
@@ -110,6 +113,13 @@ bool Referee::IsAlreadyUp(const Seat& seat, int tileIndex) const {
     const Table& table = seat.Round;
     return table.Matched.contains(tileIndex) || (table.Open && table.Open->TileIndex == tileIndex) ||
            std::ranges::any_of(table.Missed, isRepeatOf);
+}
+
+bool Referee::ComesTooSoon(const Table& table, int tileIndex) const {
+    // Only a pair strikes, so only the pick that makes one is held to the pace. A tile that a player taps before the
+    // last pair has shown on its board still turns: the client holds its reveal until that pair has gone.
+    const bool makesPair = table.Open && table.Open->TileId == table.Dealt[tileIndex].Id;
+    return makesPair && table.PairedAt && now < *table.PairedAt + PairPace;
 }
 
 void Referee::Strike(int attacker) {
@@ -145,9 +155,11 @@ void Referee::Finish(int winner) {
 std::span<const DuelEvent> Referee::Poll(int player, std::int64_t afterSeq) {
     Seat& seat = SeatOf(player);
     seat.PolledAt = now;
-    seat.ToldSeq = static_cast<int>(log.size());
     seat.HeardSeq = std::max(seat.HeardSeq, afterSeq);
-    return std::span(log).subspan(std::clamp<std::int64_t>(afterSeq, 0, seat.ToldSeq));
+    const auto from = static_cast<std::size_t>(std::clamp<std::int64_t>(afterSeq, 0, std::ssize(log)));
+    const auto told = std::span(log).subspan(from, std::min<std::size_t>(log.size() - from, MaxEventsPerPoll));
+    seat.ToldSeq = static_cast<int>(from + told.size());
+    return told;
 }
 
 DuelEvent Referee::Emit(DuelEvent event) {

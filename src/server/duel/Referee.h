@@ -33,8 +33,16 @@ public:
     static constexpr Ticks MaxSilence = 15 * TicksPerSecond;
     /// From the duel's start, and then from the end of the round before.
     static constexpr Ticks MaxWaitForBoard = 20 * TicksPerSecond;
-    /// Bounds the log. Nobody needs a hundredth of this to find fifteen pairs.
-    static constexpr int MaxPicks = 10'000;
+    /// In the game a pair leaves the board half a second after its second tile, and no tile turns meanwhile. The
+    /// referee takes a player's next pair no sooner, less a margin for the clock's and the network's unevenness.
+    static constexpr Ticks PairSettles = TicksPerSecond / 2;
+    static constexpr Ticks PairPace = PairSettles - TicksPerSecond / 10;
+    /// Bounds the log: a player's picks in a round, for each place of its board. A player who remembers every tile
+    /// that it has seen clears a board in fewer than two picks a place on average. A pick beyond them forfeits.
+    static constexpr int PicksPerPlace = 4;
+    /// Bounds the answer to a poll. A duel tells far fewer between two polls; a client asks again from the last one
+    /// it has.
+    static constexpr int MaxEventsPerPoll = 100;
 
     explicit Referee(Ticks now, const DuelTable& table = DuelTable::Standard()) : duelTable(&table), startedAt(now) {}
 
@@ -49,10 +57,11 @@ public:
     /// points of the first request stand for the whole duel.
     void RequestBoard(int player, int maxHp);
     /// Turns a free tile that lies on the player's board for this round, and reveals the kind that was dealt there.
-    /// Any other pick is dropped: the client's word counts for nothing.
+    /// Any other pick is dropped, and so is one that makes a pair within `PairPace` of the player's last: the client's
+    /// word counts for nothing.
     void Pick(int player, int tileIndex);
     void Forfeit(int player) { Finish(Other(player)); }
-    /// The events above `afterSeq`.
+    /// The events above `afterSeq`, the first `MaxEventsPerPoll` of them.
     std::span<const DuelEvent> Poll(int player, std::int64_t afterSeq);
 
     /// The board that the player plays on in this round, with the kinds that were dealt. Nobody outside learns them.
@@ -73,6 +82,10 @@ private:
         std::optional<DuelEvent> Open;
         /// The reveals of the last two tiles that were no pair.
         std::vector<DuelEvent> Missed;
+        /// Those that the log has taken, on every board that the player is dealt in this round.
+        int Picks = 0;
+        /// When the player's last pair was made.
+        std::optional<Ticks> PairedAt;
     };
 
     struct Seat {
@@ -80,7 +93,6 @@ private:
         int MaxHp = 0;
         Table Round;
         int RoundsWon = 0;
-        int Picks = 0;
         std::optional<Ticks> PolledAt;
         /// The last event that a poll has answered with.
         int ToldSeq = 0;
@@ -99,6 +111,7 @@ private:
     static bool IsCleared(const Table& table);
     static bool LiesFree(const Table& table, int tileIndex);
     bool IsAlreadyUp(const Seat& seat, int tileIndex) const;
+    bool ComesTooSoon(const Table& table, int tileIndex) const;
     void Strike(int attacker);
     void EndRound(int winner);
     void Finish(int winner);
