@@ -74,9 +74,9 @@ public:
 
     /// Turns every tile that it does not know yet, and then strikes with the pairs that it knows until the round is
     /// won. Returns when the round began and when it was won.
-    std::pair<Clock::time_point, Clock::time_point> WinRound() {
+    /// Returns when it has won.
+    Clock::time_point WinRound() {
         const int strikesBefore = strikes;
-        const Clock::time_point start = Clock::now();
         for (int pass = 0; pass < 3 && std::ssize(kinds) < places; ++pass) {
             for (int tile = 0; tile < places; ++tile)
                 if (!kinds.contains(tile)) Pick(tile);
@@ -89,7 +89,7 @@ public:
             Pick(first), Pick(second);
             HearAll();
         }
-        return {start, Clock::now()};
+        return Clock::now();
     }
 
     /// Tiles of three kinds that are still on the board, to cycle over.
@@ -158,12 +158,15 @@ TEST(DuelRefereeJourney, AScriptThatRemembersEveryTileWinsARoundNoFasterThanTheG
     for (int round = 1; !lin.finished; ++round) {
         SCOPED_TRACE(round);
         ASSERT_LE(round, Referee::Rounds);
-        lin.AskForBoard(round), mira.AskForBoard(round);
+        lin.AskForBoard(round);
+        // The second request deals the round.
+        const Clock::time_point dealt = Clock::now();
+        mira.AskForBoard(round);
         mira.HearAll();
-        const auto [start, end] = lin.WinRound();
-        // Its first pair may strike at once; each of the four after it waits for the one before to leave the board.
-        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count(),
-                  4 * Referee::PairPace / (TicksPerSecond / 1000));
+        const Clock::time_point won = lin.WinRound();
+        // Its first pair may strike at once; its fifth waits until four could have left the board since the deal.
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(won - dealt).count(),
+                  (4 * Referee::PairSettles - Referee::PaceMargin) / (TicksPerSecond / 1000));
         mira.HearAll();
     }
     EXPECT_EQ(lin.strikes, Referee::Rounds * Referee::PairsPerRound);

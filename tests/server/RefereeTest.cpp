@@ -72,7 +72,7 @@ protected:
     void MatchPairs(int player, int count) {
         const std::vector<int> order = InPairs(player);
         for (int pick = 0; pick < 2 * count; ++pick) {
-            if (pick % 2 == 0) Pass(Referee::PairPace);
+            if (pick % 2 == 0) Pass(Referee::PairSettles);
             referee.Pick(player, order.at(pick));
         }
     }
@@ -233,7 +233,7 @@ TEST(Referee, TakesOnlyTheRoundsOwnLayoutAndTheWholeCatalogue) {
     for (int tile = 0; const BoardTile& dealt : referee.Board(1)) pairs[dealt.Id].push_back(tile++);
     Ticks now = 0;
     for (const std::vector<int>& pair : pairs | std::views::values | std::views::take(5)) {
-        referee.Advance(now += Referee::PairPace);
+        referee.Advance(now += Referee::PairSettles);
         for (const int tile : pair) referee.Pick(1, tile);
         ASSERT_EQ(referee.Poll(1, 0).back().Type, "damage");
     }
@@ -266,26 +266,35 @@ TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
     }
 }
 
-TEST_F(RefereeTest, APairStrikesNoSoonerThanTheGameCanShowTheOneBefore) {
+TEST_F(RefereeTest, APairStrikesNoSoonerThanTheGameCouldHaveShownThoseBeforeIt) {
     Begin();
     const std::vector<int> order = InPairs(1);
     const auto turns = [](int tile) { return fmt::format("1 turns {}", tile); };
-    MatchPairs(1, 1);
+    const auto pair = [&](int nth) {
+        for (const int tile : {order[2 * nth], order[2 * nth + 1]}) referee.Pick(1, tile);
+    };
+    pair(0);
     EXPECT_THAT(News(), ElementsAre(turns(order[0]), turns(order[1]), "2 loses 21"));
 
     // Too soon for the next pair, but not for a tile tapped before the last pair has shown, nor for a miss.
-    Pass(Referee::PairPace - 1);
+    Pass(Referee::PairSettles - Referee::PaceMargin - 1);
     for (const int tile : {order[2], order[3], order[15]}) referee.Pick(1, tile);
     EXPECT_THAT(News(), ElementsAre(turns(order[2]), turns(order[15])));
     Pass(1);
-    for (const int tile : {order[2], order[3]}) referee.Pick(1, tile);
+    pair(1);
     EXPECT_THAT(News(), ElementsAre(turns(order[2]), turns(order[3]), "2 loses 21"));
+
+    // A player who took its time has it in hand: the third and fourth pairs may come at once.
+    Pass(2 * Referee::PairSettles);
+    pair(2), pair(3), pair(4);
+    EXPECT_THAT(News(), ElementsAre(turns(order[4]), turns(order[5]), "2 loses 21", turns(order[6]), turns(order[7]),
+                                    "2 loses 21", turns(order[8])));
 }
 
-TEST_F(RefereeTest, AScriptThatKnowsEveryTileTakesFourPacesForFivePairs) {
+TEST_F(RefereeTest, AScriptThatKnowsEveryTileWinsARoundNoSoonerThanFourPairsCouldLeaveTheBoard) {
     Begin();
     const std::vector<int> order = InPairs(1);
-    const Ticks start = now;
+    const Ticks dealt = now;
     // It tries its next pair every millisecond, until the round has ended.
     for (int pair = 0; !referee.Board(1).empty(); Pass(Second / 1000)) {
         referee.Pick(1, order.at(2 * pair));
@@ -293,8 +302,9 @@ TEST_F(RefereeTest, AScriptThatKnowsEveryTileTakesFourPacesForFivePairs) {
         const std::vector<std::string> news = News();
         pair += !news.empty() && news.back() == "2 loses 21";
     }
-    EXPECT_GE(now - start, 4 * Referee::PairPace);
-    EXPECT_LT(now - start, 4 * Referee::PairPace + Second / 100);
+    const Ticks fastest = 4 * Referee::PairSettles - Referee::PaceMargin;
+    EXPECT_GE(now - dealt, fastest);
+    EXPECT_LT(now - dealt, fastest + Second / 100);
 }
 
 TEST_F(RefereeTest, EachRoundBoundsThePicksOfEachPlayerAfresh) {
@@ -439,7 +449,7 @@ TEST_F(ServerDuels, NoBoardTellsAFaceDownKindAndEveryRevealNamesTheDealtOne) {
 
         // Every tile turns once, two at a time; a pair that happens to come up strikes.
         for (int tile = 0; tile < 16; ++tile) {
-            if (tile % 2 == 0) now += Referee::PairPace;
+            if (tile % 2 == 0) now += Referee::PairSettles;
             Send(token, matchId, {{"type", "pick"}, {"tileIndex", tile}, {"tileId", "?"}});
         }
         std::map<int, std::string> revealed;
@@ -463,7 +473,7 @@ TEST_F(ServerDuels, NoBoardTellsAFaceDownKindAndEveryRevealNamesTheDealtOne) {
             return kind.second.size() == 2 && *kind.second.begin() / 2 != *kind.second.rbegin() / 2;
         });
         if (strikes >= Referee::PairsPerRound - 1 || apart == tilesOfKind.end()) continue;
-        now += Referee::PairPace;
+        now += Referee::PairSettles;
         for (const int tile : apart->second)
             Send(token, matchId, {{"type", "pick"}, {"tileIndex", tile}, {"tileId", "?"}});
         const Json last = Poll(token, matchId, 2)["events"].back();

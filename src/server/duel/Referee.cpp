@@ -36,6 +36,7 @@ void Referee::RequestBoard(int player, int maxHp) {
     if (SeatOf(Other(player)).Round.Dealt.empty()) return;
     for (const int actor : {1, 2}) TellBoard(actor);
     roundDealt = true;
+    roundDealtAt = now;
 }
 
 std::vector<BoardTile> Referee::DealRound() const {
@@ -87,7 +88,7 @@ void Referee::Pick(int player, int tileIndex) {
         return;
     }
     table.Matched.insert({first.TileIndex, reveal.TileIndex});
-    table.PairedAt = now;
+    ++table.Pairs;
     Strike(player);
 }
 
@@ -119,7 +120,7 @@ bool Referee::ComesTooSoon(const Table& table, int tileIndex) const {
     // Only a pair strikes, so only the pick that makes one is held to the pace. A tile that a player taps before the
     // last pair has shown on its board still turns: the client holds its reveal until that pair has gone.
     const bool makesPair = table.Open && table.Open->TileId == table.Dealt[tileIndex].Id;
-    return makesPair && table.PairedAt && now < *table.PairedAt + PairPace;
+    return makesPair && now < roundDealtAt + table.Pairs * PairSettles - PaceMargin;
 }
 
 void Referee::Strike(int attacker) {

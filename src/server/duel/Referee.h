@@ -33,10 +33,12 @@ public:
     static constexpr Ticks MaxSilence = 15 * TicksPerSecond;
     /// From the duel's start, and then from the end of the round before.
     static constexpr Ticks MaxWaitForBoard = 20 * TicksPerSecond;
-    /// In the game a pair leaves the board half a second after its second tile, and no tile turns meanwhile. The
-    /// referee takes a player's next pair no sooner, less a margin for the clock's and the network's unevenness.
+    /// In the game a pair leaves the board half a second after its second tile, and no tile turns meanwhile; a client
+    /// sees a pair only once the referee has made it. So a player's nth pair of a round comes at least n - 1 such
+    /// spells after the round's deal, whatever the network does in between, and the referee takes it no sooner, less a
+    /// margin for the unevenness of the clocks. A pair that comes late leaves those that follow its time in hand.
     static constexpr Ticks PairSettles = TicksPerSecond / 2;
-    static constexpr Ticks PairPace = PairSettles - TicksPerSecond / 10;
+    static constexpr Ticks PaceMargin = TicksPerSecond / 10;
     /// Bounds the log: a player's picks in a round, for each place of its board. A player who remembers every tile
     /// that it has seen clears a board in fewer than two picks a place on average. A pick beyond them forfeits.
     static constexpr int PicksPerPlace = 4;
@@ -57,8 +59,8 @@ public:
     /// points of the first request stand for the whole duel.
     void RequestBoard(int player, int maxHp);
     /// Turns a free tile that lies on the player's board for this round, and reveals the kind that was dealt there.
-    /// Any other pick is dropped, and so is one that makes a pair within `PairPace` of the player's last: the client's
-    /// word counts for nothing.
+    /// Any other pick is dropped, and so is one that makes a pair ahead of the pace: the client's word counts for
+    /// nothing.
     void Pick(int player, int tileIndex);
     void Forfeit(int player) { Finish(Other(player)); }
     /// The events above `afterSeq`, the first `MaxEventsPerPoll` of them.
@@ -84,8 +86,8 @@ private:
         std::vector<DuelEvent> Missed;
         /// Those that the log has taken, on every board that the player is dealt in this round.
         int Picks = 0;
-        /// When the player's last pair was made.
-        std::optional<Ticks> PairedAt;
+        /// Those that the player has made, on every board that it is dealt in this round.
+        int Pairs = 0;
     };
 
     struct Seat {
@@ -124,8 +126,9 @@ private:
     std::vector<DuelEvent> log;
     /// Since when this round's boards may be asked for.
     Ticks boardsDueSince = startedAt;
-    /// Whether this round's boards have been dealt, so that picks count.
+    /// Whether this round's boards have been dealt, so that picks count, and when.
     bool roundDealt = false;
+    Ticks roundDealtAt = 0;
     /// The strike that ended the last round.
     std::optional<int> lethalSeq;
     std::optional<Ticks> finishedAt;
