@@ -73,8 +73,7 @@ public:
     }
 
     /// Turns every tile that it does not know yet, and then strikes with the pairs that it knows until the round is
-    /// won. Returns when the round began and when it was won.
-    /// Returns when it has won.
+    /// won. Returns when it was won.
     Clock::time_point WinRound() {
         const int strikesBefore = strikes;
         for (int pass = 0; pass < 3 && std::ssize(kinds) < places; ++pass) {
