@@ -114,19 +114,6 @@ int StatusOf(std::string_view answer) {
     return answer.starts_with("HTTP/1.1 ") ? ParseInt(answer.substr(9, 3)).value_or(0) : 0;
 }
 
-/// The seconds that the program has spent on the processor so far.
-double ProcessorSeconds(pid_t program) {
-    std::ifstream stat(fmt::format("/proc/{}/stat", program));
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    // Past the name in brackets, user and system time are the 12th and 13th fields.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 /// How long after now the program stops working: the first quarter of a second in which it spends under a tenth of it
 /// on the processor.
 Seconds TimeUntilIdle(pid_t program, Seconds patience) {

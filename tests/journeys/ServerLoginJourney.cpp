@@ -125,14 +125,13 @@ TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
         {"/login", badSlot, 400},
         {"/account/delete-slot", badDeletion, 400},
     };
-    // A password's hash takes a tenth of a second, so a handful of them would take far longer than this.
+    // A password's hash takes a tenth of a second of the processor, so a handful of them would take far more than this.
     constexpr int Tries = 8;
-    const auto start = std::chrono::steady_clock::now();
+    const double before = ProcessorSeconds(server.Id());
     for (const auto& [path, body, status] : cases)
         for (int attempt = 0; attempt < Tries; ++attempt)
             EXPECT_EQ(PostFrom("127.0.0.1", server.Port, path, body).Status, status) << path;
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 1.0);
+    EXPECT_LT(ProcessorSeconds(server.Id()) - before, 1.0);
     // Nothing of them was stored.
     EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Mei")).Status, 404);
 }

@@ -12,10 +12,24 @@
 #include <httplib.h>
 #include <memory>
 #include <openssl/ssl.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace Tavelorin {
+
+/// The seconds that a program has spent on the processor so far, which a busy machine does not stretch.
+inline double ProcessorSeconds(pid_t program) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", program));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // Past the name in brackets, user and system time are the 12th and 13th fields.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 /// The stand-alone server program on a free loopback port, as a client from outside sees it.
 class ServerProgram {
@@ -44,6 +58,7 @@ public:
     }
 
     ChildProcess& Process() { return process; }
+    pid_t Id() const { return process.Id(); }
     const std::filesystem::path& DataFolder() const { return folder.Path(); }
 
     std::string Url;
