@@ -43,6 +43,20 @@ Json Registration(const std::string& nickname) {
     return body;
 }
 
+/// A request from an address of the loopback network, and the status that it must get.
+struct Expected {
+    const char* From;
+    const char* Path;
+    Json Body;
+    int Status;
+};
+
+void ExpectStatuses(const ServerProgram& server, std::initializer_list<Expected> cases, int times = 1) {
+    for (const auto& [from, path, body, status] : cases)
+        for (int time = 0; time < times; ++time)
+            EXPECT_EQ(PostFrom(from, server.Port, path, body).Status, status) << from << " " << path << " " << body;
+}
+
 TEST(ServerLoginJourney, AnAttackerElsewhereNeverLocksTheOwnerOut) {
     const ServerProgram server;
     ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Victim")).Status, 200);
@@ -75,17 +89,11 @@ TEST(ServerLoginJourney, AGuesserOnManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) 
     }
     Json newDevice = Registration("Victim");
     newDevice["deviceId"] = "a new phone";
-    const struct {
-        const char* From;
-        Json Body;
-        int Status;
-    } cases[] = {
-        {"127.0.2.1", newDevice, 429},
-        {"127.0.2.2", Registration("Victim"), 200},
-        {"127.0.0.1", newDevice, 200},
-    };
-    for (const auto& [from, body, status] : cases)
-        EXPECT_EQ(PostFrom(from, server.Port, "/login", body).Status, status) << from << " " << body["deviceId"];
+    ExpectStatuses(server, {
+                               {"127.0.2.1", "/login", newDevice, 429},
+                               {"127.0.2.2", "/login", Registration("Victim"), 200},
+                               {"127.0.0.1", "/login", newDevice, 200},
+                           });
 }
 
 TEST(ServerLoginJourney, AnAddressProbingForEmailsIsSlowedAfterAsManyAsForWrongPasswords) {
@@ -113,24 +121,18 @@ TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
     takenName["nickname"] = "Lin";
     badSlot["slotIndex"] = 9;
     badDeletion["slotIndex"] = 0;
-    const struct {
-        const char* Path;
-        Json Body;
-        int Status;
-    } cases[] = {
-        {"/profiles/register", shortName, 400},
-        {"/profiles/register", invisible, 400},
-        {"/profiles/register", badAge, 400},
-        {"/profiles/register", takenName, 409},
-        {"/login", badSlot, 400},
-        {"/account/delete-slot", badDeletion, 400},
-    };
     // A password's hash takes a tenth of a second of the processor, so a handful of them would take far more than this.
-    constexpr int Tries = 8;
     const double before = ProcessorSeconds(server.Id());
-    for (const auto& [path, body, status] : cases)
-        for (int attempt = 0; attempt < Tries; ++attempt)
-            EXPECT_EQ(PostFrom("127.0.0.1", server.Port, path, body).Status, status) << path;
+    ExpectStatuses(server,
+                   {
+                       {"127.0.0.1", "/profiles/register", shortName, 400},
+                       {"127.0.0.1", "/profiles/register", invisible, 400},
+                       {"127.0.0.1", "/profiles/register", badAge, 400},
+                       {"127.0.0.1", "/profiles/register", takenName, 409},
+                       {"127.0.0.1", "/login", badSlot, 400},
+                       {"127.0.0.1", "/account/delete-slot", badDeletion, 400},
+                   },
+                   8);
     EXPECT_LT(ProcessorSeconds(server.Id()) - before, 1.0);
     // Nothing of them was stored.
     EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Mei")).Status, 404);

@@ -72,6 +72,16 @@ protected:
         }
     }
 
+    struct Expected {
+        LoginCaller Caller;
+        bool Admitted;
+    };
+
+    void ExpectAdmitted(std::initializer_list<Expected> cases) {
+        for (const auto& [caller, admitted] : cases)
+            EXPECT_EQ(Admitted(caller), admitted) << caller.Address << " " << caller.Device;
+    }
+
     /// Wrong passwords, each once its wait is over.
     void Guess(const LoginCaller& caller, int times) {
         for (int guess = 0; guess < times; ++guess) {
@@ -86,33 +96,25 @@ protected:
 
 TEST_F(FailedLoginRules, AWrongPasswordSlowsTheAccountOnlyFromItsOwnHousehold) {
     Guess({"2001:db8:1:1::5", "attacker"}, 5);
-    const struct {
-        LoginCaller Caller;
-        bool Admitted;
-    } cases[] = {
+    ExpectAdmitted({
         {{"2001:db8:1:1::5", "attacker"}, false},
         // Another device of the same /64 is the same household.
         {{"2001:db8:1:1:ffff::9", "other"}, false},
         {{"2001:db8:1:2::5", "attacker"}, true},
         {{"192.0.2.7", ""}, true},
-    };
-    for (const auto& [caller, admitted] : cases) EXPECT_EQ(Admitted(caller), admitted) << caller.Address;
+    });
 }
 
 TEST_F(FailedLoginRules, AGuesserSpreadOverManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) {
     logins.Succeeded(Account, {"192.0.2.1", "phone"}, now);
     for (int address = 1; address <= 100; ++address) Guess({fmt::format("198.51.100.{}", address), "guesser"}, 1);
-    const struct {
-        LoginCaller Caller;
-        bool Admitted;
-    } cases[] = {
+    ExpectAdmitted({
         {{"203.0.113.9", "guesser"}, false},
         {{"203.0.113.9", ""}, false},
         // The owner's household, on any device, and the owner's device, anywhere.
         {{"192.0.2.1", "laptop"}, true},
         {{"203.0.113.9", "phone"}, true},
-    };
-    for (const auto& [caller, admitted] : cases) EXPECT_EQ(Admitted(caller), admitted) << caller.Address;
+    });
 
     // Each further wrong one makes strangers wait longer, up to a minute.
     Guess({"203.0.113.9", "guesser"}, 10);
