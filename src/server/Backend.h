@@ -1,10 +1,10 @@
 #pragma once
 
-#include "server/Database.h"
-#include "server/FailedLogins.h"
-#include "server/PasswordDesk.h"
 #include "server/ServerSettings.h"
+#include "server/data/Database.h"
 #include "server/duel/Matchmaker.h"
+#include "server/guards/FailedLogins.h"
+#include "server/guards/PasswordDesk.h"
 
 namespace Tavelorin::Server {
 
@@ -13,6 +13,7 @@ struct Backend {
     explicit Backend(ServerSettings settings);
 
     Ticks Now() const { return Settings.Now(); }
+    Ticks Steady() const { return Settings.Steady(); }
 
     const ServerSettings Settings;
     Database Db;

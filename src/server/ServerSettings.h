@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,15 @@ enum class PasswordCost {
 };
 
 void ReportToStandardError(const std::string& notice);
+
+/// A clock that never steps, in ticks from an arbitrary start. The wall clock may be set ahead or back while the
+/// server runs, so every deadline, wait and pace reckons in this one, and the wall clock only stamps what is stored or
+/// shown.
+inline Ticks SteadyTicks() {
+    return std::chrono::duration_cast<std::chrono::duration<Ticks, std::ratio<1, TicksPerSecond>>>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 /// All that differs between one stand-in server and another.
 struct ServerSettings {
@@ -30,8 +40,10 @@ struct ServerSettings {
     std::string WorldHost;
     int WorldPort = 0;
     PasswordCost Passwords = PasswordCost::Standard;
-    /// Called on the server's threads.
+    /// Called on the server's threads. The wall clock, for what is stored or shown.
     std::function<Ticks()> Now = Clock::SystemUtcNow;
+    /// Called on the server's threads. For deadlines and waits.
+    std::function<Ticks()> Steady = SteadyTicks;
     /// Told, on the server's threads, of what befell its files.
     std::function<void(const std::string&)> Report = ReportToStandardError;
 };

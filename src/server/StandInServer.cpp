@@ -1,10 +1,10 @@
 #include "server/StandInServer.h"
 
 #include "engine/core/Strings.h"
-#include "server/BufferedServer.h"
-#include "server/HostRule.h"
-#include "server/Transport.h"
+#include "server/guards/HostRule.h"
 #include "server/routes/Routes.h"
+#include "server/transport/BufferedServer.h"
+#include "server/transport/Transport.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,6 @@
-#include "server/FailedLogins.h"
-#include "server/Request.h"
 #include "server/ServerFixture.h"
+#include "server/guards/FailedLogins.h"
+#include "server/routes/Request.h"
 
 #include <httplib.h>
 #include <thread>

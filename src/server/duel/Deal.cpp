@@ -1,6 +1,6 @@
 #include "server/duel/Deal.h"
 
-#include "server/Secrets.h"
+#include "server/data/Secrets.h"
 
 #include <algorithm>
 #include <cstdlib>

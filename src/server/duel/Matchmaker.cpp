@@ -1,6 +1,6 @@
 #include "server/duel/Matchmaker.h"
 
-#include "server/Secrets.h"
+#include "server/data/Secrets.h"
 
 namespace Tavelorin::Server {
 

@@ -1,8 +1,8 @@
 #include "engine/core/Strings.h"
-#include "server/Secrets.h"
-#include "server/Sessions.h"
-#include "server/TextChecks.h"
+#include "server/data/Secrets.h"
 #include "server/routes/Routes.h"
+#include "server/routes/Sessions.h"
+#include "server/routes/TextChecks.h"
 
 #include <algorithm>
 #include <fmt/core.h>

@@ -1,7 +1,7 @@
 #include "engine/core/Strings.h"
-#include "server/Sessions.h"
-#include "server/TextChecks.h"
 #include "server/routes/Routes.h"
+#include "server/routes/Sessions.h"
+#include "server/routes/TextChecks.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Strings.h"
-#include "server/Secrets.h"
-#include "server/Sessions.h"
+#include "server/data/Secrets.h"
 #include "server/routes/Routes.h"
+#include "server/routes/Sessions.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "engine/core/Strings.h"
-#include "server/Sessions.h"
 #include "server/routes/Routes.h"
+#include "server/routes/Sessions.h"
 
 namespace Tavelorin::Server {
 namespace {

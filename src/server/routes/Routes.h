@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/Backend.h"
-#include "server/Request.h"
+#include "server/routes/Request.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "server/PasswordDesk.h"
+#include "server/guards/PasswordDesk.h"
 
-#include "server/Request.h"
-#include "server/Secrets.h"
+#include "server/data/Secrets.h"
+#include "server/routes/Request.h"
 
 #include <algorithm>
 #include <utility>

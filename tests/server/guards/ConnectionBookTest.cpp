@@ -1,4 +1,4 @@
-#include "server/ConnectionBook.h"
+#include "server/guards/ConnectionBook.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "server/Sessions.h"
+#include "server/routes/Sessions.h"
 
-#include "server/Secrets.h"
+#include "server/data/Secrets.h"
 
 namespace Tavelorin::Server {
 namespace {

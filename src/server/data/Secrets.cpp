@@ -1,4 +1,4 @@
-#include "server/Secrets.h"
+#include "server/data/Secrets.h"
 
 #include <array>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "server/Database.h"
+#include "server/data/Database.h"
 
 #include <algorithm>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "server/RequestReader.h"
+#include "server/transport/RequestReader.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "server/PasswordDesk.h"
-#include "server/Request.h"
+#include "server/guards/PasswordDesk.h"
+#include "server/routes/Request.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "server/AddressGroup.h"
-#include "server/BufferedServer.h"
-#include "server/ConnectionBook.h"
-#include "server/Errand.h"
-#include "server/RequestReader.h"
-#include "server/Transport.h"
+#include "server/guards/AddressGroup.h"
+#include "server/guards/ConnectionBook.h"
+#include "server/transport/BufferedServer.h"
+#include "server/transport/Errand.h"
+#include "server/transport/RequestReader.h"
+#include "server/transport/Transport.h"
 
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>

@@ -1,4 +1,4 @@
-#include "server/TextChecks.h"
+#include "server/routes/TextChecks.h"
 
 #include "engine/core/Strings.h"
 

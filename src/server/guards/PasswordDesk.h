@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/Errand.h"
 #include "server/ServerSettings.h"
+#include "server/transport/Errand.h"
 
 #include <condition_variable>
 #include <deque>

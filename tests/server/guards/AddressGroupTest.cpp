@@ -1,4 +1,4 @@
-#include "server/AddressGroup.h"
+#include "server/guards/AddressGroup.h"
 
 #include <gmock/gmock.h>
 

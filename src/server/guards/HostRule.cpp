@@ -1,4 +1,4 @@
-#include "server/HostRule.h"
+#include "server/guards/HostRule.h"
 
 #include "engine/core/Strings.h"
 

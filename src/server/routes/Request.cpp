@@ -1,4 +1,4 @@
-#include "server/Request.h"
+#include "server/routes/Request.h"
 
 #include "engine/core/Strings.h"
 

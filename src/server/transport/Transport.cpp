@@ -1,7 +1,7 @@
-#include "server/Transport.h"
+#include "server/transport/Transport.h"
 
-#include "server/Connection.h"
-#include "server/HostRule.h"
+#include "server/guards/HostRule.h"
+#include "server/transport/Connection.h"
 
 #include <asio/io_context.hpp>
 #include <sys/resource.h>

@@ -1,8 +1,8 @@
-#include "server/FailedLogins.h"
+#include "server/guards/FailedLogins.h"
 
-#include "server/AddressGroup.h"
-#include "server/Request.h"
-#include "server/Secrets.h"
+#include "server/data/Secrets.h"
+#include "server/guards/AddressGroup.h"
+#include "server/routes/Request.h"
 
 #include <algorithm>
 #include <fmt/format.h>

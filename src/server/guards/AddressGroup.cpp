@@ -1,4 +1,4 @@
-#include "server/AddressGroup.h"
+#include "server/guards/AddressGroup.h"
 
 #include <arpa/inet.h>
 #include <array>

@@ -1,6 +1,6 @@
-#include "server/BufferedServer.h"
+#include "server/transport/BufferedServer.h"
 
-#include "server/Request.h"
+#include "server/routes/Request.h"
 
 #include <algorithm>
 #include <cstring>

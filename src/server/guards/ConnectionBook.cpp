@@ -1,4 +1,4 @@
-#include "server/ConnectionBook.h"
+#include "server/guards/ConnectionBook.h"
 
 namespace Tavelorin::Server {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "server/BufferedServer.h"
-#include "server/Errand.h"
 #include "server/ServerSettings.h"
+#include "server/transport/BufferedServer.h"
+#include "server/transport/Errand.h"
 
 #include <functional>
 #include <memory>
