@@ -9,7 +9,7 @@
 
 namespace Tavelorin::Server {
 
-/// A real stand-in server with a clock of the test's own, spoken to over loopback.
+/// A real stand-in server with clocks of the test's own, spoken to over loopback.
 class ServerFixture : public testing::Test {
 protected:
     using Json = nlohmann::json;
@@ -19,7 +19,10 @@ protected:
     ~ServerFixture() override { Http::Shutdown(); }
 
     ServerSettings Settings() {
-        return {.DataFolder = folder.Path(), .Passwords = PasswordCost::Minimal, .Now = [this] { return now.load(); }};
+        return {.DataFolder = folder.Path(),
+                .Passwords = PasswordCost::Minimal,
+                .Now = [this] { return now.load(); },
+                .Steady = [this] { return steady.load(); }};
     }
 
     void Restart() {
@@ -47,6 +50,12 @@ protected:
         return body;
     }
 
+    /// Time passes on both clocks.
+    void Pass(Ticks span) {
+        now += span;
+        steady += span;
+    }
+
     /// Returns the new player's token.
     std::string Register(const std::string& nickname) {
         return Post("/profiles/register", Registration(nickname))["token"];
@@ -61,6 +70,7 @@ protected:
 
     TempFolder folder;
     std::atomic<Ticks> now = DateTime{2026, 5, 1}.ToTicks();
+    std::atomic<Ticks> steady = TicksPerHour;
     std::optional<StandInServer> server;
 };
 
