@@ -1,5 +1,6 @@
 #include "support/ServerProgram.h"
 
+#include <atomic>
 #include <csignal>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -108,6 +109,44 @@ TEST(ServerLoginJourney, AnAddressProbingForEmailsIsSlowedAfterAsManyAsForWrongP
     EXPECT_EQ(slowed.Status, 429);
     EXPECT_THAT(slowed.Body.value("error", ""), HasSubstr("Too many wrong passwords"));
     EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status, 200);
+}
+
+TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
+    const ServerProgram server;
+    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Owner")).Status, 200);
+    constexpr int Addresses = 20;
+    for (int address = 1; address <= Addresses; ++address)
+        ASSERT_EQ(PostFrom(fmt::format("127.0.1.{}", address).c_str(), server.Port, "/profiles/register",
+                           Registration(fmt::format("Player{}", address)))
+                      .Status,
+                  200);
+
+    // As many logins at once from each address as the queue lets one household hold, more than it holds in all.
+    std::atomic<bool> flooding = true;
+    std::atomic<int> busy = 0;
+    std::vector<std::jthread> loops;
+    for (int loop = 0; loop < Addresses * 4; ++loop)
+        loops.emplace_back([&, address = loop % Addresses + 1] {
+            const std::string from = fmt::format("127.0.1.{}", address);
+            const Json login = Registration(fmt::format("Player{}", address));
+            while (flooding) {
+                const int status = PostFrom(from.c_str(), server.Port, "/login", login).Status;
+                EXPECT_THAT(status, testing::AnyOf(200, 429, 503));
+                busy += status == 503;
+                // Spares the machine a spin, while the queue stays full.
+                if (status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    while (busy == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    constexpr int Tries = 12;
+    int answered = 0;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        answered += PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    flooding = false;
+    EXPECT_GE(answered * 10, Tries * 8) << answered;
 }
 
 TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {

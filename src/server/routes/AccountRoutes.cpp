@@ -62,7 +62,7 @@ std::optional<Row> FindAccount(Backend& backend, const Request& request, const s
     const bool owner = account && IsOwner(backend, account->Number("id"), caller);
     backend.Logins.Admit(email, caller, owner, backend.Steady());
     if (!account) return account;
-    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"))) {
+    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"), owner)) {
         backend.Logins.Failed(email, caller, backend.Steady());
         throw Refusal(Status::Unauthorized, "Wrong password for this e-mail.");
     }
