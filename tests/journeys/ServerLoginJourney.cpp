@@ -160,7 +160,12 @@ TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
     takenName["nickname"] = "Lin";
     badSlot["slotIndex"] = 9;
     badDeletion["slotIndex"] = 0;
-    // A password's hash takes a tenth of a second of the processor, so a handful of them would take far more than this.
+    // What a login that checks a password costs the server, hash and all, on this machine in this run.
+    constexpr int Logins = 4;
+    const double start = ProcessorSeconds(server.Id());
+    ExpectStatuses(server, {{"127.0.0.1", "/login", Registration("Lin"), 200}}, Logins);
+    const double perHash = (ProcessorSeconds(server.Id()) - start) / Logins;
+
     const double before = ProcessorSeconds(server.Id());
     ExpectStatuses(server,
                    {
@@ -172,7 +177,8 @@ TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
                        {"127.0.0.1", "/account/delete-slot", badDeletion, 400},
                    },
                    8);
-    EXPECT_LT(ProcessorSeconds(server.Id()) - before, 1.0);
+    // All of them together cost less than half of the hashes that any one kind of them would take if it hashed.
+    EXPECT_LT(ProcessorSeconds(server.Id()) - before, 4 * perHash);
     // Nothing of them was stored.
     EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Mei")).Status, 404);
 }
@@ -216,9 +222,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 TEST(ServerLoginJourney, TheServerLeavesNothingButItsDatabaseAndItsCopy) {
     const TempFolder folder;
     ServerOnFolder(folder.Path()).Stop();
-    // What a stop that is killed while it writes the copy leaves.
+    // What a stop that is killed while it writes the copy leaves, and a start while it puts the copy back.
     const char* leftovers[] = {"server.db.copy.new", "server.db.copy.new-journal", "server.db.copy.new-wal",
-                               "server.db.copy.new-shm"};
+                               "server.db.copy.new-shm", "server.db.restoring"};
     for (const char* left : leftovers) WriteFile(folder.Path() / left, "unfinished");
 
     ServerOnFolder server(folder.Path());

@@ -71,6 +71,17 @@ TEST(PasswordDesk, ARequestSetAsideIsAnsweredWithItsHashUnlessItsClientHasGoneOr
     EXPECT_EQ(gone->Resumed + gone->Refused + overdue->Resumed, 0);
 }
 
+TEST(PasswordDesk, ARefusedRequestLeavesNoCountBehind) {
+    PasswordDesk desk(PasswordCost::Minimal);
+    desk.Stop();
+    for (int group = 0; group < 3; ++group) {
+        const auto errand = std::make_shared<AskingErrand>();
+        errand->Group = fmt::format("{}", group);
+        EXPECT_EQ(Ask(desk, errand), "503");
+    }
+    EXPECT_TRUE(desk.Places().empty());
+}
+
 /// A desk whose hashes take their whole tenth of a second, so that none is done while a test asks, and the errands
 /// that a test has asked it, by number.
 class PasswordDeskQueue : public testing::Test {
