@@ -28,6 +28,11 @@ void RememberOwner(Backend& backend, int64_t accountId, const LoginCaller& calle
                                                           {"device", DeviceKey(caller)}};
     for (const auto& [kind, key] : owners) {
         if (key.empty()) continue;
+        // A player who logs in again from where she did before changes nothing, and costs no write.
+        const auto latest = backend.Db.First(
+            "SELECT key FROM account_owners WHERE account_id = ? AND kind = ? ORDER BY id DESC LIMIT 1",
+            {accountId, kind});
+        if (latest && latest->Text("key") == key) continue;
         // Its new id makes it the latest.
         backend.Db.Run("DELETE FROM account_owners WHERE account_id = ? AND kind = ? AND key = ?",
                        {accountId, kind, key});
