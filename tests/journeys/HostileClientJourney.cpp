@@ -310,13 +310,16 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
         for (int client = 0; client < 200; ++client)
             idle.push_back(std::make_unique<SlowClient>(server.Port, nullptr, from));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto held = [&] { return std::ranges::count_if(idle, [](const auto& client) { return !client->IsCut(); }); };
 
     for (const char* from : {"127.0.0.2", "127.0.0.1"}) {
-        const auto start = Clock::now();
+        const auto before = held();
         const SlowClient client(server.Port, nullptr, from);
         client.Send(Head(server, "GET", "/updates/android") + "\r\n");
         EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << from;
-        EXPECT_LT(Seconds(Clock::now() - start).count(), 1) << from;
+        // One idle connection made room for it. Had it waited for room, the idle ones would have been cut together at
+        // their deadline before it was answered, however quick the machine.
+        EXPECT_GE(held(), before - 1) << from;
     }
 }
 
