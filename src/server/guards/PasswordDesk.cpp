@@ -116,19 +116,16 @@ std::shared_ptr<Errand> PasswordDesk::Reserve(const std::string& group, bool own
     const std::scoped_lock lock(mutex);
     if (stopped) throw Refusal(Status::ServiceUnavailable, Busy);
     const int held = PlacesOf(group);
+    if (held >= PerGroup)
+        throw Refusal(Status::TooManyRequests,
+                      "Too many passwords from your address wait to be checked. Try again in a moment.");
     std::shared_ptr<Errand> displaced;
-    if (held >= PerGroup) {
-        if (!owner)
-            throw Refusal(Status::TooManyRequests,
-                          "Too many passwords from your address wait to be checked. Try again in a moment.");
-        // When all of them are being worked, the household holds one more for as long.
-        displaced = TakeLatest(group);
-    }
-    if (!displaced && taken >= QueueLength) {
-        // The fullest household that has a place to give up; of those alike, the one that asked last.
-        const auto fullest = std::ranges::max_element(queue.rbegin(), queue.rend(), {},
-                                                      [&](const auto& errand) { return PlacesOf(errand->Group); });
-        if (fullest == queue.rend() || (!owner && PlacesOf((*fullest)->Group) <= held))
+    if (taken >= QueueLength) {
+        // The fullest other household that has a place to give up; of those alike, the one that asked last.
+        const auto fullest = std::ranges::max_element(queue.rbegin(), queue.rend(), {}, [&](const auto& errand) {
+            return errand->Group == group ? -1 : PlacesOf(errand->Group);
+        });
+        if (fullest == queue.rend() || (*fullest)->Group == group || (!owner && PlacesOf((*fullest)->Group) <= held))
             throw Refusal(Status::ServiceUnavailable, Busy);
         displaced = TakeLatest((*fullest)->Group);
     }

@@ -28,9 +28,9 @@ public:
     /// from a household that holds fewer than another takes the latest place of the one that holds the most, which is
     /// refused with 503. Beyond these a request is refused at once, with 503 when the queue is full and 429 when its
     /// household holds so many already: four slots work through the queue in a little over a second and a half. An
-    /// owner of the account that a request names always finds room, in the place of its own household's latest when
-    /// that holds as many as it may, else of the fullest household's. The slots work first for the households that
-    /// hold the fewest places, so that a few who log in now and then wait for no flood.
+    /// owner of the account that a request names always finds room in a full queue, in the place of the fullest
+    /// household's latest. The slots work first for the households that hold the fewest places, so that a few who log
+    /// in now and then wait for no flood.
     static constexpr int QueueLength = 64;
     static constexpr int PerGroup = 4;
 

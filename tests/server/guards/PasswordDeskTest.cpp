@@ -132,21 +132,14 @@ TEST_F(PasswordDeskQueue, AFullQueueIsSharedByHouseholdAndAnOwnerAlwaysFindsRoom
         {"c", false, "aside", 63},
         {"c", false, "aside", 62},
         {"c", false, "503", {}},
-        {"c", true, "aside", 66},
+        // An owner finds room all the same, though no other household holds more places than its own.
+        {"c", true, "aside", 61},
+        {"c", true, "aside", 60},
+        // But never more than a household may hold.
+        {"c", true, "429", {}},
     });
-    EXPECT_EQ(desk.Places().at("a"), 2);
-    EXPECT_EQ(desk.Places().at("c"), 2);
-}
-
-TEST_F(PasswordDeskQueue, AnOwnerFindsRoomWhereItsHouseholdHoldsAsManyAsItMay) {
-    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(AskFrom(fmt::format("b{}", slot)), "aside");
-    for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(AskFrom("e"), "aside");
-    ExpectSteps({
-        {"e", false, "429", {}},
-        {"e", true, "aside", 7},
-        {"e", false, "429", {}},
-    });
-    EXPECT_EQ(desk.Places().at("e"), PasswordDesk::PerGroup);
+    EXPECT_FALSE(desk.Places().contains("a"));
+    EXPECT_EQ(desk.Places().at("c"), PasswordDesk::PerGroup);
 }
 
 TEST_F(PasswordDeskQueue, TheSlotsWorkFirstForTheHouseholdsThatHoldTheFewestPlaces) {
