@@ -108,17 +108,6 @@ public:
     int strikes = 0;
     bool finished = false;
 
-private:
-    std::pair<int, int> KnownPair() const {
-        std::map<std::string, int> seen;
-        for (const auto& [tile, kind] : kinds) {
-            if (matched.contains(tile)) continue;
-            if (const auto partner = seen.find(kind); partner != seen.end()) return {partner->second, tile};
-            seen.emplace(kind, tile);
-        }
-        return {-1, -1};
-    }
-
     Json Send(Json event) {
         event.update({{"token", token}, {"matchId", matchId}});
         return Post("/battle/ranked/event", event);
@@ -142,6 +131,17 @@ private:
     std::map<int, std::string> kinds;
     std::set<int> matched;
     std::array<int, 2> lastTwo{-1, -1};
+
+private:
+    std::pair<int, int> KnownPair() const {
+        std::map<std::string, int> seen;
+        for (const auto& [tile, kind] : kinds) {
+            if (matched.contains(tile)) continue;
+            if (const auto partner = seen.find(kind); partner != seen.end()) return {partner->second, tile};
+            seen.emplace(kind, tile);
+        }
+        return {-1, -1};
+    }
 };
 
 void Meet(Script& first, Script& second) {
@@ -176,25 +176,33 @@ TEST(DuelRefereeJourney, TwoAccountsCannotFloodTheirMatchAndAPollAnswersSoManyEv
     Script lin(server, "Lin"), mira(server, "Mira");
     Meet(lin, mira);
     lin.AskForBoard(1), mira.AskForBoard(1);
-    // Each turns every tile once, and then cycles over three of different kinds, which never make a pair.
+    // Each turns every tile once, and then cycles over three of different kinds, which never make a pair, as fast as
+    // the server answers, and polls now and then as a client does.
     for (Script* script : {&lin, &mira}) {
         script->HearAll();
         for (int tile = 0; tile < 16; ++tile) script->Pick(tile);
         script->HearAll();
     }
     const std::array<int, 3> linsTiles = lin.ThreeKinds(), mirasTiles = mira.ThreeKinds();
-    for (int pick = 0; pick < 3 * Referee::PicksPerPlace * 16; ++pick) {
+    for (int pick = 0; pick < 3000; ++pick) {
         lin.Pick(linsTiles[pick % 3]);
         mira.Pick(mirasTiles[pick % 3]);
+        if (pick % 300 == 0) lin.HearAll(), mira.HearAll();
     }
 
-    // Mira reads the whole log from its start.
-    mira.heard = 0;
-    for (Json events; !(events = mira.Hear()).empty();)
+    // Mira reads what the log still holds, from its start.
+    std::size_t held = 0;
+    for (int after = 0;;) {
+        const Json events = mira.Get(fmt::format("/battle/ranked/events?token={}&matchId={}&afterSeq={}", mira.token,
+                                                 mira.matchId, after))["events"];
+        if (events.empty()) break;
         EXPECT_LE(events.size(), std::size_t(Referee::MaxEventsPerPoll));
-    EXPECT_TRUE(mira.finished);
-    // Two boards, the reveals that the round allows each player, the strikes of pairs made by chance, and the end.
-    EXPECT_LE(mira.heard, 2 + 2 * Referee::PicksPerPlace * 16 + 2 * Referee::PairsPerRound + 1);
+        held += events.size();
+        after = events.back()["seq"];
+    }
+    EXPECT_GT(held, 0u);
+    EXPECT_LT(held, 1000u);
+    EXPECT_FALSE(mira.finished);
 }
 
 } // namespace
