@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 namespace Tavelorin {
 namespace {
@@ -77,8 +78,11 @@ public:
     Clock::time_point WinRound() {
         const int strikesBefore = strikes;
         for (int pass = 0; pass < 3 && std::ssize(kinds) < places; ++pass) {
+            // No faster than a finger taps.
             for (int tile = 0; tile < places; ++tile)
-                if (!kinds.contains(tile)) Pick(tile);
+                if (!kinds.contains(tile))
+                    Pick(tile), std::this_thread::sleep_for(
+                                    std::chrono::milliseconds(Referee::PickSpacing / (TicksPerSecond / 1000)));
             HearAll();
         }
         while (strikes - strikesBefore < Referee::PairsPerRound) {

@@ -29,7 +29,7 @@ constexpr const char* BackToLobby = R"(
     until-scene LobbyMahjongBattle
 )";
 
-/// The referee's clock keeps pace with the wall clock from request to request, so that it holds the programs to the
+/// The referee's clock keeps pace with the steady clock from request to request, so that it holds the programs to the
 /// game's own pace. Of a longer pause, what passes a second runs this many times slower, so that nobody forfeits
 /// because the machine is busy.
 constexpr int ServerSlowness = 4;
@@ -72,22 +72,22 @@ protected:
     static const MahjongBattleData& Record() { return ProfileService::CurrentProfile()->Mahjong.Battle; }
 
     /// Called on the server's threads.
-    Ticks ServerNow() {
+    Ticks ServerSteady() {
         const std::scoped_lock lock(serverClockTurn);
-        const Ticks wall = Clock::SystemUtcNow();
-        const Ticks pause = std::max(wall - std::exchange(serverClockRead, wall), Ticks(0));
+        const Ticks steady = Server::SteadyTicks();
+        const Ticks pause = steady - std::exchange(serverClockRead, steady);
         serverTime += std::min(pause, TicksPerSecond) + std::max(pause - TicksPerSecond, Ticks(0)) / ServerSlowness;
         return serverTime + serverSkip;
     }
 
     TempFolder serverFolder;
     std::mutex serverClockTurn;
-    Ticks serverClockRead = Clock::SystemUtcNow();
+    Ticks serverClockRead = Server::SteadyTicks();
     Ticks serverTime = serverClockRead;
     std::atomic<Ticks> serverSkip = 0;
     Server::StandInServer server{{.DataFolder = serverFolder.Path(),
                                   .Passwords = Server::PasswordCost::Minimal,
-                                  .Now = [this] { return ServerNow(); }}};
+                                  .Steady = [this] { return ServerSteady(); }}};
     const int wifiPort = DatagramListener("127.0.0.1", 0).Port();
     OtherPlayer lin{
         {"--realtime", "--seed", "2", "--server-url", server.Url(), "--wifi-loopback", std::to_string(wifiPort)}};

@@ -403,6 +403,28 @@ TEST_F(RefereeTest, APollAnswersSoManyEventsAndTheNextGoesOnFromTheLast) {
     EXPECT_EQ(referee.Poll(1, first.back().Seq).size(), 120 - Most);
 }
 
+TEST(Matchmaker, KeepsFewMatchesOfOnePairThatPairsAndLeavesOverAndOver) {
+    Matchmaker matchmaker;
+    const Duellist lin{.ProfileId = 1, .TokenHash = "l"}, mira{.ProfileId = 2, .TokenHash = "m"},
+        kai{.ProfileId = 3, .TokenHash = "k"};
+    Ticks now = 0;
+    std::vector<std::string> ids;
+    for (int pairing = 0; pairing < 50; ++pairing) {
+        matchmaker.Advance(now += Second);
+        EXPECT_FALSE(matchmaker.Seek("/battle/ranked", lin));
+        const Match* match = matchmaker.Seek("/battle/ranked", pairing % 10 ? mira : kai);
+        ASSERT_TRUE(match);
+        ids.push_back(match->Id);
+        for (const Duellist& player : match->Players) matchmaker.Cancel(player.ProfileId);
+    }
+    // Lin and Mira's last four, and Lin and Kai's.
+    EXPECT_EQ(matchmaker.MatchesKept(), 2 * Matchmaker::KeptPerPair);
+    EXPECT_TRUE(matchmaker.Find(ids.back()));
+    EXPECT_FALSE(matchmaker.Find(ids[ids.size() - 1 - Matchmaker::KeptPerPair]));
+    matchmaker.Advance(now += Matchmaker::KeptAfterEnd);
+    EXPECT_EQ(matchmaker.MatchesKept(), 0u);
+}
+
 class ServerDuels : public ServerFixture {
 protected:
     Json Queue(const std::string& token, const std::string& queue = "ranked") {
