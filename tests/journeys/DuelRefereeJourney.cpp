@@ -5,6 +5,7 @@
 #include "server/duel/Referee.h"
 #include "support/ServerProgram.h"
 
+#include <csignal>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -206,6 +207,33 @@ TEST(DuelRefereeJourney, TwoAccountsCannotFloodTheirMatchAndAPollAnswersSoManyEv
     }
     EXPECT_GT(held, 0u);
     EXPECT_LT(held, 1000u);
+    EXPECT_FALSE(mira.finished);
+}
+
+TEST(DuelRefereeJourney, AStepOfTheSystemsClockForfeitsNobody) {
+    // The preloaded library sets the server's wall clock 16 s ahead at a signal, and leaves its steady clock be.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const ServerProgram server(nullptr, {},
+                               {"env", "LD_PRELOAD=" + ChildProcess::Ours("wall-clock-shift.so"),
+                                fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizer ? sanitizer : "")});
+    Script lin(server, "Lin"), mira(server, "Mira");
+    Meet(lin, mira);
+    lin.AskForBoard(1), mira.AskForBoard(1);
+    const Json boards = lin.Hear();
+    ASSERT_EQ(boards.size(), 2u);
+    mira.HearAll();
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(kill(server.Id(), SIGUSR2), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    lin.Pick(0);
+    const Json events = lin.Hear();
+    EXPECT_FALSE(lin.finished);
+    ASSERT_THAT(events, testing::Not(testing::IsEmpty()));
+    // The step reached the server: only the wall clock stamps the events.
+    const auto stamped = [](const Json& event) { return *ParseIso8601(event["createdAt"].get<std::string>()); };
+    EXPECT_GE(stamped(events.back()) - stamped(boards.back()), 16 * TicksPerSecond);
+    mira.HearAll();
     EXPECT_FALSE(mira.finished);
 }
 
