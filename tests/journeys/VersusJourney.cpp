@@ -6,6 +6,7 @@
 #include "duel/lobby/RandomBattleLobbyUI.h"
 #include "duel/online/OnlineRankedBattleNetwork.h"
 #include "engine/net/Sockets.h"
+#include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
 #include "server/StandInServer.h"
 #include "support/Journey.h"
@@ -76,6 +77,7 @@ protected:
         const std::scoped_lock lock(serverClockTurn);
         const Ticks steady = Server::SteadyTicks();
         const Ticks pause = steady - std::exchange(serverClockRead, steady);
+        if (serverKeepsTime) return steady;
         serverTime += std::min(pause, TicksPerSecond) + std::max(pause - TicksPerSecond, Ticks(0)) / ServerSlowness;
         return serverTime + serverSkip;
     }
@@ -85,6 +87,8 @@ protected:
     Ticks serverClockRead = Server::SteadyTicks();
     Ticks serverTime = serverClockRead;
     std::atomic<Ticks> serverSkip = 0;
+    /// For what the server reckons from the clients' own rhythm. Set before the first request.
+    std::atomic<bool> serverKeepsTime = false;
     Server::StandInServer server{{.DataFolder = serverFolder.Path(),
                                   .Passwords = Server::PasswordCost::Minimal,
                                   .Steady = [this] { return ServerSteady(); }}};
@@ -133,6 +137,29 @@ TEST_F(VersusJourney, ASurrenderOrAKilledProgramHandsOverARandomDuel) {
     });
     EXPECT_EQ(Record().Wins, 2);
     EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(VersusJourney, APlayerWhoComesLateIsPairedOnlyWhenBothWillHearOfIt) {
+    serverKeepsTime = true;
+    // Names that no bot bears.
+    lin.Begin(std::string("signin Tamsin") + WalkToLobby);
+    Play(std::string("signin Oriel") + WalkToLobby);
+    lin.Play("");
+    for (const auto& [button, late] : {std::pair("ButtonRankedBattle", "8.6"),
+                                       {"ButtonRankedBattle", "9.4"},
+                                       {"ButtonRandomMatch", "4.3"},
+                                       {"ButtonRandomMatch", "4.7"}}) {
+        SCOPED_TRACE(fmt::format("{} {} s later", button, late));
+        Tap(button);
+        Play(fmt::format("wait {}", late));
+        lin.Begin(fmt::format("tap {}\nuntil-scene GameMahjongBattle", button));
+        Play("until-scene GameMahjongBattle");
+        const std::string linSees = lin.Play("");
+        EXPECT_EQ(MahjongSession::BattleOpponentName() == "Tamsin", linSees.find("Oriel") != std::string::npos);
+        lin.Begin("scene LobbyMahjongBattle");
+        Play("scene LobbyMahjongBattle");
+        lin.Play("");
+    }
 }
 
 TEST_F(VersusJourney, AWifiDuelGoesToWhoeverWinsTwoRounds) {
