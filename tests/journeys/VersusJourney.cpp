@@ -9,6 +9,7 @@
 #include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
 #include "server/StandInServer.h"
+#include "support/DelayingProxy.h"
 #include "support/Journey.h"
 #include "support/OtherPlayer.h"
 
@@ -37,9 +38,12 @@ constexpr int ServerSlowness = 4;
 
 class VersusJourney : public Journey {
 protected:
-    VersusJourney() {
+    /// Over uneven links, each player reaches the server through a proxy of its own.
+    explicit VersusJourney(bool unevenLinks = false)
+        : mirasLink(unevenLinks ? std::make_unique<DelayingProxy>(server.Url()) : nullptr),
+          linsLink(unevenLinks ? std::make_unique<DelayingProxy>(server.Url()) : nullptr) {
         options.Realtime = true;
-        options.Game.ServerUrl = server.Url();
+        options.Game.ServerUrl = mirasLink ? mirasLink->Url : server.Url();
         options.WifiLoopbackPort = wifiPort;
     }
 
@@ -93,8 +97,9 @@ protected:
                                   .Passwords = Server::PasswordCost::Minimal,
                                   .Steady = [this] { return ServerSteady(); }}};
     const int wifiPort = DatagramListener("127.0.0.1", 0).Port();
-    OtherPlayer lin{
-        {"--realtime", "--seed", "2", "--server-url", server.Url(), "--wifi-loopback", std::to_string(wifiPort)}};
+    const std::unique_ptr<DelayingProxy> mirasLink, linsLink;
+    OtherPlayer lin{{"--realtime", "--seed", "2", "--server-url", linsLink ? linsLink->Url : server.Url(),
+                     "--wifi-loopback", std::to_string(wifiPort)}};
 };
 
 TEST_F(VersusJourney, UnequalFightersRaceThroughARankedDuelAndAgreeOnItsWinner) {
@@ -159,6 +164,24 @@ TEST_F(VersusJourney, APlayerWhoComesLateIsPairedOnlyWhenBothWillHearOfIt) {
         lin.Begin("scene LobbyMahjongBattle");
         Play("scene LobbyMahjongBattle");
         lin.Play("");
+    }
+}
+
+class VersusOverUnevenLinks : public VersusJourney {
+protected:
+    VersusOverUnevenLinks() : VersusJourney(true) {}
+};
+
+TEST_F(VersusOverUnevenLinks, BothAgreeOnTheWinnerAndEveryPickReachesTheServerInTheOrderTapped) {
+    MeetInLobby();
+    FindEachOther("ButtonRandomMatch");
+    lin.Begin("fight\nfight\nfight");
+    Play("fight\nfight\nfight");
+    ExpectMiraWon(Shows("VICTORY"));
+    for (const DelayingProxy* link : {mirasLink.get(), linsLink.get()}) {
+        const auto [tapped, arrived] = link->Picks();
+        EXPECT_GT(tapped.size(), 10u);
+        EXPECT_EQ(arrived, tapped);
     }
 }
 
