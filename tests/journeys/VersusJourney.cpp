@@ -181,7 +181,9 @@ TEST_F(VersusOverUnevenLinks, BothAgreeOnTheWinnerAndEveryPickReachesTheServerIn
     for (const DelayingProxy* link : {mirasLink.get(), linsLink.get()}) {
         const auto [tapped, arrived] = link->Picks();
         EXPECT_GT(tapped.size(), 10u);
-        EXPECT_EQ(arrived, tapped);
+        const auto parted = std::ranges::mismatch(tapped, arrived).in1 - tapped.begin();
+        EXPECT_TRUE(arrived == tapped) << "they part at pick " << parted << " of " << tapped.size() << " tapped and "
+                                       << arrived.size() << " arrived";
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
@@ -42,10 +43,13 @@ public:
         close(listener);
     }
 
-    /// The picks as they came from clients, and as they went on to the server.
+    /// The picks as they came from clients, and as they went on to the server. Those that found their connection
+    /// closed are left out.
     std::pair<std::vector<std::string>, std::vector<std::string>> Picks() const {
         const std::scoped_lock lock(turn);
-        return {picksIn, picksOut};
+        std::vector<std::string> tapped = picksIn;
+        for (const std::string& lost : picksLost) tapped.erase(std::ranges::find(tapped, lost));
+        return {tapped, picksOut};
     }
 
     std::string Url;
@@ -83,8 +87,10 @@ private:
             const bool isPick = towardsServer && chunk.find(R"("type":"pick")") != std::string::npos;
             if (isPick) Note(picksIn, chunk);
             std::this_thread::sleep_for(std::chrono::milliseconds(late(random)));
-            if (isPick) Note(picksOut, chunk);
-            if (send(to, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0) break;
+            const bool sent = send(to, chunk.data(), chunk.size(), MSG_NOSIGNAL) >= 0;
+            // A request that finds its connection closed never went on; the client sends it again on a new one.
+            if (isPick) Note(sent ? picksOut : picksLost, chunk);
+            if (!sent) break;
         }
         shutdown(to, SHUT_WR);
     }
@@ -104,7 +110,7 @@ private:
     std::vector<std::thread> pumps;
     std::vector<int> handles;
     mutable std::mutex turn;
-    std::vector<std::string> picksIn, picksOut;
+    std::vector<std::string> picksIn, picksOut, picksLost;
 };
 
 } // namespace Tavelorin

@@ -40,8 +40,8 @@ public:
     /// margin for the unevenness of the clocks. A pair that comes late leaves those that follow its time in hand.
     static constexpr Ticks PairSettles = TicksPerSecond / 2;
     static constexpr Ticks PaceMargin = TicksPerSecond / 10;
-    /// Bounds the log with the poll's silence: picks come no faster than a finger taps, and a burst of them no longer
-    /// than a link that has stalled lets through at once. A pick beyond them is dropped, as one of a covered tile is.
+    /// With the rule on silence, these bound the log: picks are taken no faster than a finger taps, after a burst such
+    /// as a link that has stalled lets through at once. A pick beyond them is dropped, as one of a covered tile is.
     static constexpr Ticks PickSpacing = TicksPerSecond / 10;
     static constexpr int PickBurst = 20;
     /// Bounds the answer to a poll. A duel tells far fewer between two polls; a client asks again from the last one
