@@ -9,7 +9,7 @@
 
 namespace Tavelorin::Server {
 
-/// A real stand-in server with clocks of the test's own, spoken to over loopback.
+/// A real stand-in server with a clock of the test's own, spoken to over loopback.
 class ServerFixture : public testing::Test {
 protected:
     using Json = nlohmann::json;
@@ -22,7 +22,13 @@ protected:
         return {.DataFolder = folder.Path(),
                 .Passwords = PasswordCost::Minimal,
                 .Now = [this] { return now.load(); },
-                .Steady = [this] { return steady.load(); }};
+                .Steady = [this] { return now.load() - wallClockSteps.load(); }};
+    }
+
+    /// Sets the wall clock ahead, or back, and leaves the steady one as it was. `now +=` moves both.
+    void StepWallClock(Ticks step) {
+        now += step;
+        wallClockSteps += step;
     }
 
     void Restart() {
@@ -50,12 +56,6 @@ protected:
         return body;
     }
 
-    /// Time passes on both clocks.
-    void Pass(Ticks span) {
-        now += span;
-        steady += span;
-    }
-
     /// Returns the new player's token.
     std::string Register(const std::string& nickname) {
         return Post("/profiles/register", Registration(nickname))["token"];
@@ -70,7 +70,7 @@ protected:
 
     TempFolder folder;
     std::atomic<Ticks> now = DateTime{2026, 5, 1}.ToTicks();
-    std::atomic<Ticks> steady = TicksPerHour;
+    std::atomic<Ticks> wallClockSteps = 0;
     std::optional<StandInServer> server;
 };
 

@@ -39,12 +39,12 @@ TEST_F(ServerLogins, RepeatedWrongPasswordsForAnAccountWaitLongerEachTimeAndTheR
     for (const char* path : {"/login", "/account/slots", "/account/delete-slot", "/profiles/register", "/login"})
         EXPECT_THAT(Post(path, wrong), IsRefusedWith("Wrong password")) << path;
     EXPECT_THAT(Post("/login", right), IsRefusedWith("try again in 1 second."));
-    Pass(TicksPerSecond);
+    now += TicksPerSecond;
     EXPECT_THAT(Post("/account/slots", wrong), IsRefusedWith("Wrong password"));
     EXPECT_THAT(Post("/login", right), IsRefusedWith("try again in 2 seconds."));
-    Pass(TicksPerSecond);
+    now += TicksPerSecond;
     EXPECT_THAT(Post("/profiles/register", right), IsRefusedWith("try again in 1 second."));
-    Pass(TicksPerSecond);
+    now += TicksPerSecond;
     EXPECT_EQ(Post("/login", right)["success"], true);
     // The right password has cleared the account.
     EXPECT_THAT(Post("/login", wrong), IsRefusedWith("Wrong password"));
@@ -55,12 +55,12 @@ TEST_F(ServerLogins, TheWaitsRunOnASteadyClockWhateverTheWallClockDoes) {
     Register("Lin");
     const Json wrong = Registration("Lin", {{"password", "guess"}});
     for (int mistake = 0; mistake < 5; ++mistake) EXPECT_THAT(Post("/login", wrong), IsRefusedWith("Wrong password"));
-    now -= TicksPerHour;
-    steady += TicksPerSecond * 3 / 2;
+    StepWallClock(-TicksPerHour);
+    now += TicksPerSecond * 3 / 2;
     EXPECT_EQ(Post("/login", Registration("Lin"))["success"], true);
 
     for (int mistake = 0; mistake < 5; ++mistake) EXPECT_THAT(Post("/login", wrong), IsRefusedWith("Wrong password"));
-    now += TicksPerHour;
+    StepWallClock(TicksPerHour);
     EXPECT_THAT(Post("/login", Registration("Lin")), IsRefusedWith("try again in 1 second."));
 }
 
@@ -73,7 +73,7 @@ TEST_F(ServerLogins, WrongPasswordsForManyAccountsFromOneAddressWaitForAnyAccoun
     EXPECT_THAT(Post("/login", Registration("Stranger")), IsRefusedWith("try again in 1 second."));
     // Only her own household's wrong tries at her account slow an owner.
     EXPECT_EQ(Post("/login", Registration("Player0"))["success"], true);
-    Pass(TicksPerSecond);
+    now += TicksPerSecond;
     EXPECT_EQ(Post("/login", Registration("Stranger"))["success"], true);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ServerLogins, TriesForUnknownEmailsCountAgainstTheAddressAsWrongPasswords
     // Whoever made an account behind the address gets in at every try.
     for (int player = 0; player < 25; ++player)
         EXPECT_EQ(Post("/login", Registration(fmt::format("Player{}", player)))["success"], true) << player;
-    Pass(TicksPerSecond);
+    now += TicksPerSecond;
     EXPECT_EQ(Post("/login", Registration("Stranger"))["success"], true);
 }
 
