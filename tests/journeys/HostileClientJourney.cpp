@@ -195,6 +195,14 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
              // a quarter of what their hashes would take one after another leaves room for the turns.
              EXPECT_LT(answered, Requests / 4 * login);
          }},
+        {"right passwords from many households, each closed at once",
+         [](const ServerProgram& server, Seconds) {
+             const std::string request = JsonPost(server, "/login", Registration("lin@example.org", "Lin"));
+             for (int sent = 0; sent < 300; ++sent) {
+                 const std::string from = fmt::format("127.0.1.{}", 1 + sent % 100);
+                 SlowClient(server.Port, nullptr, from.c_str()).Send(request);
+             }
+         }},
         {"logins in a loop on many connections at once",
          [](const ServerProgram& server, Seconds) {
              const std::string request = JsonPost(server, "/login", Registration("lin@example.org", "Lin"));
