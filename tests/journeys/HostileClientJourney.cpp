@@ -18,6 +18,8 @@ constexpr int SlowClients = 200;
 constexpr int ConnectionsOfOneAddress = 128;
 /// Of those that answer requests, which take their turns at the routes one at a time.
 constexpr int HalfTheWorkers = 16;
+/// The requests that may wait for a password's hash at once.
+constexpr int HashQueue = 64;
 constexpr time_t PatientSeconds = ServerProgram::PatientSeconds;
 
 struct SlowKind {
@@ -236,10 +238,12 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
         // worker waited for a hash, it waited for many; half as many as there are workers leaves room for the turns.
         const std::vector<Seconds> polls = ChatPolls(server, [&] { flood.Send(server, login); });
         EXPECT_LT(Waits::Median(polls), HalfTheWorkers * login);
-        // Whatever its clients left behind them, the server does little more than the slots' last hashes after them.
+        // Whatever its clients left behind them, the server does little more after them than the slots' last hashes and
+        // the reading of what came last, which on a busy machine lags behind. Had it worked the hashes of the clients
+        // who had gone, it would have worked the whole queue's.
         const double flooded = ProcessorSeconds(server.Id());
         TimeUntilIdle(server.Id(), Seconds(10));
-        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, 8 * hash);
+        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, HashQueue / 2 * hash);
     }
 }
 

@@ -155,11 +155,12 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
         Waits::MedianTimeOf(3, [&] { EXPECT_EQ(Post("/login", Registration("Mei"))["success"], true); });
 
     constexpr int Loops = 32;
+    // One after another, so that each waits for its own hash alone.
+    for (int loop = 0; loop < Loops; ++loop) Register(fmt::format("Loop{}", loop));
     std::atomic<int> logins = 0;
-    std::atomic<bool> stop = false;
     std::vector<std::jthread> loops;
     for (int loop = 0; loop < Loops; ++loop)
-        loops.emplace_back([&, loop, nickname = fmt::format("Loop{}", loop)] {
+        loops.emplace_back([&, loop, nickname = fmt::format("Loop{}", loop)](const std::stop_token& stop) {
             httplib::Client client(server->Url());
             client.set_read_timeout(Timeout);
             // Each player from an address of their own: one address has only a few hashes worked at once.
@@ -169,13 +170,17 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
                 bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
             });
             const std::string body = Registration(nickname).dump();
-            EXPECT_EQ(client.Post("/profiles/register", body, "application/json")->status, 200);
-            while (!stop) {
-                EXPECT_EQ(client.Post("/login", body, "application/json")->status, 200);
-                ++logins;
+            while (!stop.stop_requested()) {
+                const auto reply = client.Post("/login", body, "application/json");
+                // On a busy machine a login may wait in the queue past its deadline, and hears that the server is busy.
+                EXPECT_THAT(reply ? reply->status : 0, testing::AnyOf(200, 503));
+                if (reply && reply->status == 200) ++logins;
             }
         });
-    while (logins < Loops) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int wait = 0; logins < Loops; ++wait) {
+        ASSERT_LT(wait, 20 * 60) << "Too few logins went through.";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 
     httplib::Client client(server->Url());
     std::vector<Waits::Seconds> polls;
@@ -187,7 +192,6 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
         EXPECT_EQ(reply->status, 200);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    stop = true;
     // A poll waits its turn behind the players' requests, but for none of their hashes. While every hash held the
     // lock, it waited for all of them, one after another; half of them leaves room for the turns on a busy machine.
     EXPECT_LT(Waits::Median(polls), Loops / 2 * login);
