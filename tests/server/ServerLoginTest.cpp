@@ -183,6 +183,7 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     }
 
     httplib::Client client(server->Url());
+    client.set_read_timeout(Timeout);
     std::vector<Waits::Seconds> polls;
     for (int request = 0; request < 10; ++request) {
         const auto start = Waits::Clock::now();
