@@ -149,15 +149,27 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     ServerSettings settings = Settings();
     settings.Passwords = PasswordCost::Standard;
     server.emplace(settings);
-    // What one login takes on this machine as it is now, a hash and the little around it, before anyone else asks.
-    Register("Mei");
-    const Waits::Seconds login =
-        Waits::MedianTimeOf(3, [&] { EXPECT_EQ(Post("/login", Registration("Mei"))["success"], true); });
+    // What one login takes on this machine as it is while the players log in, a hash and the little around it: on a
+    // server of its own that nobody else asks, between the polls.
+    const TempFolder twinFolder;
+    const StandInServer twin({.DataFolder = twinFolder.Path(), .Passwords = PasswordCost::Standard});
+    httplib::Client twinClient(twin.Url());
+    twinClient.set_read_timeout(Timeout);
+    const std::string mei = Registration("Mei").dump();
+    const auto registered = twinClient.Post("/profiles/register", mei, "application/json");
+    ASSERT_EQ(registered ? registered->status : 0, 200);
+    std::vector<Waits::Seconds> logins;
+    const auto timeLogin = [&] {
+        logins.push_back(Waits::TimeOf([&] {
+            const auto reply = twinClient.Post("/login", mei, "application/json");
+            EXPECT_EQ(reply ? reply->status : 0, 200);
+        }));
+    };
 
     constexpr int Loops = 32;
     // One after another, so that each waits for its own hash alone.
     for (int loop = 0; loop < Loops; ++loop) Register(fmt::format("Loop{}", loop));
-    std::atomic<int> logins = 0;
+    std::atomic<int> loggedIn = 0;
     std::vector<std::jthread> loops;
     for (int loop = 0; loop < Loops; ++loop)
         loops.emplace_back([&, loop, nickname = fmt::format("Loop{}", loop)](const std::stop_token& stop) {
@@ -174,10 +186,10 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
                 const auto reply = client.Post("/login", body, "application/json");
                 // On a busy machine a login may wait in the queue past its deadline, and hears that the server is busy.
                 EXPECT_THAT(reply ? reply->status : 0, testing::AnyOf(200, 503));
-                if (reply && reply->status == 200) ++logins;
+                if (reply && reply->status == 200) ++loggedIn;
             }
         });
-    for (int wait = 0; logins < Loops; ++wait) {
+    for (int wait = 0; loggedIn < Loops; ++wait) {
         ASSERT_LT(wait, 20 * 60) << "Too few logins went through.";
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -191,11 +203,11 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
         polls.push_back(Waits::Clock::now() - start);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 200);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        timeLogin();
     }
     // A poll waits its turn behind the players' requests, but for none of their hashes. While every hash held the
     // lock, it waited for all of them, one after another; half of them leaves room for the turns on a busy machine.
-    EXPECT_LT(Waits::Median(polls), Loops / 2 * login);
+    EXPECT_LT(Waits::Median(polls), Loops / 2 * Waits::Median(logins));
 }
 
 } // namespace
