@@ -45,6 +45,13 @@ CREATE TABLE IF NOT EXISTS chat_messages (
     text       TEXT NOT NULL,
     created_at INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS account_owners ( -- the households and devices that made an account or logged in to it
+    id         INTEGER PRIMARY KEY AUTOINCREMENT, -- the latest is the highest
+    account_id INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    kind       TEXT NOT NULL, -- 'household' or 'device'
+    key        TEXT NOT NULL, -- a household's address group, or a device id's digest
+    UNIQUE (account_id, kind, key)
+);
 CREATE INDEX IF NOT EXISTS sessions_by_profile ON sessions (profile_id);
 CREATE INDEX IF NOT EXISTS friend_links_by_receiver ON friend_links (receiver_id);
 CREATE INDEX IF NOT EXISTS friend_links_by_receiver_and_state ON friend_links (receiver_id, accepted);

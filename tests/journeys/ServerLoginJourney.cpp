@@ -1,5 +1,7 @@
+#include "server/guards/PasswordDesk.h"
 #include "support/ServerProgram.h"
 
+#include <atomic>
 #include <csignal>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -110,6 +112,45 @@ TEST(ServerLoginJourney, AnAddressProbingForEmailsIsSlowedAfterAsManyAsForWrongP
     EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status, 200);
 }
 
+TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
+    const ServerProgram server;
+    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Owner")).Status, 200);
+    constexpr int Addresses = 20;
+    for (int address = 1; address <= Addresses; ++address)
+        ASSERT_EQ(PostFrom(fmt::format("127.0.1.{}", address).c_str(), server.Port, "/profiles/register",
+                           Registration(fmt::format("Player{}", address)))
+                      .Status,
+                  200);
+
+    // As many logins at once from each address as the queue lets one household hold, more than it holds in all.
+    constexpr int Loops = Addresses * Server::PasswordDesk::PerGroup;
+    std::atomic<bool> flooding = true;
+    std::atomic<int> answers = 0;
+    std::vector<std::jthread> loops;
+    for (int loop = 0; loop < Loops; ++loop)
+        loops.emplace_back([&, address = loop % Addresses + 1] {
+            const std::string from = fmt::format("127.0.1.{}", address);
+            const Json login = Registration(fmt::format("Player{}", address));
+            while (flooding) {
+                const int status = PostFrom(from.c_str(), server.Port, "/login", login).Status;
+                EXPECT_THAT(status, testing::AnyOf(200, 429, 503));
+                ++answers;
+                // Spares the machine a spin, while the queue stays full.
+                if (status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    while (answers == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    constexpr int Tries = 10;
+    int answered = 0;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        answered += PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    flooding = false;
+    EXPECT_GE(answered * 10, Tries * 8) << answered;
+}
+
 TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
     const ServerProgram server;
     ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Lin")).Status, 200);
@@ -121,7 +162,12 @@ TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
     takenName["nickname"] = "Lin";
     badSlot["slotIndex"] = 9;
     badDeletion["slotIndex"] = 0;
-    // A password's hash takes a tenth of a second of the processor, so a handful of them would take far more than this.
+    // What a login that checks a password costs the server, hash and all, on this machine in this run.
+    constexpr int Logins = 4;
+    const double start = ProcessorSeconds(server.Id());
+    ExpectStatuses(server, {{"127.0.0.1", "/login", Registration("Lin"), 200}}, Logins);
+    const double perHash = (ProcessorSeconds(server.Id()) - start) / Logins;
+
     const double before = ProcessorSeconds(server.Id());
     ExpectStatuses(server,
                    {
@@ -133,7 +179,8 @@ TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
                        {"127.0.0.1", "/account/delete-slot", badDeletion, 400},
                    },
                    8);
-    EXPECT_LT(ProcessorSeconds(server.Id()) - before, 1.0);
+    // All of them together cost less than half of the hashes that any one kind of them would take if it hashed.
+    EXPECT_LT(ProcessorSeconds(server.Id()) - before, 4 * perHash);
     // Nothing of them was stored.
     EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Mei")).Status, 404);
 }
@@ -177,9 +224,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 TEST(ServerLoginJourney, TheServerLeavesNothingButItsDatabaseAndItsCopy) {
     const TempFolder folder;
     ServerOnFolder(folder.Path()).Stop();
-    // What a stop that is killed while it writes the copy leaves.
+    // What a stop that is killed while it writes the copy leaves, and a start while it puts the copy back.
     const char* leftovers[] = {"server.db.copy.new", "server.db.copy.new-journal", "server.db.copy.new-wal",
-                               "server.db.copy.new-shm"};
+                               "server.db.copy.new-shm", "server.db.restoring"};
     for (const char* left : leftovers) WriteFile(folder.Path() / left, "unfinished");
 
     ServerOnFolder server(folder.Path());

@@ -1,15 +1,31 @@
 #include "server/ServerFixture.h"
 #include "server/guards/FailedLogins.h"
+#include "server/routes/Owners.h"
 #include "server/routes/Request.h"
 #include "support/Waits.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <thread>
 
 namespace Tavelorin::Server {
 namespace {
 
-using ServerLogins = ServerFixture;
+class ServerLogins : public ServerFixture {
+protected:
+    /// From an address of the loopback network, which passes for another household.
+    Json PostFrom(const std::string& from, const std::string& path, const Json& body) {
+        httplib::Client client(server->Url());
+        client.set_read_timeout(Timeout);
+        client.set_socket_options([&](socket_t socket) {
+            sockaddr_in source{.sin_family = AF_INET};
+            inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+            EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+        });
+        const auto reply = client.Post(path, body.dump(), "application/json");
+        return reply ? Json::parse(reply->body) : Json{{"success", false}, {"error", "no reply"}};
+    }
+};
 
 TEST_F(ServerLogins, RepeatedWrongPasswordsForAnAccountWaitLongerEachTimeAndTheRightOneThenLogsIn) {
     Register("Lin");
@@ -35,27 +51,98 @@ TEST_F(ServerLogins, RepeatedWrongPasswordsForAnAccountWaitLongerEachTimeAndTheR
     EXPECT_EQ(Post("/login", right)["success"], true);
 }
 
-TEST_F(ServerLogins, WrongPasswordsForManyAccountsFromOneAddressWaitToo) {
-    for (int player = 0; player <= 20; ++player) Register(fmt::format("Player{}", player));
+TEST_F(ServerLogins, TheWaitsRunOnASteadyClockWhateverTheWallClockDoes) {
+    Register("Lin");
+    const Json wrong = Registration("Lin", {{"password", "guess"}});
+    for (int mistake = 0; mistake < 5; ++mistake) EXPECT_THAT(Post("/login", wrong), IsRefusedWith("Wrong password"));
+    StepWallClock(-TicksPerHour);
+    now += TicksPerSecond * 3 / 2;
+    EXPECT_EQ(Post("/login", Registration("Lin"))["success"], true);
+
+    for (int mistake = 0; mistake < 5; ++mistake) EXPECT_THAT(Post("/login", wrong), IsRefusedWith("Wrong password"));
+    StepWallClock(TicksPerHour);
+    EXPECT_THAT(Post("/login", Registration("Lin")), IsRefusedWith("try again in 1 second."));
+}
+
+TEST_F(ServerLogins, WrongPasswordsForManyAccountsFromOneAddressWaitForAnyAccountNotMadeOrUsedThere) {
+    for (int player = 0; player < 20; ++player) Register(fmt::format("Player{}", player));
+    PostFrom("127.0.0.2", "/profiles/register", Registration("Stranger", {{"deviceId", "her phone"}}));
     for (int player = 0; player < 20; ++player)
         EXPECT_THAT(Post("/login", Registration(fmt::format("Player{}", player), {{"password", "guess"}})),
                     IsRefusedWith("Wrong password"));
-    EXPECT_THAT(Post("/login", Registration("Player20")), IsRefusedWith("try again in 1 second."));
+    EXPECT_THAT(Post("/login", Registration("Stranger")), IsRefusedWith("try again in 1 second."));
+    // Only her own household's wrong tries at her account slow an owner.
+    EXPECT_EQ(Post("/login", Registration("Player0"))["success"], true);
     now += TicksPerSecond;
-    EXPECT_EQ(Post("/login", Registration("Player20"))["success"], true);
+    EXPECT_EQ(Post("/login", Registration("Stranger"))["success"], true);
 }
 
 TEST_F(ServerLogins, TriesForUnknownEmailsCountAgainstTheAddressAsWrongPasswordsDo) {
     // Registering new e-mail addresses probes for nothing.
     for (int player = 0; player < 25; ++player) Register(fmt::format("Player{}", player));
+    PostFrom("127.0.0.2", "/profiles/register", Registration("Stranger", {{"deviceId", "her phone"}}));
     for (const char* path : {"/login", "/account/slots", "/account/delete-slot"})
         EXPECT_THAT(Post(path, Registration("Nobody")), IsRefusedWith("Profile not found.")) << path;
     for (int probe = 3; probe < 20; ++probe)
         EXPECT_THAT(Post("/login", Registration(fmt::format("Nobody{}", probe))), IsRefusedWith("Profile not found."));
     EXPECT_THAT(Post("/login", Registration("Nobody20")), IsRefusedWith("try again in 1 second."));
-    EXPECT_THAT(Post("/login", Registration("Player0")), IsRefusedWith("try again in 1 second."));
+    EXPECT_THAT(Post("/login", Registration("Stranger")), IsRefusedWith("try again in 1 second."));
+    // Whoever made an account behind the address gets in at every try.
+    for (int player = 0; player < 25; ++player)
+        EXPECT_EQ(Post("/login", Registration(fmt::format("Player{}", player)))["success"], true) << player;
     now += TicksPerSecond;
-    EXPECT_EQ(Post("/login", Registration("Player0"))["success"], true);
+    EXPECT_EQ(Post("/login", Registration("Stranger"))["success"], true);
+}
+
+TEST_F(ServerLogins, TheOwnersOfAnAccountAreKnownAfterARestartWhileAGuesserOnManyAddressesIsSlowed) {
+    Register("Lin");
+    Restart();
+    const Json right = Registration("Lin");
+    const Json guess = Registration("Lin", {{"password", "guess"}, {"deviceId", "guesser"}});
+    for (int address = 1; address <= 120; ++address) {
+        EXPECT_THAT(PostFrom(fmt::format("127.0.1.{}", address), "/login", guess),
+                    IsRefusedWith(address <= 100 ? "Wrong password" : "Too many wrong passwords"))
+            << address;
+        // At home, on the device that made the account.
+        if (address % 10 == 0) {
+            EXPECT_EQ(Post("/login", right)["success"], true) << address;
+        }
+    }
+    Json newDevice = right;
+    newDevice["deviceId"] = "a new phone";
+    EXPECT_THAT(PostFrom("127.0.2.1", "/login", newDevice), IsRefusedWith("Too many wrong passwords"));
+    // The owner's device anywhere, and the owner's household on any device.
+    EXPECT_EQ(PostFrom("127.0.2.2", "/login", right)["success"], true);
+    EXPECT_EQ(Post("/login", newDevice)["success"], true);
+    // Which has made the new device one of the account's.
+    EXPECT_EQ(PostFrom("127.0.2.3", "/login", newDevice)["success"], true);
+}
+
+TEST_F(ServerLogins, AnAccountKeepsItsLatestOwnersOfEachKind) {
+    server.reset();
+    Backend backend(Settings());
+    backend.Db.Transact([&] {
+        const int64_t id = backend.Db
+                               .First("INSERT INTO accounts (email, password_hash, corveth_name, corveth_id) "
+                                      "VALUES ('lin@example.org', 'none', 'House', 'CV-1') RETURNING id")
+                               ->Number("id");
+        const auto owner = [](int number) {
+            return LoginCaller{fmt::format("192.0.2.{}", number), fmt::format("device {}", number)};
+        };
+        for (int number = 1; number <= 8; ++number) RememberOwner(backend, id, owner(number));
+        // The first comes back, so that the second is the oldest when a ninth comes.
+        RememberOwner(backend, id, owner(1));
+        RememberOwner(backend, id, owner(9));
+        for (const int number : {1, 3, 9}) {
+            EXPECT_TRUE(IsOwner(backend, id, {owner(number).Address, ""})) << number;
+            EXPECT_TRUE(IsOwner(backend, id, {"198.51.100.1", owner(number).Device})) << number;
+        }
+        EXPECT_FALSE(IsOwner(backend, id, {owner(2).Address, ""}));
+        EXPECT_FALSE(IsOwner(backend, id, {"198.51.100.1", owner(2).Device}));
+        // A blank device id is nobody's.
+        RememberOwner(backend, id, {"198.51.100.2", ""});
+        EXPECT_FALSE(IsOwner(backend, id, {"198.51.100.1", ""}));
+    });
 }
 
 /// The rules themselves, for callers at addresses that a test over loopback cannot take.
@@ -63,9 +150,9 @@ class FailedLoginRules : public testing::Test {
 protected:
     static constexpr const char* Account = "lin@example.org";
 
-    bool Admitted(const LoginCaller& caller) {
+    bool Admitted(const LoginCaller& caller, bool owner = false) {
         try {
-            logins.Admit(Account, caller, now);
+            logins.Admit(Account, caller, owner, now);
             return true;
         } catch (const Refusal& refusal) {
             EXPECT_EQ(refusal.Code, Status::TooManyRequests);
@@ -75,12 +162,13 @@ protected:
 
     struct Expected {
         LoginCaller Caller;
+        bool Owner;
         bool Admitted;
     };
 
     void ExpectAdmitted(std::initializer_list<Expected> cases) {
-        for (const auto& [caller, admitted] : cases)
-            EXPECT_EQ(Admitted(caller), admitted) << caller.Address << " " << caller.Device;
+        for (const auto& [caller, owner, admitted] : cases)
+            EXPECT_EQ(Admitted(caller, owner), admitted) << caller.Address << " " << caller.Device << " " << owner;
     }
 
     /// Wrong passwords, each once its wait is over.
@@ -98,23 +186,30 @@ protected:
 TEST_F(FailedLoginRules, AWrongPasswordSlowsTheAccountOnlyFromItsOwnHousehold) {
     Guess({"2001:db8:1:1::5", "attacker"}, 5);
     ExpectAdmitted({
-        {{"2001:db8:1:1::5", "attacker"}, false},
-        // Another device of the same /64 is the same household.
-        {{"2001:db8:1:1:ffff::9", "other"}, false},
-        {{"2001:db8:1:2::5", "attacker"}, true},
-        {{"192.0.2.7", ""}, true},
+        {{"2001:db8:1:1::5", "attacker"}, false, false},
+        // Another device of the same /64 is the same household, and an owner's there is slowed too.
+        {{"2001:db8:1:1:ffff::9", "other"}, false, false},
+        {{"2001:db8:1:1:ffff::9", "owner's phone"}, true, false},
+        {{"2001:db8:1:2::5", "attacker"}, false, true},
+        {{"192.0.2.7", ""}, false, true},
     });
 }
 
-TEST_F(FailedLoginRules, AGuesserSpreadOverManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) {
-    logins.Succeeded(Account, {"192.0.2.1", "phone"}, now);
+TEST_F(FailedLoginRules, AHouseholdProbingForAccountsSlowsOnlyThoseWhoAreNoOwnersOfTheirs) {
+    for (int probe = 0; probe < 20; ++probe) logins.FailedUnknown({"192.0.2.1", "prober"}, now);
+    ExpectAdmitted({
+        {{"192.0.2.1", "prober"}, false, false},
+        {{"192.0.2.1", "her laptop"}, true, true},
+        {{"192.0.2.2", "prober"}, false, true},
+    });
+}
+
+TEST_F(FailedLoginRules, AGuesserSpreadOverManyAddressesSlowsOnlyThoseWhoAreNoOwners) {
     for (int address = 1; address <= 100; ++address) Guess({fmt::format("198.51.100.{}", address), "guesser"}, 1);
     ExpectAdmitted({
-        {{"203.0.113.9", "guesser"}, false},
-        {{"203.0.113.9", ""}, false},
-        // The owner's household, on any device, and the owner's device, anywhere.
-        {{"192.0.2.1", "laptop"}, true},
-        {{"203.0.113.9", "phone"}, true},
+        {{"203.0.113.9", "guesser"}, false, false},
+        {{"203.0.113.9", ""}, false, false},
+        {{"203.0.113.9", "phone"}, true, true},
     });
 
     // Each further wrong one makes strangers wait longer, up to a minute.
@@ -136,8 +231,9 @@ TEST_F(FailedLoginRules, AFloodOfAddressesIsForgottenOldestFirst) {
         for (int guess = 0; guess < times; ++guess) logins.FailedUnknown({address, ""}, now);
     };
     probe("192.0.2.1", 20);
+    // Steps far shorter than the second that the first household waits, so that only forgetting it lets it in.
     for (int household = 0; household < 40000; ++household) {
-        now += TicksPerSecond / 1000;
+        now += TicksPerSecond / 1'000'000;
         probe(fmt::format("2001:db8:{:x}:{:x}::1", household >> 16, household & 0xffff), 1);
     }
     probe("192.0.2.2", 20);

@@ -81,6 +81,49 @@ std::filesystem::path SetAside(const std::filesystem::path& file, const std::str
     return aside;
 }
 
+/// So that a rename that follows never makes a file whose contents a power cut may still lose.
+void Sync(const std::filesystem::path& path) {
+    const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = handle >= 0 && fsync(handle) == 0;
+    if (handle >= 0) close(handle);
+    if (!synced) throw std::runtime_error(fmt::format("database: {} could not be synced", path.filename().string()));
+}
+
+void CopyDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Sync(to);
+}
+
+/// The folder is synced too, so that the new name outlives a power cut.
+void RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::rename(from, to);
+    Sync(to.parent_path());
+}
+
+/// Whether any table holds a row. A database that ever held one keeps a count of it in its sequences.
+bool HoldsRows(sqlite3* connection) {
+    std::vector<std::string> tables;
+    Check(connection, sqlite3_exec(
+                          connection, "SELECT name FROM sqlite_master WHERE type = 'table'",
+                          [](void* found, int, char** values, char**) {
+                              static_cast<std::vector<std::string>*>(found)->emplace_back(values[0] ? values[0] : "");
+                              return 0;
+                          },
+                          &tables, nullptr));
+    return std::ranges::any_of(tables, [&](std::string table) {
+        for (size_t quote = table.find('"'); quote != std::string::npos; quote = table.find('"', quote + 2))
+            table.insert(quote, 1, '"');
+        const std::string sql = "SELECT 1 FROM \"" + table + "\" LIMIT 1";
+        sqlite3_stmt* statement = nullptr;
+        Check(connection, sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr));
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_ROW) Check(connection, result, SQLITE_DONE);
+        return result == SQLITE_ROW;
+    });
+}
+
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
@@ -112,31 +155,62 @@ Database::~Database() {
 
 void Database::Open() {
     if (connection) return;
-    // What a stop that was killed while it wrote the copy left behind.
+    // What a stop that was killed while it wrote the copy, or a start while it put the copy back, left behind.
     RemoveWithJournals(NewCopyFile());
+    RemoveWithJournals(RestoredFile());
+    const bool hasCopy = std::filesystem::exists(CopyFile());
+    if (hasCopy && !std::filesystem::exists(file)) return Recover(std::nullopt);
     try {
         // A file that lost what it held reads as a new database, which would then be copied over the last whole one.
-        if (IsEmptyFile(file) && std::filesystem::exists(CopyFile()))
-            throw DamagedDatabase("database: the file is empty");
+        if (hasCopy && IsEmptyFile(file)) throw DamagedDatabase("database: the file is empty");
         connection = Connect();
+        if (hasCopy && !HoldsRows(connection.get()) && CopyHoldsRows()) {
+            connection.reset();
+            throw DamagedDatabase("database: the file holds nothing of what its copy holds");
+        }
     } catch (const DamagedDatabase& damage) {
-        const std::string suffix = AsideSuffix(file, CopyFile());
-        const std::filesystem::path aside = SetAside(file, suffix);
-        const bool hadCopy = std::filesystem::exists(CopyFile());
-        const bool restored = RestoreCopy(suffix);
-        report(fmt::format("{} could not be read ({}) and was set aside as {}. {}", file.filename().string(),
-                           damage.what(), aside.filename().string(),
-                           restored  ? "The copy made when it was last closed takes its place."
-                           : hadCopy ? fmt::format("Nor could its copy, which was set aside as {}. A new one begins.",
-                                                   CopyFile().filename().string() + suffix)
-                                     : "A new one begins."));
-        if (!connection) connection = Connect();
+        Recover(damage.what());
     }
+}
+
+void Database::Recover(const std::optional<std::string>& damage) {
+    const std::string name = file.filename().string();
+    const std::string suffix = AsideSuffix(file, CopyFile());
+    std::string told = fmt::format("{} is missing.", name);
+    if (damage)
+        told = fmt::format("{} could not be read ({}) and was set aside as {}.", name, *damage,
+                           SetAside(file, suffix).filename().string());
+    const bool hadCopy = std::filesystem::exists(CopyFile());
+    if (RestoreCopy(suffix))
+        told += " The copy made when it was last closed takes its place.";
+    else if (hadCopy)
+        told += fmt::format(" {}, which was set aside as {}. A new one begins.",
+                            damage ? "Nor could its copy" : "Its copy could not be read",
+                            CopyFile().filename().string() + suffix);
+    else
+        told += " A new one begins.";
+    report(told);
+    if (!connection) connection = Connect();
 }
 
 std::filesystem::path Database::CopyFile() const { return file.string() + ".copy"; }
 
 std::filesystem::path Database::NewCopyFile() const { return CopyFile().string() + ".new"; }
+
+std::filesystem::path Database::RestoredFile() const { return file.string() + ".restoring"; }
+
+bool Database::CopyHoldsRows() const {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(CopyFile().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const Connection copy(handle, sqlite3_close);
+    try {
+        Check(handle, result);
+        return HoldsRows(handle);
+    } catch (const std::exception&) {
+        // Whether it can take the file's place is found out when it is put back.
+        return true;
+    }
+}
 
 /// Written whole beside the copy and then renamed over it, so that a kill leaves the old copy or the new one. A copy
 /// that fails the check never replaces the old one. It keeps its journal only while it is written, so that nothing
@@ -161,20 +235,26 @@ void Database::WriteCopy() const {
         RemoveWithJournals(written);
         throw;
     }
-    std::filesystem::rename(written, CopyFile());
+    RenameDurably(written, CopyFile());
 }
 
-/// The copy itself stays as it is, for as long as it is the newest that is whole. One that cannot take the file's
-/// place is set aside under the suffix, so that the new database that follows does not overwrite it at its stop.
+/// The copy itself stays as it is, for as long as it is the newest that is whole. It is copied whole beside the file
+/// and renamed over it, so that a kill at any moment leaves the copy to be put back at the next start. One that cannot
+/// take the file's place is set aside under the suffix, so that the new database that follows does not overwrite it at
+/// its stop.
 bool Database::RestoreCopy(const std::string& suffix) {
     if (!std::filesystem::exists(CopyFile())) return false;
+    const std::filesystem::path restored = RestoredFile();
     try {
-        std::filesystem::copy_file(CopyFile(), file, std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (IsEmptyFile(CopyFile())) throw DamagedDatabase("database: the copy is empty");
+        CopyDurably(CopyFile(), restored);
+        // Journals that outlived their file would be taken for the copy's own.
+        RemoveWithJournals(file);
+        RenameDurably(restored, file);
         connection = Connect();
         return true;
     } catch (const std::exception&) {
-        // Its journals too, or the new database that follows would take them for its own.
+        RemoveWithJournals(restored);
         RemoveWithJournals(file);
         SetAside(CopyFile(), suffix);
         return false;

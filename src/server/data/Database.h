@@ -47,10 +47,11 @@ public:
     /// leaves none, so that the last whole copy stays.
     ~Database();
 
-    /// A file that is no database, fails SQLite's check or is empty beside a copy is set aside and reported. The copy
-    /// made when it was last closed takes its place, so that the players it knew play on, or else a new one begins:
-    /// otherwise nobody new could ever join. A copy that cannot take its place is set aside too, under the same
-    /// number.
+    /// A file that is no database, fails SQLite's check, or is empty or holds no rows beside a copy that holds some, is
+    /// set aside and reported; so is a missing one beside a copy. The copy made when it was last closed takes its
+    /// place, so that the players it knew play on, or else a new one begins: otherwise nobody new could ever join. A
+    /// copy that cannot take its place is set aside too, under the same number, so that a database that begins empty
+    /// never replaces a copy that held something.
     void Open();
     /// Everything that the work runs is one transaction, undone when the work throws. Damage that SQLite finds on the
     /// way is reported the first time and thrown as DamagedDatabase; what the file still holds stays in use.
@@ -66,7 +67,11 @@ private:
     bool InTransaction() const;
     std::filesystem::path CopyFile() const;
     std::filesystem::path NewCopyFile() const;
+    std::filesystem::path RestoredFile() const;
+    bool CopyHoldsRows() const;
     void WriteCopy() const;
+    /// Puts the copy in the place of a file that is missing, or that is damaged as told.
+    void Recover(const std::optional<std::string>& damage);
     bool RestoreCopy(const std::string& suffix);
     void NoteDamage(const DamagedDatabase& damage);
 

@@ -1,11 +1,11 @@
 #include "server/guards/FailedLogins.h"
 
-#include "server/data/Secrets.h"
 #include "server/guards/AddressGroup.h"
 #include "server/routes/Request.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <vector>
 
 namespace Tavelorin::Server {
 namespace {
@@ -21,7 +21,6 @@ constexpr Ticks ShortMemory = 15 * TicksPerMinute;
 constexpr Ticks LongMemory = TicksPerHour;
 /// Beyond as many entries, a table makes room.
 constexpr size_t RecordsKept = 16384;
-constexpr size_t KnownPerAccount = 8;
 
 /// Makes room in a full table a quarter at a time, first by dropping what is forgotten, then what was touched longest
 /// ago, so that a flood of new keys costs a bounded amount of memory and rarely a pass over the table.
@@ -38,18 +37,7 @@ void MakeRoom(Table& table, Forgotten forgotten) {
     std::for_each(entries.begin(), oldest, [&](auto entry) { table.erase(entry); });
 }
 
-/// Device ids are whatever a client sends, so only a fixed-size digest of one is kept.
-std::string DeviceKey(const LoginCaller& caller) { return caller.Device.empty() ? "" : HashToken(caller.Device); }
-
 std::string TryKey(const std::string& account, const std::string& household) { return account + '\n' + household; }
-
-/// Puts the key first, keeping at most a few.
-void Remember(std::vector<std::string>& keys, const std::string& key) {
-    if (key.empty()) return;
-    std::erase(keys, key);
-    keys.insert(keys.begin(), key);
-    if (keys.size() > KnownPerAccount) keys.pop_back();
-}
 
 } // namespace
 
@@ -57,10 +45,10 @@ FailedLogins::FailedLogins()
     : tries{AccountFreeFailures, ShortMemory, {}},
       households{HouseholdFreeFailures, ShortMemory, {}}, accounts{AccountWideFreeFailures, LongMemory, {}} {}
 
-void FailedLogins::Admit(const std::string& account, const LoginCaller& caller, Ticks now) const {
+void FailedLogins::Admit(const std::string& account, const LoginCaller& caller, bool owner, Ticks now) const {
     const std::string household = AddressGroup(caller.Address);
-    Ticks until = std::max(WaitUntil(tries, TryKey(account, household)), WaitUntil(households, household));
-    if (!IsKnown(account, household, DeviceKey(caller))) until = std::max(until, WaitUntil(accounts, account));
+    Ticks until = WaitUntil(tries, TryKey(account, household));
+    if (!owner) until = std::max({until, WaitUntil(households, household), WaitUntil(accounts, account)});
     if (until <= now) return;
     const Ticks seconds = (until - now + TicksPerSecond - 1) / TicksPerSecond;
     throw Refusal(Status::TooManyRequests, fmt::format("Too many wrong passwords. Please try again in {} {}.", seconds,
@@ -78,23 +66,8 @@ void FailedLogins::FailedUnknown(const LoginCaller& caller, Ticks now) {
     Count(households, AddressGroup(caller.Address), now);
 }
 
-void FailedLogins::Succeeded(const std::string& account, const LoginCaller& caller, Ticks now) {
-    const std::string household = AddressGroup(caller.Address);
-    tries.Table.erase(TryKey(account, household));
-    if (!known.contains(account)) MakeRoom(known, [](const Known&) { return false; });
-    Known& holders = known[account];
-    Remember(holders.Households, household);
-    Remember(holders.Devices, DeviceKey(caller));
-    holders.Last = now;
-}
-
-bool FailedLogins::IsKnown(const std::string& account, const std::string& household, const std::string& device) const {
-    const auto holders = known.find(account);
-    if (holders == known.end()) return false;
-    const auto holds = [](const std::vector<std::string>& keys, const std::string& key) {
-        return !key.empty() && std::ranges::find(keys, key) != keys.end();
-    };
-    return holds(holders->second.Households, household) || holds(holders->second.Devices, device);
+void FailedLogins::Succeeded(const std::string& account, const LoginCaller& caller) {
+    tries.Table.erase(TryKey(account, AddressGroup(caller.Address)));
 }
 
 void FailedLogins::Count(Records& records, const std::string& key, Ticks now) {

@@ -57,8 +57,9 @@ void PasswordDesk::Serve(const std::function<void()>& attempt) {
         try {
             attempt();
         } catch (const Unanswered& unanswered) {
-            Reserve(current->Group);
+            const std::shared_ptr<Errand> displaced = Reserve(current->Group, unanswered.Owner);
             current->Wanted = unanswered.Asked;
+            if (displaced) displaced->Refuse(503, "Service Unavailable", Busy);
         }
         return;
     }
@@ -74,11 +75,16 @@ void PasswordDesk::Serve(const std::function<void()>& attempt) {
     }
 }
 
-std::string PasswordDesk::Hash(std::string_view password) { return Find({.Password = std::string(password)}); }
+std::string PasswordDesk::Hash(std::string_view password) { return Find({.Password = std::string(password)}, false); }
 
-bool PasswordDesk::Matches(const std::string& hash, std::string_view password) {
+bool PasswordDesk::Matches(const std::string& hash, std::string_view password, bool owner) {
     // A blank stored hash would read as the task of hashing a new password.
-    return !hash.empty() && !Find({.StoredHash = hash, .Password = std::string(password)}).empty();
+    return !hash.empty() && !Find({.StoredHash = hash, .Password = std::string(password)}, owner).empty();
+}
+
+std::unordered_map<std::string, int> PasswordDesk::Places() {
+    const std::scoped_lock lock(mutex);
+    return takenByGroup;
 }
 
 void PasswordDesk::Stop() {
@@ -92,12 +98,12 @@ void PasswordDesk::Stop() {
     slots.clear();
 }
 
-std::string PasswordDesk::Find(PasswordTask task) {
+std::string PasswordDesk::Find(PasswordTask task, bool owner) {
     if (!tasks) return Work(task);
     const auto done = std::ranges::find_if(*tasks, [&](const PasswordTask& answered) {
         return answered.StoredHash == task.StoredHash && answered.Password == task.Password;
     });
-    if (done == tasks->end()) throw Unanswered{std::move(task)};
+    if (done == tasks->end()) throw Unanswered{std::move(task), owner};
     return done->Answer;
 }
 
@@ -106,18 +112,48 @@ std::string PasswordDesk::Work(const PasswordTask& task) const {
     return PasswordMatches(task.StoredHash, task.Password) ? "match" : "";
 }
 
-void PasswordDesk::Reserve(const std::string& group) {
+std::shared_ptr<Errand> PasswordDesk::Reserve(const std::string& group, bool owner) {
     const std::scoped_lock lock(mutex);
-    if (takenByGroup[group] >= PerGroup)
+    if (stopped) throw Refusal(Status::ServiceUnavailable, Busy);
+    const int held = PlacesOf(group);
+    if (held >= PerGroup)
         throw Refusal(Status::TooManyRequests,
                       "Too many passwords from your address wait to be checked. Try again in a moment.");
-    if (stopped || taken >= QueueLength) throw Refusal(Status::ServiceUnavailable, Busy);
+    std::shared_ptr<Errand> displaced;
+    if (taken >= QueueLength) {
+        // The fullest other household that has a place to give up; of those alike, the one that asked last.
+        const auto fullest = std::ranges::max_element(queue.rbegin(), queue.rend(), {}, [&](const auto& errand) {
+            return errand->Group == group ? -1 : PlacesOf(errand->Group);
+        });
+        if (fullest == queue.rend() || (*fullest)->Group == group || (!owner && PlacesOf((*fullest)->Group) <= held))
+            throw Refusal(Status::ServiceUnavailable, Busy);
+        displaced = TakeLatest((*fullest)->Group);
+    }
     ++taken;
     ++takenByGroup[group];
+    return displaced;
+}
+
+std::shared_ptr<Errand> PasswordDesk::TakeLatest(const std::string& group) {
+    const auto latest = std::ranges::find(queue.rbegin(), queue.rend(), group, &Errand::Group);
+    if (latest == queue.rend()) return nullptr;
+    std::shared_ptr<Errand> errand = std::move(*latest);
+    queue.erase(std::next(latest).base());
+    ReleaseLocked(group);
+    return errand;
+}
+
+int PasswordDesk::PlacesOf(const std::string& group) const {
+    const auto places = takenByGroup.find(group);
+    return places == takenByGroup.end() ? 0 : places->second;
 }
 
 void PasswordDesk::Release(const std::string& group) {
     const std::scoped_lock lock(mutex);
+    ReleaseLocked(group);
+}
+
+void PasswordDesk::ReleaseLocked(const std::string& group) {
     --taken;
     if (--takenByGroup[group] == 0) takenByGroup.erase(group);
 }
@@ -140,8 +176,11 @@ void PasswordDesk::WorkQueue(std::stop_token stop) {
         {
             std::unique_lock lock(mutex);
             if (!ready.wait(lock, stop, [this] { return !queue.empty(); })) return;
-            errand = std::move(queue.front());
-            queue.pop_front();
+            // The earliest of the household that holds the fewest places.
+            const auto next =
+                std::ranges::min_element(queue, {}, [&](const auto& waiting) { return PlacesOf(waiting->Group); });
+            errand = std::move(*next);
+            queue.erase(next);
         }
         const std::string group = errand->Group;
         if (errand->IsGone()) {

@@ -24,8 +24,13 @@ namespace Tavelorin::Server {
 /// changes in the database is kept: it asks for its hashes before it changes anything else.
 class PasswordDesk {
 public:
-    /// Beyond these a request is refused at once, with 503 when the queue is full and 429 when its household has so
-    /// many waiting already: four slots work through the queue in a little over a second and a half.
+    /// The queue is shared by household. A household holds at most a few places, and when the queue is full a newcomer
+    /// from a household that holds fewer than another takes the latest place of the one that holds the most, which is
+    /// refused with 503. Beyond these a request is refused at once, with 503 when the queue is full and 429 when its
+    /// household holds so many already: four slots work through the queue in a little over a second and a half. An
+    /// owner of the account that a request names always finds room in a full queue, in the place of the fullest
+    /// household's latest. The slots work first for the households that hold the fewest places, so that a few who log
+    /// in now and then wait for no flood.
     static constexpr int QueueLength = 64;
     static constexpr int PerGroup = 4;
 
@@ -41,9 +46,13 @@ public:
     /// needs no hash that it has not been given, working them out on the spot.
     void Serve(const std::function<void()>& attempt);
 
-    /// For routes. Outside `Serve` they work the hash out on the spot.
+    /// For routes. Outside `Serve` they work the hash out on the spot. `owner` tells that the caller's household or
+    /// device is one of the account's.
     std::string Hash(std::string_view password);
-    bool Matches(const std::string& hash, std::string_view password);
+    bool Matches(const std::string& hash, std::string_view password, bool owner);
+
+    /// The places that each household holds, waiting or being worked.
+    std::unordered_map<std::string, int> Places();
 
     /// Drops whatever waits and takes no more. Before the errands' connections end.
     void Stop();
@@ -51,13 +60,20 @@ public:
 private:
     struct Unanswered {
         PasswordTask Asked;
+        bool Owner = false;
     };
 
-    std::string Find(PasswordTask task);
+    std::string Find(PasswordTask task, bool owner);
     std::string Work(const PasswordTask& task) const;
-    /// Takes a place in the queue for the errand's household, or refuses the request.
-    void Reserve(const std::string& group);
+    /// Takes a place in the queue for the errand's household, or refuses the request. Gives the errand whose place it
+    /// took, if any, which is out of the queue and must be refused.
+    std::shared_ptr<Errand> Reserve(const std::string& group, bool owner);
+    /// Under the lock: takes the household's latest errand out of the queue, if it has one waiting there.
+    std::shared_ptr<Errand> TakeLatest(const std::string& group);
+    /// Under the lock: the number of places of the household.
+    int PlacesOf(const std::string& group) const;
     void Release(const std::string& group);
+    void ReleaseLocked(const std::string& group);
     void Queue(std::shared_ptr<Errand> errand);
     void WorkQueue(std::stop_token stop);
 

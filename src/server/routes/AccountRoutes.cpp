@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "server/data/Secrets.h"
+#include "server/routes/Owners.h"
 #include "server/routes/Routes.h"
 #include "server/routes/Sessions.h"
 #include "server/routes/TextChecks.h"
@@ -57,14 +58,16 @@ LoginCaller Caller(const Request& request) { return {request.Address, request.Te
 /// many of them.
 std::optional<Row> FindAccount(Backend& backend, const Request& request, const std::string& email) {
     const LoginCaller caller = Caller(request);
-    backend.Logins.Admit(email, caller, backend.Now());
     auto account = backend.Db.First("SELECT * FROM accounts WHERE email = ?", {email});
+    const bool owner = account && IsOwner(backend, account->Number("id"), caller);
+    backend.Logins.Admit(email, caller, owner, backend.Steady());
     if (!account) return account;
-    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"))) {
-        backend.Logins.Failed(email, caller, backend.Now());
+    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"), owner)) {
+        backend.Logins.Failed(email, caller, backend.Steady());
         throw Refusal(Status::Unauthorized, "Wrong password for this e-mail.");
     }
-    backend.Logins.Succeeded(email, caller, backend.Now());
+    backend.Logins.Succeeded(email, caller);
+    RememberOwner(backend, account->Number("id"), caller);
     return account;
 }
 
@@ -72,7 +75,7 @@ std::optional<Row> FindAccount(Backend& backend, const Request& request, const s
 /// that have one, so it counts against its address as a wrong password does.
 Row RequireAccount(Backend& backend, const Request& request) {
     if (auto account = FindAccount(backend, request, Email(request))) return std::move(*account);
-    backend.Logins.FailedUnknown(Caller(request), backend.Now());
+    backend.Logins.FailedUnknown(Caller(request), backend.Steady());
     throw Refusal(Status::NotFound, ProfileNotFound);
 }
 
@@ -195,7 +198,7 @@ Json Register(Backend& backend, const Request& request) {
         RequireFreeNickname(backend, fields.Nickname);
         account = CreateAccount(backend, request, email);
         // Its first login.
-        backend.Logins.Succeeded(email, Caller(request), backend.Now());
+        RememberOwner(backend, account->Number("id"), Caller(request));
     }
     if (FindProfile(backend, *account, fields.Slot))
         throw Refusal(Status::Conflict, "This slot of the account is occupied. Log in, or choose a free slot.");

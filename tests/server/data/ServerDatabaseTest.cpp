@@ -90,6 +90,53 @@ TEST_F(ServerDatabase, AnEmptyFileBesideACopyIsTheCopy) {
     EXPECT_THAT(Reports().back(), HasSubstr("empty"));
 }
 
+TEST_F(ServerDatabase, AMissingFileBesideACopyIsTheCopyWhereverAStartWasKilledPuttingItBack) {
+    const auto copy = Files::Read(File("server.db.copy"));
+    ASSERT_TRUE(copy);
+    // What a start that was killed at each step of putting the copy back leaves beside it.
+    for (const size_t written : {size_t{0}, copy->size() / 2, copy->size()}) {
+        SCOPED_TRACE(written);
+        std::filesystem::remove(File());
+        if (written > 0) {
+            ASSERT_FALSE(Files::Write(File("server.db.restoring"), copy->substr(0, written)));
+        }
+        Start();
+        EXPECT_THAT(Reports(), testing::ElementsAre(AllOf(HasSubstr("server.db is missing"), HasSubstr("copy"))));
+        EXPECT_FALSE(std::filesystem::exists(File("server.db.restoring")));
+        ExpectEveryRow();
+        // The copy that the stop leaves holds them too.
+        server.reset();
+        Start();
+        ExpectEveryRow();
+        server.reset();
+        reports.clear();
+    }
+}
+
+TEST_F(ServerDatabase, AFileThatHoldsNothingNeverReplacesACopyThatHoldsPlayers) {
+    // What a database begun beside the copy, and never stopped cleanly, leaves.
+    std::filesystem::rename(File("server.db.copy"), File("held"));
+    std::filesystem::remove(File());
+    Start();
+    server.reset();
+    std::filesystem::rename(File("held"), File("server.db.copy"));
+
+    Start();
+    EXPECT_THAT(Reports(), testing::Contains(HasSubstr("holds nothing")));
+    ExpectSetAsideAndRestored("server.db.unreadable");
+}
+
+TEST_F(ServerDatabase, AnEmptyFileBesideAnEmptyCopyBeginsANewOneAndSaysSo) {
+    ASSERT_FALSE(Files::Write(File(), ""));
+    ASSERT_FALSE(Files::Write(File("server.db.copy"), ""));
+    Start();
+    EXPECT_THAT(Reports().back(), AllOf(HasSubstr("Nor could its copy, which was set aside as "
+                                                  "server.db.copy.unreadable. A new one begins."),
+                                        testing::Not(HasSubstr("takes its place"))));
+    EXPECT_TRUE(std::filesystem::exists(File("server.db.copy.unreadable")));
+    EXPECT_EQ(Register("Mei").empty(), false);
+}
+
 TEST_F(ServerDatabase, DamageInTheMiddleOfTheFileIsFoundAtStart) {
     Overwrite(Pages() / 2, 4);
     Start();

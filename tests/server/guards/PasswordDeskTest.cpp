@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <set>
 #include <thread>
 
 namespace Tavelorin::Server {
@@ -27,10 +28,17 @@ public:
 };
 
 /// What the desk answers for a request whose route checks a password, or "aside" when it sets the request aside.
-std::string Ask(PasswordDesk& desk, const std::shared_ptr<AskingErrand>& errand) {
+std::string Ask(PasswordDesk& desk, const std::shared_ptr<AskingErrand>& errand, bool owner = false) {
     const auto reply = desk.Answer(errand, [&] {
         try {
-            desk.Serve([&] { desk.Hash("open sesame"); });
+            desk.Serve([&] {
+                // An owner's login checks a password, and a registration hashes a new one.
+                if (owner) {
+                    desk.Matches("a stored hash", "open sesame", true);
+                } else {
+                    desk.Hash("open sesame");
+                }
+            });
             return std::string("answered");
         } catch (const Refusal& refusal) {
             return std::to_string(static_cast<int>(refusal.Code));
@@ -54,37 +62,93 @@ TEST(PasswordDesk, ARequestSetAsideIsAnsweredWithItsHashUnlessItsClientHasGoneOr
     const auto overdue = std::make_shared<AskingErrand>(-1s);
     for (const auto& errand : {waiting, gone, overdue}) EXPECT_EQ(Ask(desk, errand), "aside");
 
-    AwaitOrFail([&] { return waiting->Resumed == 1 && overdue->Refused == 503; });
-    // Time for the slot that took the one whose client has gone, which leaves no trace of its own.
-    std::this_thread::sleep_for(100ms);
+    // Every place is given back, that of the one whose client has gone too, which leaves no trace of its own.
+    AwaitOrFail([&] { return waiting->Resumed == 1 && overdue->Refused == 503 && desk.Places().empty(); });
     EXPECT_EQ(Ask(desk, waiting), "answered");
     ASSERT_EQ(waiting->Hashes.size(), 1u);
     EXPECT_TRUE(waiting->Hashes[0].Answer.starts_with("$argon2id$"));
     EXPECT_TRUE(gone->Hashes.empty() && overdue->Hashes.empty());
     EXPECT_EQ(gone->Resumed + gone->Refused + overdue->Resumed, 0);
-
-    // Every place has been given back: the household may set aside as many again.
-    std::vector<std::shared_ptr<AskingErrand>> more;
-    for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) {
-        more.push_back(std::make_shared<AskingErrand>(-1s));
-        EXPECT_EQ(Ask(desk, more.back()), "aside");
-    }
 }
 
-TEST(PasswordDesk, AHouseholdWithSoManyWaitingIsToldToComeBackAndSoIsEveryoneWhenTheQueueIsFull) {
-    // Hashes that take their whole tenth of a second, so that none is done while the test asks.
-    PasswordDesk desk(PasswordCost::Standard);
-    std::vector<std::shared_ptr<AskingErrand>> errands;
-    const auto ask = [&](const std::string& group) {
+TEST(PasswordDesk, ARefusedRequestLeavesNoCountBehind) {
+    PasswordDesk desk(PasswordCost::Minimal);
+    desk.Stop();
+    for (int group = 0; group < 3; ++group) {
+        const auto errand = std::make_shared<AskingErrand>();
+        errand->Group = fmt::format("{}", group);
+        EXPECT_EQ(Ask(desk, errand), "503");
+    }
+    EXPECT_TRUE(desk.Places().empty());
+}
+
+/// A desk whose hashes take their whole tenth of a second, so that none is done while a test asks, and the errands
+/// that a test has asked it, by number.
+class PasswordDeskQueue : public testing::Test {
+protected:
+    std::string AskFrom(const std::string& group, bool owner = false) {
         errands.push_back(std::make_shared<AskingErrand>());
         errands.back()->Group = group;
-        return Ask(desk, errands.back());
+        return Ask(desk, errands.back(), owner);
+    }
+
+    /// The numbers of the errands that have been refused with 503 since the last look.
+    std::vector<size_t> NewlyRefused() {
+        std::vector<size_t> refused;
+        for (size_t errand = 0; errand < errands.size(); ++errand)
+            if (errands[errand]->Refused == 503 && seen.insert(errand).second) refused.push_back(errand);
+        return refused;
+    }
+
+    struct Step {
+        const char* Group;
+        bool Owner;
+        const char* Reply;
+        /// The errand whose place it takes, if any.
+        std::optional<size_t> Displaced;
     };
-    for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(ask("a"), "aside");
-    EXPECT_EQ(ask("a"), "429");
+
+    void ExpectSteps(std::initializer_list<Step> steps) {
+        for (const auto& [group, owner, reply, displaced] : steps) {
+            const size_t number = errands.size();
+            EXPECT_EQ(AskFrom(group, owner), reply) << number;
+            EXPECT_EQ(NewlyRefused(), displaced ? std::vector<size_t>{*displaced} : std::vector<size_t>{}) << number;
+        }
+    }
+
+    PasswordDesk desk{PasswordCost::Standard};
+    std::vector<std::shared_ptr<AskingErrand>> errands;
+    std::set<size_t> seen;
+};
+
+TEST_F(PasswordDeskQueue, AFullQueueIsSharedByHouseholdAndAnOwnerAlwaysFindsRoom) {
+    // The first few of them keep the slots busy, the rest wait.
     for (int group = 0; group < PasswordDesk::QueueLength - PasswordDesk::PerGroup; ++group)
-        EXPECT_EQ(ask(fmt::format("b{}", group)), "aside");
-    EXPECT_EQ(ask("c"), "503");
+        EXPECT_EQ(AskFrom(fmt::format("b{}", group)), "aside");
+    for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(AskFrom("a"), "aside");
+    ExpectSteps({
+        {"a", false, "429", {}},
+        // A newcomer takes the latest place of the fullest household, while it holds fewer.
+        {"c", false, "aside", 63},
+        {"c", false, "aside", 62},
+        {"c", false, "503", {}},
+        // An owner finds room all the same, though no other household holds more places than its own.
+        {"c", true, "aside", 61},
+        {"c", true, "aside", 60},
+        // But never more than a household may hold.
+        {"c", true, "429", {}},
+    });
+    EXPECT_FALSE(desk.Places().contains("a"));
+    EXPECT_EQ(desk.Places().at("c"), PasswordDesk::PerGroup);
+}
+
+TEST_F(PasswordDeskQueue, TheSlotsWorkFirstForTheHouseholdsThatHoldTheFewestPlaces) {
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(AskFrom(fmt::format("b{}", slot)), "aside");
+    for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(AskFrom("flood"), "aside");
+    EXPECT_EQ(AskFrom("owner"), "aside");
+    AwaitOrFail([&] { return errands.back()->Resumed == 1; });
+    // Had they been worked in the order they came, the flood's last would have been done a hash before.
+    EXPECT_EQ(errands[7]->Resumed, 0);
 }
 
 } // namespace
