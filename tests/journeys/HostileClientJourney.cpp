@@ -286,12 +286,47 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     for (const char* from : {"127.0.0.2", "127.0.0.1"}) {
-        const auto start = Clock::now();
         const SlowClient client(server.Port, nullptr, from);
         client.Send(Head(server, "GET", "/updates/android") + "\r\n");
         EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << from;
-        EXPECT_LT(Seconds(Clock::now() - start).count(), 1) << from;
     }
+    // Answered while idle connections still held their places, not once their deadlines had passed.
+    EXPECT_FALSE(std::ranges::all_of(idle, &SlowClient::IsCut));
+}
+
+/// Keeps `count` connections from `from` open, each of which has sent one byte, and opens another as each is cut.
+void HoldOneByteEach(const ServerProgram& server, const char* from, size_t count, const std::stop_token& stop) {
+    std::vector<std::unique_ptr<SlowClient>> held;
+    while (!stop.stop_requested()) {
+        std::erase_if(held, [](const auto& client) { return client->IsCut(); });
+        while (held.size() < count) {
+            held.push_back(std::make_unique<SlowClient>(server.Port, nullptr, from));
+            held.back()->Send("G");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST(HostileClientJourney, WhenConnectionsOfOneByteFillTheServerTheirHouseholdsGiveWayAndAPlayerIsAnswered) {
+    ServerProgram server;
+    const rlimit small{.rlim_cur = 700, .rlim_max = 700};
+    ASSERT_EQ(prlimit(server.Process().Id(), RLIMIT_NOFILE, &small, nullptr), 0);
+    std::vector<std::jthread> floods;
+    for (int address = 0; address < 10; ++address)
+        floods.emplace_back([&server, from = fmt::format("127.0.2.{}", address + 1)](const std::stop_token& stop) {
+            HoldOneByteEach(server, from.c_str(), 70, stop);
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    constexpr int Requests = 50;
+    int answered = 0;
+    for (int request = 0; request < Requests; ++request) {
+        const SlowClient client(server.Port, nullptr, "127.0.0.1");
+        client.Send(Head(server, "GET", "/updates/android") + "\r\n");
+        answered += StatusOf(AwaitAnswer(client)) == 200 ? 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_GE(answered, Requests * 9 / 10);
 }
 
 } // namespace
