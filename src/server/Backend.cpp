@@ -47,6 +47,8 @@ CREATE TABLE IF NOT EXISTS chat_messages (
 );
 CREATE INDEX IF NOT EXISTS sessions_by_profile ON sessions (profile_id);
 CREATE INDEX IF NOT EXISTS friend_links_by_receiver ON friend_links (receiver_id);
+CREATE INDEX IF NOT EXISTS friend_links_by_receiver_and_state ON friend_links (receiver_id, accepted);
+CREATE INDEX IF NOT EXISTS friend_links_by_sender_and_state ON friend_links (sender_id, accepted);
 CREATE INDEX IF NOT EXISTS chat_messages_by_channel ON chat_messages (channel, id);
 )sql";
 

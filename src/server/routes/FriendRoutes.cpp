@@ -8,6 +8,13 @@ namespace {
 /// Two and a half heartbeats, so that one lost beat does not show a player as gone.
 constexpr Ticks OnlineAfterHeartbeat = 75 * TicksPerSecond;
 constexpr int MaxSearchResults = 20;
+/// Far beyond the requests that a real player gets. Throwaway profiles that send more push only the oldest out, so a
+/// profile's requests cost the same however many were ever sent to it.
+constexpr int MaxIncomingRequests = 100;
+/// Far beyond what a real player sends or keeps. Nobody adds to another's friends without her consent, but one person
+/// can gather throwaway friends of his own, and his list is asked for every few seconds.
+constexpr int ListedOutgoingRequests = 100;
+constexpr int ListedFriends = 200;
 
 /// How another player stands to the caller.
 enum class Relation { None, Friend, Outgoing, Incoming };
@@ -50,14 +57,29 @@ Json DescribeRequest(const Backend& backend, const Row& link, const std::string&
                         backend, link);
 }
 
+/// The latest links of each kind, oldest first. Each kind is read newest first along an index of its own and stops at
+/// its page, so the reply costs the same however many links the profile has.
+constexpr const char* ListedLinks = R"sql(
+WITH listed(id) AS (
+    SELECT * FROM (SELECT id FROM friend_links WHERE receiver_id = ?1 AND accepted = 0 ORDER BY id DESC LIMIT ?2)
+    UNION ALL
+    SELECT * FROM (SELECT id FROM friend_links WHERE sender_id = ?1 AND accepted = 0 ORDER BY id DESC LIMIT ?3)
+    UNION ALL
+    SELECT * FROM (
+        SELECT * FROM (SELECT id FROM friend_links WHERE sender_id = ?1 AND accepted = 1 ORDER BY id DESC LIMIT ?4)
+        UNION ALL
+        SELECT * FROM (SELECT id FROM friend_links WHERE receiver_id = ?1 AND accepted = 1 ORDER BY id DESC LIMIT ?4)
+        ORDER BY id DESC LIMIT ?4)
+)
+SELECT p.*, l.id AS link_id, l.sender_id, l.accepted, l.created_at AS linked_at
+FROM listed JOIN friend_links l USING (id) JOIN profiles p ON p.id = iif(l.sender_id = ?1, l.receiver_id, l.sender_id)
+ORDER BY l.id)sql";
+
 Json List(Backend& backend, const Request& request) {
     const int64_t callerId = RequireCaller(backend, request).Number("id");
     Json friends = Json::array(), incoming = Json::array(), outgoing = Json::array();
-    for (const Row& link : backend.Db.Run(
-             "SELECT p.*, l.id AS link_id, l.sender_id, l.accepted, l.created_at AS linked_at FROM friend_links l "
-             "JOIN profiles p ON p.id = iif(l.sender_id = ?1, l.receiver_id, l.sender_id) "
-             "WHERE l.sender_id = ?1 OR l.receiver_id = ?1 ORDER BY l.id",
-             {callerId})) {
+    for (const Row& link :
+         backend.Db.Run(ListedLinks, {callerId, MaxIncomingRequests, ListedOutgoingRequests, ListedFriends})) {
         const Relation relation = RelationOf(link, callerId);
         if (relation == Relation::Friend)
             friends.push_back(DescribeUser(backend, link, relation));
@@ -101,6 +123,10 @@ Json SendRequest(Backend& backend, const Request& request) {
     }
     backend.Db.Run("INSERT INTO friend_links (sender_id, receiver_id, created_at) VALUES (?, ?, ?)",
                    {callerId, otherId, backend.Now()});
+    backend.Db.Run(
+        "DELETE FROM friend_links WHERE id IN (SELECT id FROM friend_links WHERE receiver_id = ? AND accepted = 0 "
+        "ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {otherId, MaxIncomingRequests});
     return {};
 }
 
