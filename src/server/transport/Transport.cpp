@@ -51,8 +51,9 @@ bool IsOutOfDescriptors(std::error_code error) {
 struct Transport::State {
     /// Before the context, whose end closes every connection that still uses it.
     std::optional<asio::ssl::context> Tls;
-    asio::io_context Io{1};
+    /// Before the context that takes new connections, whose pending accept holds a socket of this one.
     asio::io_context TlsIo{TlsThreadCount};
+    asio::io_context Io{1};
     tcp::acceptor Acceptor{Io};
     asio::steady_timer Pause{Io};
     Workers Answering;
