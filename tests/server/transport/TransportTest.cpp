@@ -112,6 +112,18 @@ TEST(Transport, ARequestWhoseClientHasGoneIsNeverAnsweredOverTlsAsOverPlainConne
     }
 }
 
+TEST(Transport, ARequestThatWaitedLongerThanItsClientWouldIsRefusedUnworked) {
+    HeldTransport server;
+    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
+    ASSERT_TRUE(server.AwaitAnswered(Workers));
+    const SlowClient late(server.Port(), nullptr, "127.0.0.3");
+    late.Send(Request);
+    std::this_thread::sleep_for(std::chrono::seconds(Transport::ReplySeconds) + 500ms);
+    server.Let();
+    EXPECT_THAT(late.ReadSome(), testing::StartsWith("HTTP/1.1 503"));
+    EXPECT_EQ(server.Answered, Workers);
+}
+
 TEST(Transport, AHouseholdQueuesItsShareOfRequestsAndAStopWorksNoneOfThoseThatWait) {
     HeldTransport server;
     const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
