@@ -44,7 +44,7 @@ void DeclareWorldOptions(CLI::App& parser, Multiplayer::NetworkOptions& network)
 } // namespace
 
 void DeclareOptions(CLI::App& parser, Options& options) {
-    parser.set_version_flag("--version", fmt::format("{} {} ({})", AppName, AppVersion, AppVersionCode));
+    parser.set_version_flag("--version", VersionLine());
     parser
         .add_option("--data-dir", options.DataFolder,
                     "Where profile, settings and logs live (default: ~/.local/share/tavelorin)")

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +24,11 @@ int main(int count, char** arguments) {
             .GetEngine()
             .Run();
         return 0;
+    } catch (const NoDisplay& error) {
+        std::cerr << "tavelorin: " << error.what()
+                  << " Without a screen, start it on a virtual one (xvfb-run ./run), or serve the shared world with "
+                     "--batch.\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "tavelorin: " << error.what() << '\n';
         return 1;

@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/core/Version.h"
 #include "server/StandInServer.h"
 
 #include <CLI/CLI.hpp>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     std::string dataFolder = "tavelorin-server-data";
 
     CLI::App options("A game server for several players of Tavelorin, who start the game with --server-url.");
+    options.set_version_flag("--version", VersionLine());
     options.add_option("--listen", listen, "Where to listen; port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();

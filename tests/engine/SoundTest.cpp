@@ -67,5 +67,31 @@ TEST_F(SoundTest, VolumeMuteAndDeactivationReachTheDevice) {
     EXPECT_TRUE(Hears(Level(0)));
 }
 
+/// A machine whose sound library finds no card.
+struct SoundlessTest : EngineTest {
+    SoundlessTest() {
+        EXPECT_FALSE(Files::Write(config, "pcm.!default { type hw card NoSuchCard }\n"));
+        setenv("SDL_AUDIODRIVER", "alsa", true);
+        setenv("ALSA_CONFIG_PATH", config.c_str(), true);
+        Mixer::SetEnabled(true);
+    }
+    ~SoundlessTest() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("ALSA_CONFIG_PATH");
+    }
+
+    const std::filesystem::path config = DataFolder() / "asound.conf";
+};
+
+TEST_F(SoundlessTest, TheGamePlaysSilentlyAndSaysWhyInItsLogAlone) {
+    AudioSource& source = SceneObject::Create("Source").Add<AudioSource>();
+    source.Clip = AudioClip::FromSamples(std::vector(800, 0.5f), 44100);
+    testing::internal::CaptureStderr();
+    source.Play();
+    Step();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("[Mixer] No sound: ")));
+}
+
 } // namespace
 } // namespace Tavelorin

@@ -2,6 +2,7 @@
 
 #include "drive/ChildProcess.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Version.h"
 #include "engine/storage/Files.h"
 #include "support/Journey.h"
 #include "support/RawPeer.h"
@@ -38,7 +39,9 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     const std::pair<std::vector<std::string>, std::string_view> cases[] = {
         {Command({}, {"--frobnicate"}), "--frobnicate"},
         {Command({}, {"--size", "12"}), "WIDTHxHEIGHT"},
-        {Command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}), "no display"},
+        {Command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}),
+         "no display to open a window on. Without a screen, start it on a virtual one (xvfb-run ./run), or serve the "
+         "shared world with --batch."},
         {{ChildProcess::Ours("tavelorin"), "--batch", "--data-dir", "/proc/tavelorin"}, "cannot be written"},
     };
     for (const auto& [command, reason] : cases) {
@@ -46,6 +49,14 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
         EXPECT_NE(game.Finish(), 0);
         EXPECT_THAT(game.Output(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+}
+
+TEST_F(Program, TheGameAndItsServerTellTheSameVersion) {
+    for (const char* program : {"tavelorin", "tavelorin-server"}) {
+        ChildProcess child({ChildProcess::Ours(program), "--version"});
+        EXPECT_EQ(child.Finish(), 0) << program;
+        EXPECT_EQ(child.Output(), VersionLine() + "\n") << program;
     }
 }
 

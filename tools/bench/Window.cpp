@@ -130,10 +130,16 @@ struct IdleWatch : Component {
     }
 };
 
-/// The rest of the first line that begins with `word`. Graphics and sound drivers print lines of their own.
+/// The rest of the first line that begins with `word`. Graphics and sound drivers print lines of their own. A program
+/// that ends first has said why in its last line.
 std::string AwaitReport(ChildProcess& program, std::string_view word) {
-    for (;;)
-        if (const std::string line = program.ReadLine(); line.starts_with(word)) return line.substr(word.size());
+    std::string line;
+    try {
+        while (!(line = program.ReadLine()).starts_with(word)) continue;
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(line.empty() ? "a window could not be opened" : line);
+    }
+    return line.substr(word.size());
 }
 
 struct Start {

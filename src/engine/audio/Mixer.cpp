@@ -1,13 +1,16 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace Tavelorin {
@@ -22,12 +25,33 @@ enum class Device { Off, Unopened, Open } device = Device::Off;
 std::array<int, Channels> ticketOfChannel{};
 int lastTicket = 0;
 
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, the system's sound library prints lines of its own to the terminal while the device fails to
+/// open, where the game just plays silently. It is told to keep them to itself; what failed still reaches SDL, and the
+/// log below. The library stays loaded, so that SDL finds the same one.
+void QuietenTheSoundLibrary() {
+    static bool asked = false;
+    if (std::exchange(asked, true)) return;
+    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+    if (void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL))
+        if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+            setHandler(Ignore);
+}
+
 bool OpenDevice() {
     if (device == Device::Unopened) {
+        QuietenTheSoundLibrary();
         // No changes allowed: the device always takes what `Convert` makes.
-        const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                            Mix_OpenAudioDevice(DeviceRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) == 0;
-        if (opened) Mix_AllocateChannels(Channels);
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const bool opened = started && Mix_OpenAudioDevice(DeviceRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) == 0;
+        if (opened) {
+            Mix_AllocateChannels(Channels);
+        } else {
+            Log::Warning("[Mixer] No sound: {}", SDL_GetError());
+            // So that the next try starts afresh, on whatever device is named then.
+            if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         device = opened ? Device::Open : Device::Off;
     }
     return device == Device::Open;

@@ -47,9 +47,10 @@ bool LosesPointer(const SDL_WindowEvent& change) {
     return change.event == SDL_WINDOWEVENT_FOCUS_LOST || (change.event == SDL_WINDOWEVENT_LEAVE && !held);
 }
 
+template <class Failure = std::runtime_error>
 [[noreturn]] void Fail(std::string problem) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error(std::move(problem));
+    throw Failure(std::move(problem));
 }
 
 /// A rasteriser on the processor copies each frame out of one buffer that it keeps. A graphics card's driver may keep
@@ -88,7 +89,7 @@ Window::Window(Kind kind, Vec2 size) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if ((kind == Kind::Shown && !hasDisplay) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail("There is no display to open a window on.");
+        Fail<NoDisplay>("There is no display to open a window on.");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

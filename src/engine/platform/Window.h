@@ -2,17 +2,24 @@
 
 #include "engine/core/Geometry.h"
 
+#include <stdexcept>
+
 struct SDL_Window;
 union SDL_Event;
 
 namespace Tavelorin {
+
+/// There is no screen to show a window on, so that a program may say what else it offers.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The window with its OpenGL ES 3.0 context, and the source of the player's input.
 class Window {
 public:
     enum class Kind { Shown, Offscreen };
 
-    /// Throws, with one clear line, when there is no display.
+    /// Throws `NoDisplay`, with one clear line, when there is no display.
     Window(Kind kind, Vec2 size);
     Window(const Window&) = delete;
     ~Window();
