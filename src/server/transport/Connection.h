@@ -61,7 +61,7 @@ public:
 
     void Resume() override {
         // Its place in the queue was counted when it first came, and its hash since.
-        if (!workers.Queue->Push(Group, 0, Job(), false)) Post(Refused(503, "Service Unavailable", BusyText));
+        if (!workers.Queue->Push(Group, 0, Job(false), false)) Post(Refused(503, "Service Unavailable", BusyText));
     }
 
     void Refuse(int status, std::string_view reason, const std::string& error) override {
@@ -103,12 +103,13 @@ private:
         }
     }
 
-    /// Answers on a worker. A request whose client has gone is dropped unworked, and one that has waited past its
-    /// deadline is refused, since its client would wait no longer.
-    std::function<void()> Job() {
-        return [self = this->shared_from_this()] {
+    /// Answers on a worker. A request whose client has gone is dropped unworked, and a fresh one that has waited past
+    /// its deadline is refused, since its client would wait no longer; one that comes back with its hash has been
+    /// held to its deadline before the hash.
+    std::function<void()> Job(bool fresh) {
+        return [self = this->shared_from_this(), fresh] {
             if (self->IsGone()) return;
-            if (std::chrono::steady_clock::now() > self->Deadline)
+            if (fresh && std::chrono::steady_clock::now() > self->Deadline)
                 return self->Post(Refused(503, "Service Unavailable", BusyText));
             std::optional<std::string> reply;
             try {
@@ -183,7 +184,7 @@ private:
         deadline.cancel();
         workers.Book.MarkWhole(id);
         Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Transport::ReplySeconds);
-        if (!workers.Queue->Push(Group, reader.Bytes().size(), Job()))
+        if (!workers.Queue->Push(Group, reader.Bytes().size(), Job(true)))
             return Reply(Refused(503, "Service Unavailable", BusyText));
         Watch();
     }

@@ -49,7 +49,7 @@ bool IsOutOfDescriptors(std::error_code error) {
 } // namespace
 
 struct Transport::State {
-    /// Before the context, whose end closes every connection that still uses it.
+    /// Before the contexts, whose end closes every connection that still uses it.
     std::optional<asio::ssl::context> Tls;
     /// Before the context that takes new connections, whose pending accept holds a socket of this one.
     asio::io_context TlsIo{TlsThreadCount};
