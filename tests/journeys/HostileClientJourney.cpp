@@ -1,8 +1,10 @@
 #include "engine/core/Strings.h"
 #include "server/guards/ConnectionBook.h"
 #include "support/ServerProgram.h"
+#include "support/Waits.h"
 
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sstream>
@@ -13,6 +15,10 @@ namespace Tavelorin {
 namespace {
 
 constexpr int SlowClients = 200;
+/// What the server lets one address hold at once.
+constexpr int ConnectionsOfOneAddress = 128;
+/// Of those that answer requests, which take their turns at the routes one at a time.
+constexpr int HalfTheWorkers = 16;
 constexpr time_t PatientSeconds = ServerProgram::PatientSeconds;
 
 struct SlowKind {
@@ -128,20 +134,20 @@ Seconds TimeUntilIdle(pid_t program, Seconds patience) {
     return patience;
 }
 
-/// Polls the chat from another machine every tenth of a second while `flood` runs, and gives the longest wait.
-Seconds LongestChatPoll(const ServerProgram& server, const std::function<void()>& flood) {
+/// Polls the chat from another machine every tenth of a second while `flood` runs, and gives how long each waited.
+std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<void()>& flood) {
     std::atomic<bool> flooding = true;
     auto polls = std::async(std::launch::async, [&] {
-        Seconds longest{};
+        std::vector<Seconds> waits;
         while (flooding) {
             const auto start = Clock::now();
             const SlowClient client(server.Port, nullptr, "127.0.0.2");
             client.Send(Head(server, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
             EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200);
-            longest = std::max<Seconds>(longest, Clock::now() - start);
+            waits.push_back(Clock::now() - start);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        return longest;
+        return waits;
     });
     flood();
     flooding = false;
@@ -150,39 +156,48 @@ Seconds LongestChatPoll(const ServerProgram& server, const std::function<void()>
 
 struct HashFlood {
     const char* Name;
-    std::function<void(const ServerProgram&)> Send;
+    /// Given what one login takes on the idle server.
+    std::function<void(const ServerProgram&, Seconds login)> Send;
 };
 
 TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterTheirLastRequest) {
     const auto closedAtOnce = [](int requests, const std::function<std::string(int)>& request) {
-        return [=](const ServerProgram& server) {
+        return [=](const ServerProgram& server, Seconds) {
             for (int sent = 0; sent < requests; ++sent) SlowClient(server.Port, nullptr).Send(request(sent));
         };
     };
     const HashFlood floods[] = {
         {"registrations refused for their nickname, each closed at once",
-         [&](const ServerProgram& server) {
+         [&](const ServerProgram& server, Seconds login) {
              closedAtOnce(300, [&](int sent) {
                  return JsonPost(server, "/profiles/register", Registration(fmt::format("p{}@example.org", sent), "x"));
-             })(server);
+             })(server, login);
          }},
         {"right passwords for the account's slots, each waiting for its answer",
-         [](const ServerProgram& server) {
+         [](const ServerProgram& server, Seconds login) {
+             constexpr int Requests = 300;
              const std::string request = JsonPost(server, "/account/slots", Registration("lin@example.org", "Lin"));
              std::vector<std::unique_ptr<SlowClient>> clients;
-             for (int sent = 0; sent < 300; ++sent) {
+             for (int sent = 0; sent < Requests; ++sent) {
                  clients.push_back(std::make_unique<SlowClient>(server.Port, nullptr));
                  clients.back()->Send(request);
              }
-             // Answered or refused at once, or cut while it had sent nothing yet to make room for the others of
-             // its address.
-             const auto start = Clock::now();
-             for (const auto& client : clients)
-                 EXPECT_THAT(StatusOf(AwaitAnswer(*client)), testing::AnyOf(0, 200, 429, 503));
-             EXPECT_LT(Seconds(Clock::now() - start).count(), 5);
+             std::map<int, int> statuses;
+             const Seconds answered = Waits::TimeOf([&] {
+                 for (const auto& client : clients) ++statuses[StatusOf(AwaitAnswer(*client))];
+             });
+             // Answered, or refused at once, or cut unanswered (0) while it had sent nothing yet to make room for the
+             // others of its address, which only the connections beyond what one address holds can be.
+             EXPECT_LE(statuses[0], Requests - ConnectionsOfOneAddress);
+             EXPECT_GT(statuses[200], 0);
+             EXPECT_GT(statuses[429], 0);
+             EXPECT_EQ(statuses[0] + statuses[200] + statuses[429] + statuses[503], Requests);
+             // Each waits its turn at the routes, but the address's places for hashes are few, so most wait for none:
+             // a quarter of what their hashes would take one after another leaves room for the turns.
+             EXPECT_LT(answered, Requests / 4 * login);
          }},
         {"logins in a loop on many connections at once",
-         [](const ServerProgram& server) {
+         [](const ServerProgram& server, Seconds) {
              const std::string request = JsonPost(server, "/login", Registration("lin@example.org", "Lin"));
              const auto end = Clock::now() + std::chrono::seconds(3);
              std::vector<std::jthread> loops;
@@ -199,14 +214,25 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
     for (const HashFlood& flood : floods) {
         SCOPED_TRACE(flood.Name);
         ServerProgram server;
-        const SlowClient registering(server.Port, nullptr, "127.0.0.3");
-        registering.Send(JsonPost(server, "/profiles/register", Registration("lin@example.org", "Lin")));
-        ASSERT_EQ(StatusOf(AwaitAnswer(registering)), 200);
+        const auto post = [&](const std::string& path) {
+            const SlowClient client(server.Port, nullptr, "127.0.0.3");
+            client.Send(JsonPost(server, path, Registration("lin@example.org", "Lin")));
+            return StatusOf(AwaitAnswer(client));
+        };
+        ASSERT_EQ(post("/profiles/register"), 200);
+        // A hash and the little around it, as this machine works it out now, on the wall clock and on the processor.
+        const double idle = ProcessorSeconds(server.Id());
+        const Seconds login = Waits::MedianTimeOf(3, [&] { EXPECT_EQ(post("/login"), 200); });
+        const double hash = (ProcessorSeconds(server.Id()) - idle) / 3;
 
-        // A poll took five seconds and more while every worker waited for a hash, and takes a few milliseconds now;
-        // the bound leaves room for a build with sanitizers on a busy machine.
-        EXPECT_LT(LongestChatPoll(server, [&] { flood.Send(server); }).count(), 2);
-        EXPECT_LT(TimeUntilIdle(server.Process().Id(), Seconds(10)).count(), 5);
+        // A poll waits its turn behind the requests that the workers hold, but for none of their hashes. When every
+        // worker waited for a hash, it waited for many; half as many as there are workers leaves room for the turns.
+        const std::vector<Seconds> polls = ChatPolls(server, [&] { flood.Send(server, login); });
+        EXPECT_LT(Waits::Median(polls), HalfTheWorkers * login);
+        // Whatever its clients left behind them, the server does little more than the slots' last hashes after them.
+        const double flooded = ProcessorSeconds(server.Id());
+        TimeUntilIdle(server.Id(), Seconds(10));
+        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, 8 * hash);
     }
 }
 
@@ -285,14 +311,17 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
         for (int client = 0; client < 200; ++client)
             idle.push_back(std::make_unique<SlowClient>(server.Port, nullptr, from));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto held = [&] { return std::ranges::count_if(idle, [](const auto& client) { return !client->IsCut(); }); };
 
     for (const char* from : {"127.0.0.2", "127.0.0.1"}) {
+        const auto before = held();
         const SlowClient client(server.Port, nullptr, from);
         client.Send(Head(server, "GET", "/updates/android") + "\r\n");
         EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << from;
+        // One idle connection made room for it. Had it waited for room, the idle ones would have been cut together at
+        // their deadline before it was answered, however quick the machine.
+        EXPECT_GE(held(), before - 1) << from;
     }
-    // Answered while idle connections still held their places, not once their deadlines had passed.
-    EXPECT_FALSE(std::ranges::all_of(idle, &SlowClient::IsCut));
 }
 
 /// Keeps `count` connections from `from` open, each of which has sent one byte, and opens another as each is cut.

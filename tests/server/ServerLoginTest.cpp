@@ -1,6 +1,7 @@
 #include "server/ServerFixture.h"
 #include "server/guards/FailedLogins.h"
 #include "server/routes/Request.h"
+#include "support/Waits.h"
 
 #include <httplib.h>
 #include <thread>
@@ -148,6 +149,11 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     ServerSettings settings = Settings();
     settings.Passwords = PasswordCost::Standard;
     server.emplace(settings);
+    // What one login takes on this machine as it is now, a hash and the little around it, before anyone else asks.
+    Register("Mei");
+    const Waits::Seconds login =
+        Waits::MedianTimeOf(3, [&] { EXPECT_EQ(Post("/login", Registration("Mei"))["success"], true); });
+
     constexpr int Loops = 32;
     std::atomic<int> logins = 0;
     std::atomic<bool> stop = false;
@@ -172,17 +178,19 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     while (logins < Loops) std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
     httplib::Client client(server->Url());
+    std::vector<Waits::Seconds> polls;
     for (int request = 0; request < 10; ++request) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Waits::Clock::now();
         const auto reply = client.Get("/chat/global?channel=global&limit=10");
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        polls.push_back(Waits::Clock::now() - start);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 200);
-        // Four seconds and more while every hash held the lock; a few milliseconds now.
-        EXPECT_LT(took.count(), 2) << request;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     stop = true;
+    // A poll waits its turn behind the players' requests, but for none of their hashes. While every hash held the
+    // lock, it waited for all of them, one after another; half of them leaves room for the turns on a busy machine.
+    EXPECT_LT(Waits::Median(polls), Loops / 2 * login);
 }
 
 } // namespace
