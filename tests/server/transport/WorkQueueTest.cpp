@@ -10,14 +10,22 @@ namespace {
 constexpr size_t GroupRequests = WorkQueue::MaxRequests / WorkQueue::GroupShare;
 constexpr size_t GroupBytes = WorkQueue::MaxBytes / WorkQueue::GroupShare;
 
-/// A queue whose one worker is held on its first job until the test lets it go.
+/// A queue whose one worker is held on its first job, once it has begun, until the test lets it go.
 struct HeldQueue {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::atomic<int> ran = 0;
     WorkQueue Queue{1};
 
-    HeldQueue() { EXPECT_TRUE(Push("holder", 0)); }
+    HeldQueue() {
+        std::promise<void> holding;
+        EXPECT_TRUE(Queue.Push("holder", 0, [this, &holding] {
+            holding.set_value();
+            released.wait();
+            ++ran;
+        }));
+        holding.get_future().wait();
+    }
     ~HeldQueue() { Let(); }
 
     bool Push(const std::string& group, size_t bytes, bool bounded = true) {
