@@ -52,7 +52,7 @@ struct Transport::State {
     /// Before the contexts, whose end closes every connection that still uses it.
     std::optional<asio::ssl::context> Tls;
     /// Before the context that takes new connections, whose pending accept holds a socket of this one.
-    asio::io_context TlsIo{TlsThreadCount};
+    std::optional<asio::io_context> TlsIo;
     asio::io_context Io{1};
     tcp::acceptor Acceptor{Io};
     asio::steady_timer Pause{Io};
@@ -62,7 +62,7 @@ struct Transport::State {
     int Port = 0;
 
     asio::any_io_executor NextExecutor() {
-        if (Tls) return asio::make_strand(TlsIo);
+        if (TlsIo) return asio::make_strand(*TlsIo);
         return Io.get_executor();
     }
 
@@ -93,6 +93,7 @@ struct Transport::State {
 
     void LoadCertificate(const ServerSettings& settings) {
         Tls.emplace(asio::ssl::context::tls_server);
+        TlsIo.emplace(TlsThreadCount);
         try {
             SSL_CTX* context = Tls->native_handle();
             if (SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1 ||
@@ -139,7 +140,7 @@ Transport::Transport(const ServerSettings& settings) : state(std::make_unique<St
 
 Transport::~Transport() {
     state->Io.stop();
-    state->TlsIo.stop();
+    if (state->TlsIo) state->TlsIo->stop();
     if (state->Thread.joinable()) state->Thread.join();
     for (std::thread& thread : state->TlsThreads) thread.join();
     // Answers being worked are given, and their replies dropped with the connections; the requests that wait are
@@ -159,7 +160,7 @@ void Transport::Start(std::function<void()> prepare, Answer answer) {
         if (server.Tls) {
             for (int thread = 0; thread < TlsThreadCount; ++thread)
                 server.TlsThreads.emplace_back(
-                    [&server, guard = asio::make_work_guard(server.TlsIo)] { server.TlsIo.run(); });
+                    [&server, guard = asio::make_work_guard(*server.TlsIo)] { server.TlsIo->run(); });
         }
         server.Accept();
         server.Io.run();
