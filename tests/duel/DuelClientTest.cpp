@@ -5,6 +5,8 @@
 #include "support/EngineTest.h"
 #include "support/ScriptedServer.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Tavelorin::DadaradAdid::Multiplayer {
 namespace {
 
@@ -78,6 +80,34 @@ TEST_F(DuelClient, PostsWholeRecordsAndNothingAfterTheFinish) {
               R"("amount":0,"maxHp":1,"damagePerPair":10,"tiles":[],"slots":[{"x":1,"y":2,"z":0}],"tilePool":["A"]})");
     EXPECT_THAT(posts[1].Body, HasSubstr(R"("type":"finish")"));
     EXPECT_FALSE(client->IsInMatch());
+}
+
+TEST_F(DuelClient, PostsOneEventAfterAnotherAndNoPickForATileWhoseRevealIsOnItsWay) {
+    GetMatched();
+    server.Answer("/battle/random/event", R"({"success":true})");
+    server.Answer("/battle/random/events", R"({"success":true,"events":[]})");
+    const auto picks = [&] {
+        std::vector<int> tiles;
+        for (const auto& post : server.Requests("/battle/random/event"))
+            tiles.push_back(nlohmann::json::parse(post.Body)["tileIndex"]);
+        return tiles;
+    };
+    // A post waits for the answer to the one before it.
+    for (const int tile : {1, 2, 1, 3, 2}) client->SendTilePick(tile, "A");
+    client->SendDamage(BattleBoardSide::Opponent, 5);
+    RunUntil([&] {
+        EXPECT_LE(Http::InFlight(), 1);
+        return Http::InFlight() == 0;
+    });
+    EXPECT_THAT(picks(), ElementsAre(1, 2, 3, 0));
+
+    // Once a poll after the answer has told that no reveal came, the tile may be tapped again.
+    client->SendTilePick(1, "A");
+    client->StartMatchEventPolling();
+    RunUntil([&] { return server.Requests("/battle/random/events").size() == 2; });
+    client->SendTilePick(1, "A");
+    RunUntil([&] { return picks().size() == 5; });
+    EXPECT_EQ(picks().back(), 1);
 }
 
 } // namespace

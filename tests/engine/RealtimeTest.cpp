@@ -75,22 +75,29 @@ private:
 using Seconds = std::chrono::duration<double>;
 using Clock = std::chrono::steady_clock;
 
+/// Rounds of polls in which a few handshakes on this machine are done many times over, however busy it is: each takes
+/// a handful. One that waited for others to time out would take a good second's worth of them, several hundred.
+constexpr int HandshakeRounds = 25;
+
 class Udp : public testing::Test {
 protected:
     RawPeer& Call() { return clients.emplace_back(RawPeer::Calling(server.Endpoint->LocalPort())); }
 
-    /// Callers from one address, a few at a time as a listener lets them, each few once the last are in.
-    void CallInTurn(
+    /// Callers from one address, a few at a time as a listener lets them, each few once the last are in. Gives the
+    /// rounds of polls that they took.
+    int CallInTurn(
         int callers, const std::function<void()>& meanwhile = [] {}) {
+        int rounds = 0;
         while (callers > 0) {
             const std::size_t before = clients.size();
             for (int few = 0; few < UdpEndpoint::MaxHandshakesPerAddress && callers > 0; ++few, --callers) Call();
-            PollUntil("a few callers to be let in", [&] {
+            rounds += PollUntil("a few callers to be let in", [&] {
                 meanwhile();
                 return std::all_of(clients.begin() + before, clients.end(),
                                    [](const RawPeer& client) { return !client.Opened.empty(); });
             });
         }
+        return rounds;
     }
 
     /// Lets the listener hear the calls that a test has made.
@@ -99,14 +106,17 @@ protected:
         PollUntil("the time to pass", [&] { return Clock::now() >= end; });
     }
 
-    /// `what` completes "gave up waiting for".
-    void PollUntil(std::string_view what, const std::function<bool()>& condition) {
-        for (int round = 0; !condition(); ++round) {
+    /// `what` completes "gave up waiting for". Gives the rounds of polls that it took: a count of the steps that the
+    /// peers took, which a busy machine slows but does not add to.
+    int PollUntil(std::string_view what, const std::function<bool()>& condition) {
+        int round = 0;
+        for (; !condition(); ++round) {
             if (round == 30'000) throw std::runtime_error(fmt::format("gave up waiting for {}", what));
             for (RawPeer& client : clients) client.Poll();
             if (server.Endpoint) server.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        return round;
     }
 
     /// All the callers of a test but a flood's come from this machine's one address.
@@ -146,13 +156,13 @@ TEST_F(Udp, AFloodOfHalfOpenCallsFromAnotherMachineKeepsNoPlayerOut) {
     const auto floodOn = [&] {
         if (Clock::now() >= nextRound) flood.Call(CallsARound), nextRound += Round;
     };
-    CallInTurn(1, floodOn);
+    const int firstRounds = CallInTurn(1, floodOn);
     const Seconds firstIn = Clock::now() - start;
     CallInTurn(UdpEndpoint::MaxConnections - 1, floodOn);
     const Seconds allIn = Clock::now() - start;
     RecordProperty("FirstPlayerInSeconds", fmt::format("{:.3f}", firstIn.count()));
     RecordProperty("AllPlayersInSeconds", fmt::format("{:.3f}", allIn.count()));
-    EXPECT_LT(firstIn, Seconds(5));
+    EXPECT_LT(firstRounds, HandshakeRounds);
 
     // Nobody else is let in, and the flood goes on.
     PollFor(Round);
@@ -171,9 +181,9 @@ TEST_F(Udp, OneMachineHoldsOnlyItsShareOfThePlacesAndHearsNothingBeyondIt) {
 
     // The others come in as quickly as ever, and as many from one address.
     const auto start = Clock::now();
-    CallInTurn(Share);
+    const int rounds = CallInTurn(Share);
     RecordProperty("OthersInSeconds", fmt::format("{:.3f}", Seconds(Clock::now() - start).count()));
-    EXPECT_LT(Clock::now() - start, Seconds(2));
+    EXPECT_LT(rounds, Share / UdpEndpoint::MaxHandshakesPerAddress * HandshakeRounds);
     // None was let in only to be turned out.
     EXPECT_EQ(server.Opened.size(), 2 * Share);
     EXPECT_TRUE(server.Lost.empty() && server.Closed.empty());

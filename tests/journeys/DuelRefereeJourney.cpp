@@ -5,9 +5,11 @@
 #include "server/duel/Referee.h"
 #include "support/ServerProgram.h"
 
+#include <csignal>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 namespace Tavelorin {
 namespace {
@@ -77,8 +79,11 @@ public:
     Clock::time_point WinRound() {
         const int strikesBefore = strikes;
         for (int pass = 0; pass < 3 && std::ssize(kinds) < places; ++pass) {
+            // No faster than a finger taps.
             for (int tile = 0; tile < places; ++tile)
-                if (!kinds.contains(tile)) Pick(tile);
+                if (!kinds.contains(tile))
+                    Pick(tile), std::this_thread::sleep_for(
+                                    std::chrono::milliseconds(Referee::PickSpacing / (TicksPerSecond / 1000)));
             HearAll();
         }
         while (strikes - strikesBefore < Referee::PairsPerRound) {
@@ -108,17 +113,6 @@ public:
     int strikes = 0;
     bool finished = false;
 
-private:
-    std::pair<int, int> KnownPair() const {
-        std::map<std::string, int> seen;
-        for (const auto& [tile, kind] : kinds) {
-            if (matched.contains(tile)) continue;
-            if (const auto partner = seen.find(kind); partner != seen.end()) return {partner->second, tile};
-            seen.emplace(kind, tile);
-        }
-        return {-1, -1};
-    }
-
     Json Send(Json event) {
         event.update({{"token", token}, {"matchId", matchId}});
         return Post("/battle/ranked/event", event);
@@ -142,6 +136,17 @@ private:
     std::map<int, std::string> kinds;
     std::set<int> matched;
     std::array<int, 2> lastTwo{-1, -1};
+
+private:
+    std::pair<int, int> KnownPair() const {
+        std::map<std::string, int> seen;
+        for (const auto& [tile, kind] : kinds) {
+            if (matched.contains(tile)) continue;
+            if (const auto partner = seen.find(kind); partner != seen.end()) return {partner->second, tile};
+            seen.emplace(kind, tile);
+        }
+        return {-1, -1};
+    }
 };
 
 void Meet(Script& first, Script& second) {
@@ -176,25 +181,60 @@ TEST(DuelRefereeJourney, TwoAccountsCannotFloodTheirMatchAndAPollAnswersSoManyEv
     Script lin(server, "Lin"), mira(server, "Mira");
     Meet(lin, mira);
     lin.AskForBoard(1), mira.AskForBoard(1);
-    // Each turns every tile once, and then cycles over three of different kinds, which never make a pair.
+    // Each turns every tile once, and then cycles over three of different kinds, which never make a pair, as fast as
+    // the server answers, and polls now and then as a client does.
     for (Script* script : {&lin, &mira}) {
         script->HearAll();
         for (int tile = 0; tile < 16; ++tile) script->Pick(tile);
         script->HearAll();
     }
     const std::array<int, 3> linsTiles = lin.ThreeKinds(), mirasTiles = mira.ThreeKinds();
-    for (int pick = 0; pick < 3 * Referee::PicksPerPlace * 16; ++pick) {
+    for (int pick = 0; pick < 3000; ++pick) {
         lin.Pick(linsTiles[pick % 3]);
         mira.Pick(mirasTiles[pick % 3]);
+        if (pick % 300 == 0) lin.HearAll(), mira.HearAll();
     }
 
-    // Mira reads the whole log from its start.
-    mira.heard = 0;
-    for (Json events; !(events = mira.Hear()).empty();)
+    // Mira reads what the log still holds, from its start.
+    std::size_t held = 0;
+    for (int after = 0;;) {
+        const Json events = mira.Get(fmt::format("/battle/ranked/events?token={}&matchId={}&afterSeq={}", mira.token,
+                                                 mira.matchId, after))["events"];
+        if (events.empty()) break;
         EXPECT_LE(events.size(), std::size_t(Referee::MaxEventsPerPoll));
-    EXPECT_TRUE(mira.finished);
-    // Two boards, the reveals that the round allows each player, the strikes of pairs made by chance, and the end.
-    EXPECT_LE(mira.heard, 2 + 2 * Referee::PicksPerPlace * 16 + 2 * Referee::PairsPerRound + 1);
+        held += events.size();
+        after = events.back()["seq"];
+    }
+    EXPECT_GT(held, 0u);
+    EXPECT_LT(held, 1000u);
+    EXPECT_FALSE(mira.finished);
+}
+
+TEST(DuelRefereeJourney, AStepOfTheSystemsClockForfeitsNobody) {
+    // The preloaded library sets the server's wall clock 16 s ahead at a signal, and leaves its steady clock be.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const ServerProgram server(nullptr, {},
+                               {"env", "LD_PRELOAD=" + ChildProcess::Ours("wall-clock-shift.so"),
+                                fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizer ? sanitizer : "")});
+    Script lin(server, "Lin"), mira(server, "Mira");
+    Meet(lin, mira);
+    lin.AskForBoard(1), mira.AskForBoard(1);
+    const Json boards = lin.Hear();
+    ASSERT_EQ(boards.size(), 2u);
+    mira.HearAll();
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(kill(server.Id(), SIGUSR2), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    lin.Pick(0);
+    const Json events = lin.Hear();
+    EXPECT_FALSE(lin.finished);
+    ASSERT_THAT(events, testing::Not(testing::IsEmpty()));
+    // The step reached the server: only the wall clock stamps the events.
+    const auto stamped = [](const Json& event) { return *ParseIso8601(event["createdAt"].get<std::string>()); };
+    EXPECT_GE(stamped(events.back()) - stamped(boards.back()), 16 * TicksPerSecond);
+    mira.HearAll();
+    EXPECT_FALSE(mira.finished);
 }
 
 } // namespace

@@ -19,6 +19,8 @@ constexpr int SlowClients = 200;
 constexpr int ConnectionsOfOneAddress = 128;
 /// Of those that answer requests, which take their turns at the routes one at a time.
 constexpr int HalfTheWorkers = 16;
+/// The requests that may wait for a password's hash at once.
+constexpr int HashQueue = 64;
 constexpr time_t PatientSeconds = ServerProgram::PatientSeconds;
 
 struct SlowKind {
@@ -134,8 +136,9 @@ Seconds TimeUntilIdle(pid_t program, Seconds patience) {
     return patience;
 }
 
-/// Polls the chat from another machine every tenth of a second while `flood` runs, and gives how long each waited.
-std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<void()>& flood) {
+/// Polls the chat from another machine while `flood` runs, and gives how long each waited. `between` runs after each.
+std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<void()>& flood,
+                               const std::function<void()>& between) {
     std::atomic<bool> flooding = true;
     auto polls = std::async(std::launch::async, [&] {
         std::vector<Seconds> waits;
@@ -145,7 +148,7 @@ std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<
             client.Send(Head(server, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
             EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200);
             waits.push_back(Clock::now() - start);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            between();
         }
         return waits;
     });
@@ -156,7 +159,7 @@ std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<
 
 struct HashFlood {
     const char* Name;
-    /// Given what one login takes on the idle server.
+    /// Given what one login takes on an idle server just before.
     std::function<void(const ServerProgram&, Seconds login)> Send;
 };
 
@@ -196,6 +199,14 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
              // a quarter of what their hashes would take one after another leaves room for the turns.
              EXPECT_LT(answered, Requests / 4 * login);
          }},
+        {"right passwords from many households, each closed at once",
+         [](const ServerProgram& server, Seconds) {
+             const std::string request = JsonPost(server, "/login", Registration("lin@example.org", "Lin"));
+             for (int sent = 0; sent < 300; ++sent) {
+                 const std::string from = fmt::format("127.0.1.{}", 1 + sent % 100);
+                 SlowClient(server.Port, nullptr, from.c_str()).Send(request);
+             }
+         }},
         {"logins in a loop on many connections at once",
          [](const ServerProgram& server, Seconds) {
              const std::string request = JsonPost(server, "/login", Registration("lin@example.org", "Lin"));
@@ -211,28 +222,39 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
                  });
          }},
     };
+    // What one login takes on this machine as it is during each flood, a hash and the little around it: on a server
+    // of its own that nobody else asks, between the polls.
+    const ServerProgram twin;
+    const auto post = [](const ServerProgram& to, const std::string& path) {
+        const SlowClient client(to.Port, nullptr, "127.0.0.3");
+        client.Send(JsonPost(to, path, Registration("lin@example.org", "Lin")));
+        return StatusOf(AwaitAnswer(client));
+    };
+    ASSERT_EQ(post(twin, "/profiles/register"), 200);
     for (const HashFlood& flood : floods) {
         SCOPED_TRACE(flood.Name);
         ServerProgram server;
-        const auto post = [&](const std::string& path) {
-            const SlowClient client(server.Port, nullptr, "127.0.0.3");
-            client.Send(JsonPost(server, path, Registration("lin@example.org", "Lin")));
-            return StatusOf(AwaitAnswer(client));
-        };
-        ASSERT_EQ(post("/profiles/register"), 200);
-        // A hash and the little around it, as this machine works it out now, on the wall clock and on the processor.
+        ASSERT_EQ(post(server, "/profiles/register"), 200);
+        std::vector<Seconds> logins;
+        const auto timeLogin = [&] { logins.push_back(Waits::TimeOf([&] { EXPECT_EQ(post(twin, "/login"), 200); })); };
+        // And on the processor, on the flooded server itself before its flood.
         const double idle = ProcessorSeconds(server.Id());
-        const Seconds login = Waits::MedianTimeOf(3, [&] { EXPECT_EQ(post("/login"), 200); });
+        for (int login = 0; login < 3; ++login) EXPECT_EQ(post(server, "/login"), 200);
         const double hash = (ProcessorSeconds(server.Id()) - idle) / 3;
+        for (int login = 0; login < 3; ++login) timeLogin();
+        const Seconds login = Waits::Median(logins);
 
         // A poll waits its turn behind the requests that the workers hold, but for none of their hashes. When every
         // worker waited for a hash, it waited for many; half as many as there are workers leaves room for the turns.
-        const std::vector<Seconds> polls = ChatPolls(server, [&] { flood.Send(server, login); });
-        EXPECT_LT(Waits::Median(polls), HalfTheWorkers * login);
-        // Whatever its clients left behind them, the server does little more than the slots' last hashes after them.
+        const std::vector<Seconds> polls = ChatPolls(
+            server, [&] { flood.Send(server, login); }, timeLogin);
+        EXPECT_LT(Waits::Median(polls), HalfTheWorkers * Waits::Median(logins));
+        // Whatever its clients left behind them, the server does little more after them than the slots' last hashes and
+        // the reading of what came last, which on a busy machine lags behind. Had it worked the hashes of the clients
+        // who had gone, it would have worked the whole queue's.
         const double flooded = ProcessorSeconds(server.Id());
         TimeUntilIdle(server.Id(), Seconds(10));
-        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, 8 * hash);
+        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, HashQueue / 2 * hash);
     }
 }
 

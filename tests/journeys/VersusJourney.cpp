@@ -6,8 +6,10 @@
 #include "duel/lobby/RandomBattleLobbyUI.h"
 #include "duel/online/OnlineRankedBattleNetwork.h"
 #include "engine/net/Sockets.h"
+#include "mahjong/MahjongSession.h"
 #include "profile/ProfileService.h"
 #include "server/StandInServer.h"
+#include "support/DelayingProxy.h"
 #include "support/Journey.h"
 #include "support/OtherPlayer.h"
 
@@ -29,16 +31,19 @@ constexpr const char* BackToLobby = R"(
     until-scene LobbyMahjongBattle
 )";
 
-/// The referee's clock keeps pace with the wall clock from request to request, so that it holds the programs to the
+/// The referee's clock keeps pace with the steady clock from request to request, so that it holds the programs to the
 /// game's own pace. Of a longer pause, what passes a second runs this many times slower, so that nobody forfeits
 /// because the machine is busy.
 constexpr int ServerSlowness = 4;
 
 class VersusJourney : public Journey {
 protected:
-    VersusJourney() {
+    /// Over uneven links, each player reaches the server through a proxy of its own.
+    explicit VersusJourney(bool unevenLinks = false)
+        : mirasLink(unevenLinks ? std::make_unique<DelayingProxy>(server.Url()) : nullptr),
+          linsLink(unevenLinks ? std::make_unique<DelayingProxy>(server.Url()) : nullptr) {
         options.Realtime = true;
-        options.Game.ServerUrl = server.Url();
+        options.Game.ServerUrl = mirasLink ? mirasLink->Url : server.Url();
         options.WifiLoopbackPort = wifiPort;
     }
 
@@ -72,25 +77,29 @@ protected:
     static const MahjongBattleData& Record() { return ProfileService::CurrentProfile()->Mahjong.Battle; }
 
     /// Called on the server's threads.
-    Ticks ServerNow() {
+    Ticks ServerSteady() {
         const std::scoped_lock lock(serverClockTurn);
-        const Ticks wall = Clock::SystemUtcNow();
-        const Ticks pause = std::max(wall - std::exchange(serverClockRead, wall), Ticks(0));
+        const Ticks steady = Server::SteadyTicks();
+        const Ticks pause = steady - std::exchange(serverClockRead, steady);
+        if (serverKeepsTime) return steady;
         serverTime += std::min(pause, TicksPerSecond) + std::max(pause - TicksPerSecond, Ticks(0)) / ServerSlowness;
         return serverTime + serverSkip;
     }
 
     TempFolder serverFolder;
     std::mutex serverClockTurn;
-    Ticks serverClockRead = Clock::SystemUtcNow();
+    Ticks serverClockRead = Server::SteadyTicks();
     Ticks serverTime = serverClockRead;
     std::atomic<Ticks> serverSkip = 0;
+    /// For what the server reckons from the clients' own rhythm. Set before the first request.
+    std::atomic<bool> serverKeepsTime = false;
     Server::StandInServer server{{.DataFolder = serverFolder.Path(),
                                   .Passwords = Server::PasswordCost::Minimal,
-                                  .Now = [this] { return ServerNow(); }}};
+                                  .Steady = [this] { return ServerSteady(); }}};
     const int wifiPort = DatagramListener("127.0.0.1", 0).Port();
-    OtherPlayer lin{
-        {"--realtime", "--seed", "2", "--server-url", server.Url(), "--wifi-loopback", std::to_string(wifiPort)}};
+    const std::unique_ptr<DelayingProxy> mirasLink, linsLink;
+    OtherPlayer lin{{"--realtime", "--seed", "2", "--server-url", linsLink ? linsLink->Url : server.Url(),
+                     "--wifi-loopback", std::to_string(wifiPort)}};
 };
 
 TEST_F(VersusJourney, UnequalFightersRaceThroughARankedDuelAndAgreeOnItsWinner) {
@@ -133,6 +142,49 @@ TEST_F(VersusJourney, ASurrenderOrAKilledProgramHandsOverARandomDuel) {
     });
     EXPECT_EQ(Record().Wins, 2);
     EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(VersusJourney, APlayerWhoComesLateIsPairedOnlyWhenBothWillHearOfIt) {
+    serverKeepsTime = true;
+    // Names that no bot bears.
+    lin.Begin(std::string("signin Tamsin") + WalkToLobby);
+    Play(std::string("signin Oriel") + WalkToLobby);
+    lin.Play("");
+    for (const auto& [button, late] : {std::pair("ButtonRankedBattle", "8.6"),
+                                       {"ButtonRankedBattle", "9.4"},
+                                       {"ButtonRandomMatch", "4.3"},
+                                       {"ButtonRandomMatch", "4.7"}}) {
+        SCOPED_TRACE(fmt::format("{} {} s later", button, late));
+        Tap(button);
+        Play(fmt::format("wait {}", late));
+        lin.Begin(fmt::format("tap {}\nuntil-scene GameMahjongBattle", button));
+        Play("until-scene GameMahjongBattle");
+        const std::string linSees = lin.Play("");
+        EXPECT_EQ(MahjongSession::BattleOpponentName() == "Tamsin", linSees.find("Oriel") != std::string::npos);
+        lin.Begin("scene LobbyMahjongBattle");
+        Play("scene LobbyMahjongBattle");
+        lin.Play("");
+    }
+}
+
+class VersusOverUnevenLinks : public VersusJourney {
+protected:
+    VersusOverUnevenLinks() : VersusJourney(true) {}
+};
+
+TEST_F(VersusOverUnevenLinks, BothAgreeOnTheWinnerAndEveryPickReachesTheServerInTheOrderTapped) {
+    MeetInLobby();
+    FindEachOther("ButtonRandomMatch");
+    lin.Begin("fight\nfight\nfight");
+    Play("fight\nfight\nfight");
+    ExpectMiraWon(Shows("VICTORY"));
+    for (const DelayingProxy* link : {mirasLink.get(), linsLink.get()}) {
+        const auto [tapped, arrived] = link->Picks();
+        EXPECT_GT(tapped.size(), 10u);
+        const auto parted = std::ranges::mismatch(tapped, arrived).in1 - tapped.begin();
+        EXPECT_TRUE(arrived == tapped) << "they part at pick " << parted << " of " << tapped.size() << " tapped and "
+                                       << arrived.size() << " arrived";
+    }
 }
 
 TEST_F(VersusJourney, AWifiDuelGoesToWhoeverWinsTwoRounds) {

@@ -122,11 +122,13 @@ protected:
     Visitor& StartVisitor(const char* name) { return visitors.emplace_back(DataFolder() / name, std::to_string(port)); }
 
     /// Plays every visitor a moment at a time, so that none falls silent while another is waited for.
-    void PlayUntil(const char* what, const std::function<bool()>& condition) {
+    /// Gives the rounds that it took, each a fifth of a second of the visitors' own time, which a busy machine
+    /// slows but does not add to.
+    int PlayUntil(const char* what, const std::function<bool()>& condition) {
         for (int round = 0; round < 600; ++round) {
             for (Visitor& visitor : visitors) visitor.Process.Write("wait 0.2\ndump\n");
             for (Visitor& visitor : visitors) visitor.ReadDump();
-            if (condition()) return;
+            if (condition()) return round + 1;
         }
         throw DriveError(fmt::format("gave up waiting until {}", what));
     }
@@ -188,10 +190,12 @@ TEST_F(DedicatedWorld, AMachineThatTakesPlaceAfterPlaceLeavesTheRestToOthers) {
     Visitor &ada = StartVisitor("ada"), &bo = StartVisitor("bo");
     PlayUntil("both have started", [] { return true; });
 
-    // Let in as far as it may be, the flood takes every place that it can in well under a second.
+    // Let in as far as it may be, the flood takes every place that it can, and in two seconds more would take more.
     const ConnectionFlood flood(port, "127.0.0.2", UdpEndpoint::MaxConnections, UdpEndpoint::MaxHandshakesPerAddress);
     const auto flooded = Clock::now();
-    PlayUntil("the flood to take its places", [&] { return Clock::now() - flooded > Seconds(2); });
+    PlayUntil("the flood to take its places", [&] {
+        return flood.Held() >= UdpEndpoint::DefaultConnectionsPerAddress && Clock::now() - flooded > Seconds(2);
+    });
     RecordProperty("FloodHeld", flood.Held());
     EXPECT_EQ(flood.Held(), UdpEndpoint::DefaultConnectionsPerAddress);
 
@@ -200,11 +204,14 @@ TEST_F(DedicatedWorld, AMachineThatTakesPlaceAfterPlaceLeavesTheRestToOthers) {
     const auto meet = [&] { return ada.CountAt(gate) == 2 && bo.CountAt(gate) == 2; };
     const auto asked = Clock::now();
     for (Visitor* visitor : {&ada, &bo}) visitor->Process.Write("scene ClusterElysium\n");
-    PlayUntil("two have met, or waited too long", [&] { return meet() || Clock::now() - asked > Seconds(15); });
-    const Seconds waited = Clock::now() - asked;
-    RecordProperty("MetInSeconds", fmt::format("{:.3f}", waited.count()));
+    // In rounds of the visitors' own time, which a busy machine slows but does not add to: they meet in the first
+    // few, as where nobody floods.
+    constexpr int FiveSeconds = 25;
+    const int rounds = PlayUntil("two have met, or waited too long",
+                                 [&, round = 0]() mutable { return meet() || ++round == 3 * FiveSeconds; });
+    RecordProperty("MetInSeconds", fmt::format("{:.3f}", Seconds(Clock::now() - asked).count()));
     EXPECT_TRUE(meet());
-    EXPECT_LT(waited, Seconds(5));
+    EXPECT_LT(rounds, FiveSeconds);
 
     server->Signal(SIGTERM);
     EXPECT_EQ(server->Finish(), 0) << server->Output();

@@ -19,7 +19,16 @@ protected:
     ~ServerFixture() override { Http::Shutdown(); }
 
     ServerSettings Settings() {
-        return {.DataFolder = folder.Path(), .Passwords = PasswordCost::Minimal, .Now = [this] { return now.load(); }};
+        return {.DataFolder = folder.Path(),
+                .Passwords = PasswordCost::Minimal,
+                .Now = [this] { return now.load(); },
+                .Steady = [this] { return now.load() - wallClockSteps.load(); }};
+    }
+
+    /// Sets the wall clock ahead, or back, and leaves the steady one as it was. `now +=` moves both.
+    void StepWallClock(Ticks step) {
+        now += step;
+        wallClockSteps += step;
     }
 
     void Restart() {
@@ -61,6 +70,7 @@ protected:
 
     TempFolder folder;
     std::atomic<Ticks> now = DateTime{2026, 5, 1}.ToTicks();
+    std::atomic<Ticks> wallClockSteps = 0;
     std::optional<StandInServer> server;
 };
 

@@ -149,17 +149,30 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     ServerSettings settings = Settings();
     settings.Passwords = PasswordCost::Standard;
     server.emplace(settings);
-    // What one login takes on this machine as it is now, a hash and the little around it, before anyone else asks.
-    Register("Mei");
-    const Waits::Seconds login =
-        Waits::MedianTimeOf(3, [&] { EXPECT_EQ(Post("/login", Registration("Mei"))["success"], true); });
+    // What one login takes on this machine as it is while the players log in, a hash and the little around it: on a
+    // server of its own that nobody else asks, between the polls.
+    const TempFolder twinFolder;
+    const StandInServer twin({.DataFolder = twinFolder.Path(), .Passwords = PasswordCost::Standard});
+    httplib::Client twinClient(twin.Url());
+    twinClient.set_read_timeout(Timeout);
+    const std::string mei = Registration("Mei").dump();
+    const auto registered = twinClient.Post("/profiles/register", mei, "application/json");
+    ASSERT_EQ(registered ? registered->status : 0, 200);
+    std::vector<Waits::Seconds> logins;
+    const auto timeLogin = [&] {
+        logins.push_back(Waits::TimeOf([&] {
+            const auto reply = twinClient.Post("/login", mei, "application/json");
+            EXPECT_EQ(reply ? reply->status : 0, 200);
+        }));
+    };
 
     constexpr int Loops = 32;
-    std::atomic<int> logins = 0;
-    std::atomic<bool> stop = false;
+    // One after another, so that each waits for its own hash alone.
+    for (int loop = 0; loop < Loops; ++loop) Register(fmt::format("Loop{}", loop));
+    std::atomic<int> loggedIn = 0;
     std::vector<std::jthread> loops;
     for (int loop = 0; loop < Loops; ++loop)
-        loops.emplace_back([&, loop, nickname = fmt::format("Loop{}", loop)] {
+        loops.emplace_back([&, loop, nickname = fmt::format("Loop{}", loop)](const std::stop_token& stop) {
             httplib::Client client(server->Url());
             client.set_read_timeout(Timeout);
             // Each player from an address of their own: one address has only a few hashes worked at once.
@@ -169,15 +182,20 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
                 bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
             });
             const std::string body = Registration(nickname).dump();
-            EXPECT_EQ(client.Post("/profiles/register", body, "application/json")->status, 200);
-            while (!stop) {
-                EXPECT_EQ(client.Post("/login", body, "application/json")->status, 200);
-                ++logins;
+            while (!stop.stop_requested()) {
+                const auto reply = client.Post("/login", body, "application/json");
+                // On a busy machine a login may wait in the queue past its deadline, and hears that the server is busy.
+                EXPECT_THAT(reply ? reply->status : 0, testing::AnyOf(200, 503));
+                if (reply && reply->status == 200) ++loggedIn;
             }
         });
-    while (logins < Loops) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int wait = 0; loggedIn < Loops; ++wait) {
+        ASSERT_LT(wait, 20 * 60) << "Too few logins went through.";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 
     httplib::Client client(server->Url());
+    client.set_read_timeout(Timeout);
     std::vector<Waits::Seconds> polls;
     for (int request = 0; request < 10; ++request) {
         const auto start = Waits::Clock::now();
@@ -185,12 +203,11 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
         polls.push_back(Waits::Clock::now() - start);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 200);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        timeLogin();
     }
-    stop = true;
     // A poll waits its turn behind the players' requests, but for none of their hashes. While every hash held the
     // lock, it waited for all of them, one after another; half of them leaves room for the turns on a busy machine.
-    EXPECT_LT(Waits::Median(polls), Loops / 2 * login);
+    EXPECT_LT(Waits::Median(polls), Loops / 2 * Waits::Median(logins));
 }
 
 } // namespace

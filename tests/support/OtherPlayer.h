@@ -17,11 +17,13 @@ public:
     /// Returns at once.
     void Begin(const std::string& script) { game.Write(script + '\n'); }
 
-    /// Returns when these commands, and all before them, are carried out. Throws when one fails; a warning fails the
-    /// test.
-    void Play(const std::string& script) {
+    /// Returns when these commands, and all before them, are carried out, with what the screen shows then as the
+    /// driver's dump. Throws when one fails; a warning fails the test.
+    std::string Play(const std::string& script) {
         Begin(script + "\ndump");
-        for (std::string line; !(line = game.ReadLine()).starts_with('{');) ADD_FAILURE() << line;
+        std::string line;
+        while (!(line = game.ReadLine()).starts_with('{')) ADD_FAILURE() << line;
+        return line;
     }
 
     ChildProcess& Process() { return game; }

@@ -37,9 +37,11 @@ class ServerProgram {
 public:
     static constexpr time_t PatientSeconds = 20;
 
-    /// `options` go on its command line after the listening address and the data folder.
-    explicit ServerProgram(const TestCertificate* certificate = nullptr, std::vector<std::string> options = {})
-        : process(Command(certificate, std::move(options))) {
+    /// `options` go on its command line after the listening address and the data folder; `prefix` is a command that
+    /// runs the rest of its line.
+    explicit ServerProgram(const TestCertificate* certificate = nullptr, std::vector<std::string> options = {},
+                           std::vector<std::string> prefix = {})
+        : process(Command(certificate, std::move(options), std::move(prefix))) {
         const std::string greeting = process.ReadLine();
         Url = greeting.substr(greeting.find("http"));
         Port = std::stoi(Url.substr(Url.rfind(':') + 1));
@@ -66,9 +68,10 @@ public:
     int Port = 0;
 
 private:
-    std::vector<std::string> Command(const TestCertificate* certificate, std::vector<std::string> options) {
-        std::vector<std::string> command = {ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0",
-                                            "--data-dir", folder.Path()};
+    std::vector<std::string> Command(const TestCertificate* certificate, std::vector<std::string> options,
+                                     std::vector<std::string> command) {
+        command.insert(command.end(), {ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0", "--data-dir",
+                                       folder.Path()});
         if (certificate) command.insert(command.end(), {"--cert", certificate->File, "--key", certificate->KeyFile});
         command.insert(command.end(), options.begin(), options.end());
         return command;

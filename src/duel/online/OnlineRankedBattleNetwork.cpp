@@ -7,6 +7,8 @@
 #include "profile/ProfileService.h"
 #include "shell/PersistentObjectUtility.h"
 
+#include <limits>
+
 namespace Tavelorin::DadaradAdid::Multiplayer {
 namespace {
 
@@ -62,6 +64,7 @@ void OnlineRankedBattleNetwork::ClearMatch() {
     StopMatchEventPolling();
     match = {};
     lastEventSeq = 0;
+    picksAwaitingReveal.clear();
 }
 
 Routine OnlineRankedBattleNetwork::SearchRoutine(Queue queue) {
@@ -101,7 +104,9 @@ bool OnlineRankedBattleNetwork::TryApplyMatchResponse(const std::optional<Ranked
 }
 
 void OnlineRankedBattleNetwork::SendTilePick(int tileIndex, std::string tileId) {
-    PostEvent({.type = "pick", .tileIndex = tileIndex, .tileId = std::move(tileId)});
+    // A tap again on a tile whose reveal is on its way would be a second pick once that reveal has been read.
+    if (!IsInMatch() || !picksAwaitingReveal.try_emplace(tileIndex, std::numeric_limits<int>::max()).second) return;
+    PostEvent({.type = "pick", .tileIndex = tileIndex, .tileId = std::move(tileId)}, tileIndex);
 }
 
 void OnlineRankedBattleNetwork::RequestServerBoard(std::vector<RankedBoardSlot> slots,
@@ -132,11 +137,31 @@ void OnlineRankedBattleNetwork::SendMatchFinished() {
     match.matchId.clear();
 }
 
-void OnlineRankedBattleNetwork::PostEvent(RankedEventRequest request) {
+void OnlineRankedBattleNetwork::PostEvent(RankedEventRequest request, int pickedTile) {
     if (!IsInMatch()) return;
     request.token = GameServer::GetSessionToken();
     request.matchId = match.matchId;
-    StartRoutine(PostAndForget("/event", ToJson(request)));
+    outbox.push_back({activePathPrefix + "/event", ToJson(request), match.matchId, pickedTile});
+    if (!outboxRoutine.IsRunning()) outboxRoutine = StartRoutine(PostOutbox());
+}
+
+Routine OnlineRankedBattleNetwork::PostOutbox() {
+    // Posts that travelled side by side could overtake each other on the way, and a known pair become two misses.
+    while (!outbox.empty()) {
+        const HttpRequest request = GameServer::PostJson(outbox.front().Route, outbox.front().Json);
+        co_await request;
+        const Outgoing sent = std::move(outbox.front());
+        outbox.pop_front();
+        if (request.Failed()) SetError(GameServer::ReadError(request, RequestFailed));
+        const auto awaiting = picksAwaitingReveal.find(sent.PickedTile);
+        if (sent.MatchId != match.matchId || awaiting == picksAwaitingReveal.end()) continue;
+        // A lost pick leaves its tile closed until the player taps again; the next poll reads the reveal of one that
+        // arrived, or tells by its silence that the server dropped it.
+        if (request.Failed())
+            picksAwaitingReveal.erase(awaiting);
+        else
+            awaiting->second = pollsStarted + 1;
+    }
 }
 
 Routine OnlineRankedBattleNetwork::PostAndForget(std::string route, std::string json) {
@@ -153,13 +178,17 @@ void OnlineRankedBattleNetwork::StartMatchEventPolling() {
 
 Routine OnlineRankedBattleNetwork::EventPollRoutine() {
     while (IsInMatch()) {
+        const int poll = ++pollsStarted;
         const HttpRequest request = GameServer::Get(
             fmt::format("{}/events?token={}&matchId={}&afterSeq={}", activePathPrefix,
                         Http::Escape(GameServer::GetSessionToken()), Http::Escape(match.matchId), lastEventSeq),
             PollTimeoutSeconds);
         co_await request;
         // A poll that fails loses nothing: the next one asks for the same events.
-        if (!request.Failed()) ApplyEvents(ParseJson<RankedEventsResponse>(request.Body()).Record);
+        if (!request.Failed()) {
+            ApplyEvents(ParseJson<RankedEventsResponse>(request.Body()).Record);
+            std::erase_if(picksAwaitingReveal, [poll](const auto& pick) { return pick.second <= poll; });
+        }
         co_await RealSeconds(eventPollSeconds);
     }
 }

@@ -4,6 +4,9 @@
 #include "duel/online/RankedRecords.h"
 #include "engine/scene/Component.h"
 
+#include <deque>
+#include <map>
+
 namespace Tavelorin::DadaradAdid::Multiplayer {
 
 /// The client of the game server's duel API: it stands in a matchmaking queue, and then relays the events of the match
@@ -52,7 +55,9 @@ public:
     void StartMatchEventPolling();
     void StopMatchEventPolling() { eventPollRoutine.Stop(); }
 
-    // Each of these posts once, without waiting, and does nothing without a match.
+    // Each of these posts once, without waiting, and does nothing without a match. Their posts go one after another,
+    // each once the last has been answered, so that the server takes them in the order in which they were made.
+    /// Sends nothing for a tile whose last pick has not been answered yet, or whose reveal no poll has read since.
     void SendTilePick(int tileIndex, std::string tileId);
     void RequestServerBoard(std::vector<RankedBoardSlot> slots, std::vector<std::string> tilePool, int maxHp,
                             int damagePerPair);
@@ -66,13 +71,20 @@ private:
         std::string_view PathPrefix, SearchingText, WaitingText, FailureText;
     };
 
+    struct Outgoing {
+        std::string Route, Json, MatchId;
+        /// The tile that a pick turns, or -1.
+        int PickedTile = -1;
+    };
+
     void OnCreate() override;
 
     void StartSearch(const Queue& queue);
     Routine SearchRoutine(Queue queue);
     bool TryApplyMatchResponse(const std::optional<RankedMatchResponse>& reply);
 
-    void PostEvent(RankedEventRequest request);
+    void PostEvent(RankedEventRequest request, int pickedTile = -1);
+    Routine PostOutbox();
     Routine PostAndForget(std::string route, std::string json);
     Routine EventPollRoutine();
     void ApplyEvents(const std::optional<RankedEventsResponse>& reply);
@@ -87,7 +99,12 @@ private:
     std::string lastError;
     RankedMatchInfo match;
     int lastEventSeq = 0;
-    RoutineHandle matchmakingRoutine, eventPollRoutine;
+    RoutineHandle matchmakingRoutine, eventPollRoutine, outboxRoutine;
+    std::deque<Outgoing> outbox;
+    /// The tiles of picks that await their reveals, and the number of the first poll that reads it, counted from 1:
+    /// none until the pick's post has been answered.
+    std::map<int, int> picksAwaitingReveal;
+    int pollsStarted = 0;
 };
 
 } // namespace Tavelorin::DadaradAdid::Multiplayer

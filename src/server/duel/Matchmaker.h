@@ -2,6 +2,7 @@
 
 #include "server/duel/Referee.h"
 
+#include <deque>
 #include <map>
 
 namespace Tavelorin::Server {
@@ -28,34 +29,58 @@ struct Match {
     int PlayerWith(std::string_view tokenHash) const;
 };
 
-/// The duel queues and the matches that came of them, all in memory. Whoever waits is paired with the next to come.
+/// The duel queues and the matches that came of them, all in memory. Whoever waits is paired with the next to come,
+/// as long as both will hear of it before their searches give up.
 class Matchmaker {
 public:
     static constexpr Ticks MaxQueueSilence = 5 * TicksPerSecond;
     static constexpr Ticks KeptAfterEnd = TicksPerMinute;
+    /// Of one pair of accounts, so that pairing and leaving over and over keeps no more.
+    static constexpr std::size_t KeptPerPair = 4;
+    /// The client's rhythm: a queue post 2 s after each answer, until its count-down from the search's first post
+    /// ends and a bot takes the opponent's place.
+    static constexpr Ticks PostsEvery = 2 * TicksPerSecond;
+    static constexpr Ticks RankedCountDown = 10 * TicksPerSecond;
+    static constexpr Ticks RandomCountDown = 5 * TicksPerSecond;
+    /// Of a link that has posted once only. Later posts time it.
+    static constexpr Ticks AssumedRoundTrip = TicksPerSecond / 2;
+    /// For the jitter of a link, and the frames of a client.
+    static constexpr Ticks HearingMargin = TicksPerSecond / 2;
 
-    /// Brings everything up to this moment, at which the calls that follow happen.
-    void Advance(Ticks moment);
+    static Ticks CountDownOf(std::string_view queue);
 
-    /// The seeker's match, or null while he waits. To search from inside a duel is to forfeit it.
+    /// Brings everything up to this moment of the steady clock, at which the calls that follow happen. The wall clock
+    /// only stamps the events.
+    void Advance(Ticks moment, Ticks wallClock = 0);
+
+    /// The seeker's match, or null while he waits. To search from inside a duel is to leave it.
     Match* Seek(const std::string& queue, Duellist seeker);
-    /// Leaves the queue, or forfeits the match that was made in the meantime.
+    /// Leaves the queue, or the match that was made in the meantime.
     void Cancel(std::int64_t profileId);
     Match* Find(const std::string& matchId);
+    std::size_t MatchesKept() const { return matches.size(); }
 
 private:
     struct Waiting {
         Duellist Who;
-        Ticks AskedAt = 0;
+        Ticks FirstAskedAt = 0, LastAskedAt = 0;
+        Ticks RoundTrip = AssumedRoundTrip;
     };
 
+    bool HearsInTime(const Waiting& seeker, const std::string& queue, Ticks heardAt) const;
+    Match& Pair(const std::string& queue, Duellist first, Duellist second);
     /// With the player's number in it.
     std::pair<Match*, int> RunningMatchOf(std::int64_t profileId);
+    void Forget(std::map<std::string, Match>::iterator match);
 
-    Ticks now = 0;
-    /// By queue.
-    std::map<std::string, Waiting> waiting;
+    Ticks now = 0, wallNow = 0;
+    Ticks sweptAt = 0;
+    /// By queue, in the order in which they came.
+    std::map<std::string, std::vector<Waiting>> waiting;
     std::map<std::string, Match> matches;
+    /// The match of each player who takes part in one, and those of each pair of accounts, oldest first.
+    std::map<std::int64_t, std::string> matchOf;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::deque<std::string>> matchesOfPair;
 };
 
 } // namespace Tavelorin::Server

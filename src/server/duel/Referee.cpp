@@ -1,18 +1,21 @@
 #include "server/duel/Referee.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <utility>
 
 namespace Tavelorin::Server {
 
-void Referee::Advance(Ticks moment) {
+void Referee::Advance(Ticks moment, Ticks wallClock) {
     now = moment;
+    wallNow = wallClock;
     const int firstDue = Deadline(SeatOf(1)) <= Deadline(SeatOf(2)) ? 1 : 2;
     if (now >= Deadline(SeatOf(firstDue))) Forfeit(firstDue);
 }
 
 Ticks Referee::Deadline(const Seat& seat) const {
+    if (seat.Absent) return std::numeric_limits<Ticks>::max();
     const Ticks forPoll = seat.PolledAt.value_or(startedAt) + MaxSilence;
     return seat.Round.Dealt.empty() ? std::min(forPoll, boardsDueSince + MaxWaitForBoard) : forPoll;
 }
@@ -31,9 +34,20 @@ void Referee::RequestBoard(int player, int maxHp) {
     // The clients take the hit points from the first deal, and strike by them to the end.
     if (seat.MaxHp == 0) seat.MaxHp = maxHp;
     seat.Round.Dealt = DealRound();
+    DealIfBothAsked();
+}
 
+void Referee::DealIfBothAsked() {
+    for (const int player : {1, 2}) {
+        Seat& seat = SeatOf(player);
+        const Seat& other = SeatOf(Other(player));
+        // An absent player asks when its rival does, with the rival's hit points, which its rival's client adopts.
+        if (!seat.Absent || !seat.Round.Dealt.empty() || other.Round.Dealt.empty()) continue;
+        if (seat.MaxHp == 0) seat.MaxHp = other.MaxHp;
+        seat.Round.Dealt = DealRound();
+    }
     // A client drops a deal that comes before it has laid its boards, and would stay locked.
-    if (SeatOf(Other(player)).Round.Dealt.empty()) return;
+    if (roundDealt || SeatOf(1).Round.Dealt.empty() || SeatOf(2).Round.Dealt.empty()) return;
     for (const int actor : {1, 2}) TellBoard(actor);
     roundDealt = true;
     roundDealtAt = now;
@@ -71,9 +85,8 @@ void Referee::Pick(int player, int tileIndex) {
     Seat& seat = SeatOf(player);
     Table& table = seat.Round;
     if (!IsInRound(seat) || !LiesFree(table, tileIndex) || IsAlreadyUp(seat, tileIndex) ||
-        ComesTooSoon(table, tileIndex))
+        ComesTooSoon(table, tileIndex) || ComesFasterThanAFinger(seat))
         return;
-    if (++table.Picks > PicksPerPlace * std::ssize(table.Dealt)) return Forfeit(player);
 
     const DuelEvent reveal =
         Emit({.Type = "reveal", .Actor = player, .TileIndex = tileIndex, .TileId = table.Dealt[tileIndex].Id});
@@ -107,9 +120,10 @@ bool Referee::LiesFree(const Table& table, int tileIndex) {
 }
 
 bool Referee::IsAlreadyUp(const Seat& seat, int tileIndex) const {
-    // A second tap on a tile that the player has not seen turn yet is impatience, not a new pick.
+    // A second tap on a tile that the player has not seen turn yet is impatience, not a new pick. Only its polls tell
+    // what it has seen: an answer that the server has sent may still be on its way, or lost.
     const auto isRepeatOf = [&](const DuelEvent& reveal) {
-        return reveal.TileIndex == tileIndex && reveal.Seq > seat.ToldSeq;
+        return reveal.TileIndex == tileIndex && reveal.Seq > seat.HeardSeq;
     };
     const Table& table = seat.Round;
     return table.Matched.contains(tileIndex) || (table.Open && table.Open->TileIndex == tileIndex) ||
@@ -121,6 +135,12 @@ bool Referee::ComesTooSoon(const Table& table, int tileIndex) const {
     // last pair has shown on its board still turns: the client holds its reveal until that pair has gone.
     const bool makesPair = table.Open && table.Open->TileId == table.Dealt[tileIndex].Id;
     return makesPair && now < roundDealtAt + table.Pairs * PairSettles - PaceMargin;
+}
+
+bool Referee::ComesFasterThanAFinger(Seat& seat) {
+    if (seat.NextPickAt - now > (PickBurst - 1) * PickSpacing) return true;
+    seat.NextPickAt = std::max(seat.NextPickAt, now) + PickSpacing;
+    return false;
 }
 
 void Referee::Strike(int attacker) {
@@ -144,7 +164,16 @@ void Referee::EndRound(int winner) {
     for (Seat& seat : seats) seat.Round = {};
     roundDealt = false;
     boardsDueSince = now;
-    lethalSeq = log.back().Seq;
+    lethalSeq = lastSeq;
+}
+
+void Referee::Leave(int player) {
+    Seat& seat = SeatOf(player);
+    if (finishedAt || seat.Absent) return;
+    if (seat.PolledAt) return Forfeit(player);
+    seat.Absent = true;
+    if (SeatOf(Other(player)).Absent) return Finish(0);
+    DealIfBothAsked();
 }
 
 void Referee::Finish(int winner) {
@@ -153,19 +182,30 @@ void Referee::Finish(int winner) {
     Emit({.Type = "finish", .Winner = winner});
 }
 
-std::span<const DuelEvent> Referee::Poll(int player, std::int64_t afterSeq) {
+std::vector<DuelEvent> Referee::Poll(int player, std::int64_t afterSeq) {
     Seat& seat = SeatOf(player);
     seat.PolledAt = now;
-    seat.HeardSeq = std::max(seat.HeardSeq, afterSeq);
-    const auto from = static_cast<std::size_t>(std::clamp<std::int64_t>(afterSeq, 0, std::ssize(log)));
-    const auto told = std::span(log).subspan(from, std::min<std::size_t>(log.size() - from, MaxEventsPerPoll));
-    seat.ToldSeq = static_cast<int>(from + told.size());
-    return told;
+    seat.HeardSeq = std::max(seat.HeardSeq, static_cast<int>(std::clamp<std::int64_t>(afterSeq, 0, lastSeq)));
+    ForgetWhatBothHaveHeard();
+    // Whoever asks from before the first event kept has heard those that were forgotten.
+    const int firstKept = lastSeq - static_cast<int>(log.size()) + 1;
+    const auto from = log.begin() + std::clamp<std::int64_t>(afterSeq - firstKept + 1, 0, std::ssize(log));
+    return {from, from + std::min<std::ptrdiff_t>(log.end() - from, MaxEventsPerPoll)};
+}
+
+void Referee::ForgetWhatBothHaveHeard() {
+    // The 15 s rule on polls bounds how far behind the other one can be. An absent player reads nothing, unless
+    // both are.
+    const bool bothAbsent = seats[0].Absent && seats[1].Absent;
+    int heardByBoth = lastSeq;
+    for (const Seat& seat : seats)
+        if (!seat.Absent || bothAbsent) heardByBoth = std::min(heardByBoth, seat.HeardSeq);
+    while (!log.empty() && log.front().Seq <= heardByBoth) log.pop_front();
 }
 
 DuelEvent Referee::Emit(DuelEvent event) {
-    event.Seq = static_cast<int>(log.size()) + 1;
-    event.CreatedAt = now;
+    event.Seq = ++lastSeq;
+    event.CreatedAt = wallNow;
     return log.emplace_back(std::move(event));
 }
 

@@ -4,6 +4,7 @@
 #include "server/duel/DuelTable.h"
 
 #include <array>
+#include <deque>
 #include <set>
 #include <span>
 
@@ -39,17 +40,20 @@ public:
     /// margin for the unevenness of the clocks. A pair that comes late leaves those that follow its time in hand.
     static constexpr Ticks PairSettles = TicksPerSecond / 2;
     static constexpr Ticks PaceMargin = TicksPerSecond / 10;
-    /// Bounds the log: a player's picks in a round, for each place of its board. A player who remembers every tile
-    /// that it has seen clears a board in fewer than two picks a place on average. A pick beyond them forfeits.
-    static constexpr int PicksPerPlace = 4;
+    /// With the rule on silence, these bound the log: picks are taken no faster than a finger taps, after a burst such
+    /// as a link that has stalled lets through at once. A pick beyond them is dropped, as one of a covered tile is.
+    static constexpr Ticks PickSpacing = TicksPerSecond / 10;
+    static constexpr int PickBurst = 20;
     /// Bounds the answer to a poll. A duel tells far fewer between two polls; a client asks again from the last one
     /// it has.
     static constexpr int MaxEventsPerPoll = 100;
 
+    /// `now` is on a clock that never steps.
     explicit Referee(Ticks now, const DuelTable& table = DuelTable::Standard()) : duelTable(&table), startedAt(now) {}
 
-    /// Brings the match up to this moment, at which the calls that follow happen. Whoever is overdue forfeits.
-    void Advance(Ticks moment);
+    /// Brings the match up to this moment of the steady clock, at which the calls that follow happen; the wall clock
+    /// only stamps the events. Whoever is overdue forfeits.
+    void Advance(Ticks moment, Ticks wallClock = 0);
 
     /// Whether a client lays this round's board: the layout's places in their order, which its picks count by, and the
     /// catalogue's kinds in any order.
@@ -63,12 +67,19 @@ public:
     /// nothing.
     void Pick(int player, int tileIndex);
     void Forfeit(int player) { Finish(Other(player)); }
-    /// The events above `afterSeq`, the first `MaxEventsPerPoll` of them.
-    std::span<const DuelEvent> Poll(int player, std::int64_t afterSeq);
+    /// A player who leaves before its first poll has never heard of the duel, and plays a bot by now: it is absent,
+    /// and the other plays on against a board that stands still. Whoever has polled forfeits.
+    void Leave(int player);
+    /// The events above `afterSeq`, the first `MaxEventsPerPoll` of them. `afterSeq` tells that the player has heard
+    /// those up to it.
+    std::vector<DuelEvent> Poll(int player, std::int64_t afterSeq);
 
     /// The board that the player plays on in this round, with the kinds that were dealt. Nobody outside learns them.
     const std::vector<BoardTile>& Board(int player) const { return seats[player - 1].Round.Dealt; }
     bool HasPolled(int player) const { return seats[player - 1].PolledAt.has_value(); }
+    bool IsAbsent(int player) const { return seats[player - 1].Absent; }
+    /// The events that a player may still ask for; those that both have heard are forgotten.
+    std::size_t LogSize() const { return log.size(); }
     std::optional<Ticks> FinishedAt() const { return finishedAt; }
 
     static constexpr int Other(int player) { return 3 - player; }
@@ -84,8 +95,6 @@ private:
         std::optional<DuelEvent> Open;
         /// The reveals of the last two tiles that were no pair.
         std::vector<DuelEvent> Missed;
-        /// Those that the log has taken, on every board that the player is dealt in this round.
-        int Picks = 0;
         /// Those that the player has made, on every board that it is dealt in this round.
         int Pairs = 0;
     };
@@ -96,10 +105,12 @@ private:
         Table Round;
         int RoundsWon = 0;
         std::optional<Ticks> PolledAt;
-        /// The last event that a poll has answered with.
-        int ToldSeq = 0;
         /// The last event that a poll has confirmed. An answer can be lost on its way.
-        std::int64_t HeardSeq = 0;
+        int HeardSeq = 0;
+        /// Left before it heard of the duel: it misses no deadline, and its boards are dealt as its rival asks.
+        bool Absent = false;
+        /// When the next pick would come at a finger's pace. Up to `PickBurst` picks may come before it.
+        Ticks NextPickAt = 0;
     };
 
     Seat& SeatOf(int player) { return seats[player - 1]; }
@@ -108,12 +119,15 @@ private:
     Ticks Deadline(const Seat& seat) const;
     bool IsInRound(const Seat& seat) const;
     std::vector<BoardTile> DealRound() const;
+    void DealIfBothAsked();
     void DealAgain(int player);
     void TellBoard(int player);
     static bool IsCleared(const Table& table);
     static bool LiesFree(const Table& table, int tileIndex);
     bool IsAlreadyUp(const Seat& seat, int tileIndex) const;
     bool ComesTooSoon(const Table& table, int tileIndex) const;
+    bool ComesFasterThanAFinger(Seat& seat);
+    void ForgetWhatBothHaveHeard();
     void Strike(int attacker);
     void EndRound(int winner);
     void Finish(int winner);
@@ -122,8 +136,12 @@ private:
     const DuelTable* duelTable;
     Ticks startedAt;
     Ticks now = startedAt;
+    Ticks wallNow = 0;
     std::array<Seat, 2> seats;
-    std::vector<DuelEvent> log;
+    /// From the first event that a player may still ask for.
+    std::deque<DuelEvent> log;
+    /// The sequence number of the last event.
+    int lastSeq = 0;
     /// Since when this round's boards may be asked for.
     Ticks boardsDueSince = startedAt;
     /// Whether this round's boards have been dealt, so that picks count, and when.

@@ -18,7 +18,8 @@ constexpr int MaxCoordinate = 1000;
 // The matchmaker is no part of the transaction, so a route makes all its refusals before it changes anything there.
 
 Matchmaker& Duels(Backend& backend) {
-    backend.Duels.Advance(backend.Now());
+    // Deadlines and the pace reckon on the steady clock: the wall clock may be set ahead or back meanwhile.
+    backend.Duels.Advance(backend.Steady(), backend.Now());
     return backend.Duels;
 }
 

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <numeric>
+#include <random>
 #include <ranges>
 
 namespace Tavelorin::Server {
@@ -77,10 +78,11 @@ protected:
         }
     }
 
-    /// Picks two tiles of different kinds in turn, and hears each reveal before the next pick.
+    /// Picks two tiles of different kinds in turn at a finger's pace, and hears each reveal before the next pick.
     void Miss(int player, int picks) {
         const std::vector<int> order = InPairs(player);
         for (int pick = 0; pick < picks; ++pick) {
+            Pass(Referee::PickSpacing);
             referee.Pick(player, order.at(pick % 2 * 15));
             HearAll(player);
         }
@@ -89,13 +91,13 @@ protected:
     /// Polls on from the last event heard, as the client does, until the player has heard every one.
     void HearAll(int player) {
         int& last = told[player - 1];
-        for (std::span<const DuelEvent> news; !(news = referee.Poll(player, last)).empty();) last = news.back().Seq;
+        for (std::vector<DuelEvent> news; !(news = referee.Poll(player, last)).empty();) last = news.back().Seq;
     }
 
     /// What player 1 has not heard yet, a few words for each event.
     std::vector<std::string> News() {
         std::vector<std::string> news;
-        for (std::span<const DuelEvent> events; !(events = referee.Poll(1, heard)).empty();)
+        for (std::vector<DuelEvent> events; !(events = referee.Poll(1, heard)).empty();)
             for (const DuelEvent& event : events) {
                 EXPECT_EQ(event.Seq, ++heard);
                 if (event.Type == "board") dealt[event.Actor - 1] = referee.Board(event.Actor);
@@ -254,7 +256,6 @@ TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
             Begin(), Pass(5 * Second), MatchPairs(1, 5), News(), referee.Poll(2, 0), AskForBoard(1);
             Pass(10 * Second), News(), referee.Poll(2, 0), Pass(10 * Second);
         },
-        [&] { Begin(), Miss(2, Referee::PicksPerPlace * 16 + 1); },
     };
     for (const auto& way : ways) {
         referee = Referee(now, row);
@@ -307,32 +308,121 @@ TEST_F(RefereeTest, AScriptThatKnowsEveryTileWinsARoundNoSoonerThanFourPairsCoul
     EXPECT_LT(now - dealt, fastest + Second / 100);
 }
 
-TEST_F(RefereeTest, EachRoundBoundsThePicksOfEachPlayerAfresh) {
-    constexpr int Bound = Referee::PicksPerPlace * 16;
-    Begin();
-    Miss(2, Bound);
-    MatchPairs(1, 5);
-    EXPECT_FALSE(referee.FinishedAt());
+TEST_F(RefereeTest, ALeaverWhoNeverHeardOfTheDuelLeavesABoardThatStandsStill) {
+    AskForBoard(1);
+    referee.Leave(2);
+    EXPECT_THAT(News(), ElementsAre("board 1 of 100", "board 2 of 100"));
+    // Player 1 earns its win by its pairs, and the absent player misses no deadline meanwhile.
+    for (int round = 1; round <= Referee::Rounds; ++round) {
+        if (round > 1) AskForBoard(1);
+        for (int wait = 0; wait < 3; ++wait) Pass(10 * Second), News();
+        MatchPairs(1, 5);
+        EXPECT_EQ(News().back(), round < Referee::Rounds ? "2 loses 20" : "1 wins") << round;
+    }
 
-    HearAll(2);
+    // Whoever has polled forfeits; when both leave unheard, nobody wins.
+    for (const int polled : {1, 0}) {
+        referee = Referee(now, row);
+        heard = 0;
+        if (polled) News();
+        referee.Leave(1);
+        referee.Leave(2);
+        EXPECT_THAT(News(), ElementsAre(polled ? "2 wins" : "0 wins")) << polled;
+    }
+}
+
+TEST_F(RefereeTest, AClumsyTapperIsNeverForfeitedAndWinsARoundByChance) {
+    // It remembers nothing, and taps two of the tiles that it can tap every 0.3 s; its rival polls but never picks.
+    std::mt19937 random(7);
+    int mostPicks = 0;
+    for (int duel = 0; duel < 10; ++duel) {
+        referee = Referee(now, DuelTable::Standard());
+        heard = 0, told = {};
+        Begin();
+        std::set<int> matched;
+        std::array<int, 2> lastTwo{};
+        int picks = 0;
+        for (int strikes = 0; strikes < Referee::PairsPerRound;) {
+            ASSERT_LT(picks, 5000) << "the round does not end";
+            Pass(3 * Second / 10);
+            HearAll(2);
+            for (const DuelEvent& event : referee.Poll(1, heard)) {
+                heard = event.Seq;
+                if (event.Type == "reveal") lastTwo = {lastTwo[1], event.TileIndex};
+                if (event.Type == "damage" && event.Actor == 1)
+                    ++strikes, matched.insert(lastTwo.begin(), lastTwo.end());
+            }
+            std::vector<const BoardTile*> lying;
+            for (int tile = 0; tile < std::ssize(dealt[0]); ++tile)
+                if (!matched.contains(tile)) lying.push_back(&dealt[0][tile]);
+            std::vector<int> free;
+            for (int tile = 0; tile < std::ssize(dealt[0]); ++tile)
+                if (!matched.contains(tile) && IsFree(dealt[0][tile], lying)) free.push_back(tile);
+            std::ranges::shuffle(free, random);
+            for (const int tile : std::span(free).first(std::min<std::size_t>(2, free.size())))
+                referee.Pick(1, tile), ++picks;
+            ASSERT_FALSE(referee.FinishedAt()) << duel;
+        }
+        mostPicks = std::max(mostPicks, picks);
+    }
+    // Far beyond four picks for each place.
+    EXPECT_GT(mostPicks, 4 * 16);
+}
+
+TEST_F(RefereeTest, PicksFasterThanAFingerAreDroppedAndTheLogForgetsWhatBothHaveHeard) {
     Begin();
-    Miss(2, Bound);
+    HearAll(2);
+    // Two tiles of different kinds, in turn.
+    const std::vector<int> order = InPairs(1);
+    const auto cycle = [&](int pick) { referee.Pick(1, order[pick % 2 * 15]); };
+    for (int pick = 0; pick < 3 * Referee::PickBurst; ++pick) cycle(pick), HearAll(1);
+    EXPECT_EQ(told[0], 2 + Referee::PickBurst);
+    Pass(Referee::PickSpacing);
+    for (const int pick : {Referee::PickBurst, Referee::PickBurst + 1}) cycle(pick), HearAll(1);
+    EXPECT_EQ(told[0], 3 + Referee::PickBurst);
+
+    // Both cycle 3,000 picks each, as fast as the referee takes them, and poll as the client does.
+    for (int pick = 0; pick < 3000; ++pick) {
+        Pass(Referee::PickSpacing / 2);
+        cycle(pick);
+        referee.Pick(2, InPairs(2)[pick % 2 * 15]);
+        if (pick % 7 == 0) News(), HearAll(1), HearAll(2);
+        ASSERT_LT(referee.LogSize(), 1000u);
+    }
     EXPECT_FALSE(referee.FinishedAt());
-    Miss(2, 1);
-    EXPECT_TRUE(referee.FinishedAt());
-    // Two boards a round, the misses, two reveals and a strike for each of five pairs, and the end.
-    News();
-    EXPECT_EQ(heard, 2 * 2 + 2 * Bound + 5 * 3 + 1);
+    EXPECT_GT(heard, 1000);
 }
 
 TEST_F(RefereeTest, APollAnswersSoManyEventsAndTheNextGoesOnFromTheLast) {
     constexpr std::size_t Most = Referee::MaxEventsPerPoll;
     Begin();
-    Miss(1, 60), Miss(2, 60);
-    const std::span<const DuelEvent> first = referee.Poll(1, 0);
+    Miss(2, 120);
+    const std::vector<DuelEvent> first = referee.Poll(1, heard);
     ASSERT_EQ(first.size(), Most);
-    EXPECT_EQ(first.back().Seq, int(Most));
-    EXPECT_EQ(referee.Poll(1, first.back().Seq).size(), 2 + 120 - Most);
+    EXPECT_EQ(first.back().Seq, heard + int(Most));
+    EXPECT_EQ(referee.Poll(1, first.back().Seq).size(), 120 - Most);
+}
+
+TEST(Matchmaker, KeepsFewMatchesOfOnePairThatPairsAndLeavesOverAndOver) {
+    Matchmaker matchmaker;
+    const Duellist lin{.ProfileId = 1, .TokenHash = "l"}, mira{.ProfileId = 2, .TokenHash = "m"},
+        kai{.ProfileId = 3, .TokenHash = "k"};
+    Ticks now = 0;
+    std::vector<std::string> ids;
+    for (int pairing = 0; pairing < 50; ++pairing) {
+        matchmaker.Advance(now += Second);
+        EXPECT_FALSE(matchmaker.Seek("/battle/ranked", lin));
+        const Match* match = matchmaker.Seek("/battle/ranked", pairing % 10 ? mira : kai);
+        ASSERT_TRUE(match);
+        ids.push_back(match->Id);
+        for (const Duellist& player : match->Players) matchmaker.Cancel(player.ProfileId);
+    }
+    // Lin and Mira's last four, and Lin and Kai's.
+    EXPECT_EQ(matchmaker.MatchesKept(), 2 * Matchmaker::KeptPerPair);
+    EXPECT_TRUE(matchmaker.Find(ids.back()));
+    EXPECT_FALSE(matchmaker.Find(ids[ids.size() - 1 - Matchmaker::KeptPerPair]));
+    matchmaker.Advance(now += Matchmaker::KeptAfterEnd);
+    EXPECT_EQ(matchmaker.MatchesKept(), 0u);
 }
 
 class ServerDuels : public ServerFixture {
@@ -391,8 +481,15 @@ TEST_F(ServerDuels, PairsTwoPlayersWhoWaitInOneQueue) {
 
 TEST_F(ServerDuels, ACancelOrANewSearchForfeitsAndTheLogIsKeptAMinute) {
     const std::string cancelled = Pair();
+    Poll(lin, cancelled);
     Post("/battle/ranked/cancel", {{"token", lin}});
     EXPECT_THAT(Column(Poll(mira, cancelled)["events"], "winnerIndex"), ElementsAre(2));
+
+    // Whoever leaves before it has heard of its match hands over nothing: the other plays on against a still board.
+    const std::string unheard = Pair();
+    Post("/battle/ranked/cancel", {{"token", lin}});
+    Send(mira, unheard, Board());
+    EXPECT_THAT(Column(Poll(mira, unheard)["events"], "type"), ElementsAre("board", "board"));
 
     const std::string left = Pair();
     Poll(mira, left);
@@ -401,6 +498,68 @@ TEST_F(ServerDuels, ACancelOrANewSearchForfeitsAndTheLogIsKeptAMinute) {
     EXPECT_THAT(Column(Poll(lin, left)["events"], "winnerIndex"), ElementsAre(1));
     now += 1;
     EXPECT_THAT(Poll(lin, left), IsRefusedWith("no such match"));
+}
+
+TEST_F(ServerDuels, PairsOnlyThoseWhoWillHearOfItBeforeTheirCountDownsEnd) {
+    // Lin posts in the client's rhythm over a quick link, and Mira comes this long after Lin's first post.
+    const Ticks rhythm = Matchmaker::PostsEvery + Second / 20, ms = Second / 1000;
+    const struct {
+        std::string Queue;
+        Ticks MiraComes;
+        bool Paired;
+    } cases[] = {{"ranked", 6500 * ms, true}, {"ranked", 8600 * ms, false}, {"ranked", 9400 * ms, false},
+                 {"random", 3000 * ms, true}, {"random", 4300 * ms, false}, {"random", 4700 * ms, false}};
+    for (const auto& [queue, miraComes, paired] : cases) {
+        const Ticks start = now, countDown = Matchmaker::CountDownOf(queue);
+        Ticks linsPost = 0;
+        for (; linsPost <= miraComes; linsPost += rhythm) {
+            now = start + linsPost;
+            EXPECT_FALSE(IsMatched(lin, queue));
+        }
+        now = start + miraComes;
+        EXPECT_EQ(IsMatched(mira, queue), paired) << queue << " " << miraComes;
+        now = start + linsPost;
+        EXPECT_EQ(linsPost < countDown && IsMatched(lin, queue), paired) << queue << " " << miraComes;
+        for (const std::string& token : {lin, mira}) Post("/battle/" + queue + "/cancel", {{"token", token}});
+        now += Matchmaker::MaxQueueSilence;
+    }
+}
+
+TEST_F(ServerDuels, ATapAgainOnATileCountsOnlyOnceThePlayerHasHeardItsReveal) {
+    const std::string matchId = Pair();
+    for (const std::string& token : {lin, mira}) Send(token, matchId, Board());
+    const auto pick = [&](int tile) { Send(lin, matchId, {{"type", "pick"}, {"tileIndex", tile}, {"tileId", "?"}}); };
+    const auto revealsOf = [&](int tile, int afterSeq) {
+        const Json events = Poll(lin, matchId, afterSeq)["events"];
+        return std::ranges::count_if(
+            events, [&](const Json& event) { return event["type"] == "reveal" && event["tileIndex"] == tile; });
+    };
+    // Two tiles that miss; every tile of the first round's board is free.
+    int second = 1;
+    for (pick(0), pick(second); Poll(lin, matchId, 2)["events"].back()["type"] == "damage";)
+        pick(++second), pick(++second);
+    const int heard = Poll(lin, matchId)["events"].back()["seq"];
+    // The answer to that poll is lost, and the player taps the second tile again.
+    Poll(lin, matchId, 2);
+    pick(second);
+    EXPECT_EQ(revealsOf(second, 2), 1);
+    Poll(lin, matchId, heard);
+    pick(second);
+    EXPECT_EQ(revealsOf(second, 2), 2);
+}
+
+TEST_F(ServerDuels, AStepOfTheWallClockForfeitsNobody) {
+    const std::string matchId = Pair();
+    for (const std::string& token : {lin, mira}) Send(token, matchId, Board());
+    for (const Ticks step : {16 * Second, -40 * Second}) {
+        now += Second;
+        for (const std::string& token : {lin, mira}) Poll(token, matchId);
+        StepWallClock(step);
+        EXPECT_THAT(Column(Poll(lin, matchId)["events"], "type"), ElementsAre("board", "board")) << step;
+    }
+    // The players' silence still counts.
+    now += Referee::MaxSilence;
+    EXPECT_EQ(Poll(lin, matchId)["events"].back()["type"], "finish");
 }
 
 TEST_F(ServerDuels, BadBoardsAndPostedDamageChangeNothing) {
