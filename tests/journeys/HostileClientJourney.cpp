@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "server/guards/ConnectionBook.h"
 #include "support/ServerProgram.h"
 #include "support/Waits.h"
 
@@ -343,6 +344,108 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
         // their deadline before it was answered, however quick the machine.
         EXPECT_GE(held(), before - 1) << from;
     }
+}
+
+/// Keeps `count` connections from `from` open, each of which has sent one byte, and opens another as each is cut.
+void HoldOneByteEach(const ServerProgram& server, const char* from, size_t count, const std::stop_token& stop) {
+    std::vector<std::unique_ptr<SlowClient>> held;
+    while (!stop.stop_requested()) {
+        std::erase_if(held, [](const auto& client) { return client->IsCut(); });
+        while (held.size() < count) {
+            held.push_back(std::make_unique<SlowClient>(server.Port, nullptr, from));
+            held.back()->Send("G");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST(HostileClientJourney, WhenConnectionsOfOneByteFillTheServerTheirHouseholdsGiveWayAndAPlayerIsAnswered) {
+    ServerProgram server;
+    const rlimit small{.rlim_cur = 700, .rlim_max = 700};
+    ASSERT_EQ(prlimit(server.Process().Id(), RLIMIT_NOFILE, &small, nullptr), 0);
+    std::vector<std::jthread> floods;
+    for (int address = 0; address < 10; ++address)
+        floods.emplace_back([&server, from = fmt::format("127.0.2.{}", address + 1)](const std::stop_token& stop) {
+            HoldOneByteEach(server, from.c_str(), 70, stop);
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    constexpr int Requests = 50;
+    int answered = 0;
+    for (int request = 0; request < Requests; ++request) {
+        const SlowClient client(server.Port, nullptr, "127.0.0.1");
+        client.Send(Head(server, "GET", "/updates/android") + "\r\n");
+        answered += StatusOf(AwaitAnswer(client)) == 200 ? 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_GE(answered, Requests * 9 / 10);
+}
+
+/// Whether a TLS client that offers only `groups`, up to `version`, completes its handshake with the server.
+bool Handshakes(int port, const char* groups, int version) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+    SSL_CTX_set_max_proto_version(tls.get(), version);
+    EXPECT_EQ(SSL_CTX_set1_groups_list(tls.get(), groups), 1) << groups;
+    const SlowClient client(port, nullptr);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(tls.get()), &SSL_free);
+    SSL_set_fd(session.get(), client.Handle());
+    return SSL_connect(session.get()) == 1;
+}
+
+TEST(HostileClientJourney, TheServerAgreesOnlyToKeyExchangesThatCostItLittleWhateverOpenSslAllows) {
+    // Under an empty configuration OpenSSL would agree to any group that a client offers.
+    const char* configuration = std::getenv("OPENSSL_CONF");
+    const std::string kept = configuration ? configuration : "";
+    setenv("OPENSSL_CONF", "/dev/null", 1);
+    const TestCertificate certificate;
+    const ServerProgram server(&certificate);
+    configuration ? setenv("OPENSSL_CONF", kept.c_str(), 1) : unsetenv("OPENSSL_CONF");
+
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"X25519", TLS1_3_VERSION, true},       {"P-256", TLS1_3_VERSION, true},
+        {"P-256", TLS1_2_VERSION, true},        {"ffdhe8192", TLS1_3_VERSION, false},
+        {"ffdhe8192", TLS1_2_VERSION, false},   {"ffdhe2048", TLS1_3_VERSION, false},
+        {"P-384:P-521", TLS1_3_VERSION, false},
+    };
+    for (const auto& [groups, version, agreed] : cases)
+        EXPECT_EQ(Handshakes(server.Port, groups, version), agreed) << groups << " up to " << std::hex << version;
+}
+
+/// The first flight of a TLS client, as a replay would send it again and again.
+std::string ClientHello() {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> session(SSL_new(tls.get()), &SSL_free);
+    BIO* heard = BIO_new(BIO_s_mem());
+    BIO* said = BIO_new(BIO_s_mem());
+    SSL_set_bio(session.get(), heard, said);
+    SSL_set_connect_state(session.get());
+    SSL_do_handshake(session.get());
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(said, &bytes);
+    return {bytes, static_cast<size_t>(size)};
+}
+
+TEST(HostileClientJourney, AReplayedHelloHoldsOnlyItsHouseholdsShareOfHandshakes) {
+    const TestCertificate certificate;
+    const ServerProgram server(&certificate);
+    const std::string hello = ClientHello();
+    std::vector<std::unique_ptr<SlowClient>> replays;
+    for (int replay = 0; replay < 3 * Server::ConnectionBook::MaxHandshakesPerGroup; ++replay) {
+        replays.push_back(std::make_unique<SlowClient>(server.Port, nullptr, "127.0.0.5"));
+        replays.back()->Send(hello);
+    }
+    // Each gets the server's hello, or is closed before the server spends anything on it.
+    int answered = 0;
+    for (const auto& replay : replays) {
+        pollfd ready{.fd = replay->Handle(), .events = POLLIN};
+        ASSERT_EQ(poll(&ready, 1, PatientSeconds * 1000), 1);
+        char byte = 0;
+        answered += recv(replay->Handle(), &byte, 1, MSG_PEEK) > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(answered, Server::ConnectionBook::MaxHandshakesPerGroup);
+
+    // Another household's player is not held up by them.
+    EXPECT_EQ(server.Get("/updates/android", &certificate)->status, 200);
 }
 
 } // namespace

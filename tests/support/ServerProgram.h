@@ -12,6 +12,7 @@
 #include <httplib.h>
 #include <memory>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -131,6 +132,33 @@ public:
             if (received < 0 && (errno == EAGAIN || errno == EINTR)) return false;
             if (received <= 0) return true;
         }
+    }
+
+    /// Says that it is done, as a client that has given up does: over TLS with a close_notify, then with the end of
+    /// what it sends. It still hears the server.
+    void Leave() const {
+        if (session) SSL_shutdown(session.get());
+        shutdown(handle, SHUT_WR);
+    }
+
+    /// The first bytes of the server's reply, or nothing when it closes or is silent for the test's patience.
+    std::string ReadSome() const {
+        const timeval patience{.tv_sec = ServerProgram::PatientSeconds, .tv_usec = 0};
+        setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::array<char, 4096> bytes;
+        const int read = session ? SSL_read(session.get(), bytes.data(), static_cast<int>(bytes.size()))
+                                 : static_cast<int>(recv(handle, bytes.data(), bytes.size(), 0));
+        return read > 0 ? std::string(bytes.data(), static_cast<size_t>(read)) : std::string();
+    }
+
+    /// Whether the server closes the connection within `patience`, with or without a reply.
+    bool AwaitCut(std::chrono::milliseconds patience) const {
+        for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
+            if (IsCut()) return true;
+            pollfd ready{.fd = handle, .events = POLLIN};
+            poll(&ready, 1, 50);
+        }
+        return IsCut();
     }
 
     int Handle() const { return handle; }

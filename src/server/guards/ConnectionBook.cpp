@@ -2,81 +2,158 @@
 
 namespace Tavelorin::Server {
 
-std::optional<ConnectionBook::Id> ConnectionBook::Admit(std::string group, size_t limit, std::function<void()> cut) {
-    if (perGroup[group] >= MaxPerGroup) {
-        const std::optional<Id> yielding = LeastAdvanced(&group);
-        if (!yielding) return std::nullopt;
-        CutOff(*yielding);
+std::optional<ConnectionBook::Id> ConnectionBook::Admit(const std::string& group, size_t limit,
+                                                        std::function<void()> cut, bool handshakes) {
+    Cuts cuts;
+    Id id = 0;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto household = households.find(group); household != households.end()) {
+            if (handshakes && household->second.Handshakes >= MaxHandshakesPerGroup) return std::nullopt;
+            if (household->second.Places >= MaxPerGroup && !YieldIn(household->second, cuts)) return std::nullopt;
+        }
+        if (entries.size() >= limit && !YieldBusiest(cuts)) return std::nullopt;
+        id = next++;
+        Entry& entry = entries[id];
+        entry.Group = group;
+        entry.Handshaking = handshakes;
+        entry.Cut = std::move(cut);
+        Place(group, +1);
+        households[group].Handshakes += handshakes ? 1 : 0;
+        Stamp(id, entry);
     }
-    if (entries.size() >= limit) {
-        const std::optional<Id> yielding = LeastAdvanced(nullptr);
-        if (!yielding) return std::nullopt;
-        CutOff(*yielding);
-    }
-    ++perGroup[group];
-    entries.emplace(next, Entry{.Group = std::move(group), .Cut = std::move(cut)});
-    return next++;
+    Run(cuts);
+    return id;
 }
 
 bool ConnectionBook::GiveWay() {
-    const std::optional<Id> yielding = LeastAdvanced(nullptr);
-    if (yielding) CutOff(*yielding);
-    return yielding.has_value();
+    Cuts cuts;
+    {
+        const std::scoped_lock lock(mutex);
+        if (!YieldBusiest(cuts)) return false;
+    }
+    Run(cuts);
+    return true;
+}
+
+void ConnectionBook::EndHandshake(Id id) {
+    const std::scoped_lock lock(mutex);
+    const auto entry = entries.find(id);
+    if (entry == entries.end() || !entry->second.Handshaking) return;
+    entry->second.Handshaking = false;
+    --households.at(entry->second.Group).Handshakes;
+    Stamp(id, entry->second);
 }
 
 void ConnectionBook::Hold(Id id, size_t bytes) {
-    const auto entry = entries.find(id);
-    if (entry == entries.end()) return;
-    held = held - entry->second.Held + bytes;
-    entry->second.Held = bytes;
-    while (held > MaxHeldBytes) {
-        const std::optional<Id> heaviest = Heaviest();
-        if (!heaviest) return;
-        CutOff(*heaviest);
+    Cuts cuts;
+    {
+        const std::scoped_lock lock(mutex);
+        const auto entry = entries.find(id);
+        if (entry == entries.end() || entry->second.Answering) return;
+        SetHeld(id, entry->second, bytes);
+        Stamp(id, entry->second);
+        while (held > MaxHeldBytes) CutOff(byHeld.rbegin()->second, cuts);
     }
+    Run(cuts);
 }
 
 void ConnectionBook::MarkWhole(Id id) {
-    if (const auto entry = entries.find(id); entry != entries.end()) entry->second.Whole = true;
+    const std::scoped_lock lock(mutex);
+    const auto entry = entries.find(id);
+    if (entry == entries.end()) return;
+    SetHeld(id, entry->second, 0);
+    households.at(entry->second.Group).Yielding.erase({entry->second.Stamp, id});
+    entry->second.Answering = true;
+}
+
+void ConnectionBook::MarkReplying(Id id) {
+    const std::scoped_lock lock(mutex);
+    const auto entry = entries.find(id);
+    if (entry == entries.end()) return;
+    SetHeld(id, entry->second, 0);
+    entry->second.Answering = false;
+    Stamp(id, entry->second);
+}
+
+void ConnectionBook::Advance(Id id) {
+    const std::scoped_lock lock(mutex);
+    if (const auto entry = entries.find(id); entry != entries.end()) Stamp(id, entry->second);
 }
 
 void ConnectionBook::Remove(Id id) {
-    const auto entry = entries.find(id);
-    if (entry == entries.end()) return;
-    held -= entry->second.Held;
-    if (--perGroup[entry->second.Group] == 0) perGroup.erase(entry->second.Group);
-    entries.erase(entry);
+    const std::scoped_lock lock(mutex);
+    RemoveLocked(id);
 }
 
-std::optional<ConnectionBook::Id> ConnectionBook::LeastAdvanced(const std::string* group) const {
-    std::optional<Id> least;
-    size_t leastHeld = 0;
-    for (const auto& [id, entry] : entries) {
-        if (entry.Whole || (group && entry.Group != *group)) continue;
-        if (!least || entry.Held < leastHeld) {
-            least = id;
-            leastHeld = entry.Held;
-        }
-    }
-    return least;
+size_t ConnectionBook::Count() const {
+    const std::scoped_lock lock(mutex);
+    return entries.size();
 }
 
-std::optional<ConnectionBook::Id> ConnectionBook::Heaviest() const {
-    std::optional<Id> heaviest;
-    size_t mostHeld = 0;
-    for (const auto& [id, entry] : entries) {
-        if (!entry.Whole && entry.Held > mostHeld) {
-            heaviest = id;
-            mostHeld = entry.Held;
-        }
-    }
-    return heaviest;
+size_t ConnectionBook::Households() const {
+    const std::scoped_lock lock(mutex);
+    return households.size();
 }
 
-void ConnectionBook::CutOff(Id id) {
-    const std::function<void()> cut = std::move(entries.at(id).Cut);
-    Remove(id);
-    cut();
+void ConnectionBook::Stamp(Id id, Entry& entry) {
+    Household& household = households.at(entry.Group);
+    household.Yielding.erase({entry.Stamp, id});
+    entry.Stamp = ++events;
+    if (!entry.Answering) household.Yielding.emplace(entry.Stamp, id);
+}
+
+void ConnectionBook::SetHeld(Id id, Entry& entry, size_t bytes) {
+    if (entry.Held > 0) byHeld.erase({entry.Held, id});
+    held = held - entry.Held + bytes;
+    entry.Held = bytes;
+    if (bytes > 0) byHeld.emplace(bytes, id);
+}
+
+void ConnectionBook::Place(const std::string& group, int change) {
+    Household& household = households[group];
+    byPlaces.erase({household.Places, group});
+    household.Places += change;
+    if (household.Places > 0)
+        byPlaces.emplace(household.Places, group);
+    else
+        households.erase(group);
+}
+
+bool ConnectionBook::YieldIn(const Household& household, Cuts& cuts) {
+    if (household.Yielding.empty()) return false;
+    CutOff(household.Yielding.begin()->second, cuts);
+    return true;
+}
+
+bool ConnectionBook::YieldBusiest(Cuts& cuts) {
+    // Passes over only the households whose every connection is being answered, which the workers bound.
+    for (const auto& [places, group] : byPlaces)
+        if (const Household& household = households.at(group); !household.Yielding.empty())
+            return YieldIn(household, cuts);
+    return false;
+}
+
+void ConnectionBook::CutOff(Id id, Cuts& cuts) {
+    cuts.push_back(std::move(entries.at(id).Cut));
+    RemoveLocked(id);
+}
+
+void ConnectionBook::RemoveLocked(Id id) {
+    const auto found = entries.find(id);
+    if (found == entries.end()) return;
+    Entry& entry = found->second;
+    SetHeld(id, entry, 0);
+    Household& household = households.at(entry.Group);
+    household.Yielding.erase({entry.Stamp, id});
+    household.Handshakes -= entry.Handshaking ? 1 : 0;
+    const std::string group = std::move(entry.Group);
+    entries.erase(found);
+    Place(group, -1);
+}
+
+void ConnectionBook::Run(Cuts& cuts) {
+    for (const std::function<void()>& cut : cuts) cut();
 }
 
 } // namespace Tavelorin::Server

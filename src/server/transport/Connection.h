@@ -6,7 +6,9 @@
 #include "server/transport/Errand.h"
 #include "server/transport/RequestReader.h"
 #include "server/transport/Transport.h"
+#include "server/transport/WorkQueue.h"
 
+#include <asio/dispatch.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/ssl.hpp>
@@ -30,15 +32,19 @@ inline std::string Refused(int status, std::string_view reason, const std::strin
                        status, reason, body.size(), body);
 }
 
+/// What a client is told when there is no room for its request now.
+inline constexpr const char* BusyText = "The server is busy. Try again in a moment.";
+
 /// What the connections share: where their requests are answered, and the book of them all.
 struct Workers {
     Transport::Answer Answer;
-    std::unique_ptr<httplib::ThreadPool> Pool;
+    std::unique_ptr<WorkQueue> Queue;
     ConnectionBook Book;
 };
 
 /// One connection, from its first byte to its close. Every step holds the connection alive until the next. It lives on
-/// the transport's thread, but for the worker that answers it, which touches nothing of it but its request.
+/// its socket's executor, one thread at a time, but for the worker that answers it, which touches nothing of it but its
+/// request.
 template <class Stream>
 class Connection final : public Errand, public std::enable_shared_from_this<Connection<Stream>> {
 public:
@@ -50,34 +56,12 @@ public:
 
     /// Closes at once when there is no room for it: the server holds `limit` connections at most.
     void Start(size_t limit) {
-        const std::optional<ConnectionBook::Id> entered =
-            workers.Book.Admit(Group, limit, [weak = this->weak_from_this()] {
-                if (const auto self = weak.lock()) self->Close();
-            });
-        if (!entered) return Close();
-        id = *entered;
-        Expire(Transport::RequestSeconds);
-        if constexpr (IsTls) {
-            stream.async_handshake(TlsStream::server, [self = this->shared_from_this()](std::error_code error) {
-                error ? self->Close() : self->Read();
-            });
-        } else {
-            std::error_code ignored;
-            stream.non_blocking(true, ignored);
-            Read();
-        }
+        asio::dispatch(Socket(stream).get_executor(), [self = this->shared_from_this(), limit] { self->Enter(limit); });
     }
 
     void Resume() override {
-        workers.Pool->enqueue([self = this->shared_from_this()] {
-            std::optional<std::string> reply;
-            try {
-                reply = self->workers.Answer(self->reader.Bytes(), self->peers, self);
-            } catch (const std::exception&) {
-                reply = Refused(500, "Internal Server Error", "The server could not handle the request.");
-            }
-            if (reply) self->Post(std::move(*reply));
-        });
+        // Its place in the queue was counted when it first came, and its hash since.
+        if (!workers.Queue->Push(Group, 0, Job(false), false)) Post(Refused(503, "Service Unavailable", BusyText));
     }
 
     void Refuse(int status, std::string_view reason, const std::string& error) override {
@@ -94,6 +78,47 @@ private:
     static std::array<char, ChunkBytes>& SharedChunk() {
         thread_local std::array<char, ChunkBytes> chunk;
         return chunk;
+    }
+
+    void Enter(size_t limit) {
+        // The book may cut it from any connection's thread.
+        const auto cut = [weak = this->weak_from_this(), executor = Socket(stream).get_executor()] {
+            asio::dispatch(executor, [weak] {
+                if (const auto self = weak.lock()) self->Close();
+            });
+        };
+        const std::optional<ConnectionBook::Id> entered = workers.Book.Admit(Group, limit, cut, IsTls);
+        if (!entered) return Close();
+        id = *entered;
+        Expire(Transport::RequestSeconds);
+        if constexpr (IsTls) {
+            stream.async_handshake(TlsStream::server, [self = this->shared_from_this()](std::error_code error) {
+                self->workers.Book.EndHandshake(self->id);
+                error ? self->Close() : self->Read();
+            });
+        } else {
+            std::error_code ignored;
+            stream.non_blocking(true, ignored);
+            Read();
+        }
+    }
+
+    /// Answers on a worker. A request whose client has gone is dropped unworked, and a fresh one that has waited past
+    /// its deadline is refused, since its client would wait no longer; one that comes back with its hash has been
+    /// held to its deadline before the hash.
+    std::function<void()> Job(bool fresh) {
+        return [self = this->shared_from_this(), fresh] {
+            if (self->IsGone()) return;
+            if (fresh && std::chrono::steady_clock::now() > self->Deadline)
+                return self->Post(Refused(503, "Service Unavailable", BusyText));
+            std::optional<std::string> reply;
+            try {
+                reply = self->workers.Answer(self->reader.Bytes(), self->peers, self);
+            } catch (const std::exception&) {
+                reply = Refused(500, "Internal Server Error", "The server could not handle the request.");
+            }
+            if (reply) self->Post(std::move(*reply));
+        };
     }
 
     void Expire(int seconds) {
@@ -159,12 +184,22 @@ private:
         deadline.cancel();
         workers.Book.MarkWhole(id);
         Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Transport::ReplySeconds);
+        if (!workers.Queue->Push(Group, reader.Bytes().size(), Job(true)))
+            return Reply(Refused(503, "Service Unavailable", BusyText));
         Watch();
-        Resume();
     }
 
-    /// Notices a client that closes its connection while its request is answered, so that no hash is worked for it.
+    /// Notices a client that closes its connection while its request waits or is answered, so that no work is done
+    /// for it. Over TLS its close comes after a close_notify, which only the stream can read.
     void Watch() {
+        if constexpr (IsTls) {
+            return stream.async_read_some(asio::buffer(tlsChunk),
+                                          [self = this->shared_from_this()](std::error_code error, size_t) {
+                                              if (self->replying) return;
+                                              // Bytes beyond the request are passed over.
+                                              error ? self->Close() : self->Watch();
+                                          });
+        }
         Socket(stream).async_wait(
             asio::socket_base::wait_read, [self = this->shared_from_this()](std::error_code error) {
                 if (error || self->replying) return;
@@ -188,10 +223,21 @@ private:
         std::error_code ignored;
         Socket(stream).cancel(ignored);
         reply = std::move(text);
+        workers.Book.MarkReplying(id);
         Expire(Transport::ReplySeconds);
-        asio::async_write(
-            stream, asio::buffer(reply),
-            [self = this->shared_from_this()](std::error_code error, size_t) { error ? self->Close() : self->End(); });
+        Write();
+    }
+
+    /// Piece by piece, so that the book knows which replies are being taken.
+    void Write() {
+        stream.async_write_some(asio::buffer(reply) + written,
+                                [self = this->shared_from_this()](std::error_code error, size_t size) {
+                                    if (error) return self->Close();
+                                    self->written += size;
+                                    if (self->written == self->reply.size()) return self->End();
+                                    self->workers.Book.Advance(self->id);
+                                    self->Write();
+                                });
     }
 
     void End() {
@@ -220,6 +266,7 @@ private:
     [[no_unique_address]] std::conditional_t<IsTls, std::array<char, TlsChunkBytes>, std::monostate> tlsChunk;
     bool replying = false;
     std::string reply;
+    size_t written = 0;
 };
 
 } // namespace Tavelorin::Server

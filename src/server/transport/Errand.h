@@ -33,7 +33,7 @@ public:
 
     /// The peer's household, by which hashes waiting at once are counted.
     std::string Group;
-    /// When its reply is due. A hash that has not begun by then is not worked.
+    /// When its reply is due. A request that no worker has taken by then, or a hash that has not begun, is refused.
     std::chrono::steady_clock::time_point Deadline;
     /// Those worked out for it so far.
     std::vector<PasswordTask> Hashes;

@@ -3,7 +3,9 @@
 #include "server/guards/HostRule.h"
 #include "server/transport/Connection.h"
 
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
+#include <asio/strand.hpp>
 #include <sys/resource.h>
 #include <thread>
 
@@ -15,6 +17,17 @@ using asio::ip::tcp;
 /// Only answering takes a worker. Answers take turns at the database; a request that needs a password's hash waits
 /// for it on no worker.
 constexpr size_t WorkerThreads = 32;
+
+/// TLS connections run here, each on a strand of its own, so that no handshake holds up the thread that takes new
+/// connections and reads plain ones.
+constexpr int TlsThreadCount = 2;
+
+/// The server names what it agrees to: key exchanges that cost it little whatever a client offers, and no
+/// finite-field one in TLS 1.2 either.
+constexpr const char* TlsGroups = "X25519:P-256";
+constexpr const char* TlsSignatures = "ECDSA+SHA256:ECDSA+SHA384:ed25519:rsa_pss_rsae_sha256:rsa_pss_rsae_sha384:"
+                                      "rsa_pss_pss_sha256:RSA+SHA256:RSA+SHA384";
+constexpr const char* Tls12Ciphers = "ECDHE+AESGCM:ECDHE+CHACHA20";
 
 /// Descriptors kept for the database, its copy and journals, the files that routes read, and whatever else the
 /// process holds.
@@ -36,27 +49,38 @@ bool IsOutOfDescriptors(std::error_code error) {
 } // namespace
 
 struct Transport::State {
-    /// Before the context, whose end closes every connection that still uses it.
+    /// Before the contexts, whose end closes every connection that still uses it.
     std::optional<asio::ssl::context> Tls;
+    /// Before the context that takes new connections, whose pending accept holds a socket of this one.
+    std::optional<asio::io_context> TlsIo;
     asio::io_context Io{1};
     tcp::acceptor Acceptor{Io};
     asio::steady_timer Pause{Io};
     Workers Answering;
     std::thread Thread;
+    std::vector<std::thread> TlsThreads;
     int Port = 0;
 
+    asio::any_io_executor NextExecutor() {
+        if (TlsIo) return asio::make_strand(*TlsIo);
+        return Io.get_executor();
+    }
+
+    void AcceptAfter(std::chrono::milliseconds pause) {
+        Pause.expires_after(pause);
+        Pause.async_wait([this](std::error_code paused) {
+            if (!paused) Accept();
+        });
+    }
+
     void Accept() {
-        Acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
+        Acceptor.async_accept(NextExecutor(), [this](std::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
-            if (IsOutOfDescriptors(error) && Answering.Book.GiveWay()) return Accept();
-            if (error) {
-                // No connection could give way: those that hold the descriptors end within their deadlines.
-                Pause.expires_after(std::chrono::milliseconds(100));
-                Pause.async_wait([this](std::error_code paused) {
-                    if (!paused) Accept();
-                });
-                return;
-            }
+            // A TLS connection that gives way closes on its own thread, a moment later.
+            if (IsOutOfDescriptors(error) && Answering.Book.GiveWay())
+                return Tls ? AcceptAfter(std::chrono::milliseconds(1)) : Accept();
+            // No connection could give way: those that hold the descriptors end within their deadlines.
+            if (error) return AcceptAfter(std::chrono::milliseconds(100));
             socket.set_option(tcp::no_delay(true), error);
             const size_t limit = ConnectionLimit();
             if (Tls)
@@ -69,8 +93,14 @@ struct Transport::State {
 
     void LoadCertificate(const ServerSettings& settings) {
         Tls.emplace(asio::ssl::context::tls_server);
+        TlsIo.emplace(TlsThreadCount);
         try {
-            SSL_CTX_set_min_proto_version(Tls->native_handle(), TLS1_2_VERSION);
+            SSL_CTX* context = Tls->native_handle();
+            if (SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1 ||
+                SSL_CTX_set1_groups_list(context, TlsGroups) != 1 ||
+                SSL_CTX_set1_sigalgs_list(context, TlsSignatures) != 1 ||
+                SSL_CTX_set_cipher_list(context, Tls12Ciphers) != 1)
+                throw std::runtime_error("cannot choose the TLS key exchanges and signatures");
             Tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::single_dh_use);
             Tls->use_certificate_chain_file(settings.CertificateFile);
             Tls->use_private_key_file(settings.KeyFile, asio::ssl::context::pem);
@@ -110,9 +140,12 @@ Transport::Transport(const ServerSettings& settings) : state(std::make_unique<St
 
 Transport::~Transport() {
     state->Io.stop();
+    if (state->TlsIo) state->TlsIo->stop();
     if (state->Thread.joinable()) state->Thread.join();
-    // Answers still due are given, and their replies dropped with the connections.
-    if (state->Answering.Pool) state->Answering.Pool->shutdown();
+    for (std::thread& thread : state->TlsThreads) thread.join();
+    // Answers being worked are given, and their replies dropped with the connections; the requests that wait are
+    // dropped unworked.
+    if (state->Answering.Queue) state->Answering.Queue->Stop();
 }
 
 int Transport::Port() const { return state->Port; }
@@ -121,9 +154,14 @@ bool Transport::IsTls() const { return state->Tls.has_value(); }
 
 void Transport::Start(std::function<void()> prepare, Answer answer) {
     state->Answering.Answer = std::move(answer);
-    state->Answering.Pool = std::make_unique<httplib::ThreadPool>(WorkerThreads);
+    state->Answering.Queue = std::make_unique<WorkQueue>(WorkerThreads);
     state->Thread = std::thread([&server = *state, prepare = std::move(prepare)] {
         prepare();
+        if (server.Tls) {
+            for (int thread = 0; thread < TlsThreadCount; ++thread)
+                server.TlsThreads.emplace_back(
+                    [&server, guard = asio::make_work_guard(*server.TlsIo)] { server.TlsIo->run(); });
+        }
         server.Accept();
         server.Io.run();
     });

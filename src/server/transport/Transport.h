@@ -11,10 +11,11 @@
 namespace Tavelorin::Server {
 
 /// Takes the server's connections, plain or TLS, reads each request whole and writes its reply, all without waiting:
-/// only the answering runs on a small pool of threads. A request has a deadline from its connection's start to its
-/// last byte, and its reply another; a connection that misses one is cut. One request to a connection. One household
-/// holds a bounded share of the connections, and when they are as many as the descriptors allow, or hold too many
-/// bytes, those that have sent least give way, but never one whose request is being answered.
+/// only the answering runs on a small pool of threads, fed by a bounded queue, and TLS on two threads of its own. A
+/// request has a deadline from its connection's start to its last byte, and its reply another; a connection that misses
+/// one is cut. One request to a connection. One household holds a bounded share of the connections and of the
+/// handshakes in progress, and when they are as many as the descriptors allow, or hold too many bytes, the busiest
+/// household's most stalled connection gives way, but never one whose request is being answered.
 class Transport {
 public:
     static constexpr int RequestSeconds = 5;

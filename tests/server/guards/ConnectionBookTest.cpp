@@ -12,52 +12,94 @@ struct Book {
     ConnectionBook Connections;
     std::vector<int> Cut;
 
-    std::optional<ConnectionBook::Id> Enter(int name, const std::string& group, size_t limit = 1000) {
-        return Connections.Admit(group, limit, [this, name] { Cut.push_back(name); });
+    std::optional<ConnectionBook::Id> Enter(int name, const std::string& group, size_t limit = 1000,
+                                            bool handshakes = false) {
+        return Connections.Admit(
+            group, limit, [this, name] { Cut.push_back(name); }, handshakes);
     }
 };
 
-TEST(ConnectionBook, TheLeastAdvancedOfTheGroupOrOfAllGivesWayButNeverOneBeingAnswered) {
+TEST(ConnectionBook, TheHouseholdWithTheMostPlacesGivesWayWithItsLongestStalledConnection) {
     Book book;
-    std::vector<ConnectionBook::Id> ids;
-    for (int name = 0; name < ConnectionBook::MaxPerGroup; ++name) ids.push_back(*book.Enter(name, "a"));
-    // The oldest has come whole, the next has sent most; the third has sent least and is older than the rest.
-    book.Connections.MarkWhole(ids[0]);
-    for (size_t other = 1; other < ids.size(); ++other) book.Connections.Hold(ids[other], other == 1 ? 500 : 10);
-    book.Connections.Hold(ids[2], 5);
-    EXPECT_TRUE(book.Enter(1000, "a"));
-    EXPECT_TRUE(book.Enter(1001, "b"));
-    EXPECT_THAT(book.Cut, ElementsAre(2));
-
-    // Another household is not made to give way for this one, until the server itself is full.
-    EXPECT_TRUE(book.Enter(1002, "a"));
-    EXPECT_THAT(book.Cut, ElementsAre(2, 1000));
-    EXPECT_TRUE(book.Enter(1003, "c", book.Connections.Count()));
-    EXPECT_THAT(book.Cut, ElementsAre(2, 1000, 1001));
-
-    Book answered;
-    const auto only = answered.Enter(0, "a", 1);
-    answered.Connections.MarkWhole(*only);
-    EXPECT_FALSE(answered.Enter(1, "b", 1));
-    EXPECT_TRUE(answered.Cut.empty());
+    // b0 has stalled longest of all, but household a holds the most places.
+    const auto b0 = *book.Enter(10, "b");
+    const auto a0 = *book.Enter(0, "a"), a1 = *book.Enter(1, "a");
+    book.Enter(2, "a");
+    // a0 is being answered, and a1 has sent a byte since a2 came.
+    book.Connections.MarkWhole(a0);
+    book.Connections.Hold(a1, 1);
+    EXPECT_TRUE(book.Enter(20, "c", 4));
+    EXPECT_TRUE(book.Enter(21, "d", 4));
+    EXPECT_THAT(book.Cut, ElementsAre(2, 1));
+    book.Connections.Hold(b0, 1);
+    EXPECT_EQ(book.Connections.Households(), 4u);
 }
 
-TEST(ConnectionBook, RequestsThatHoldTooMuchBetweenThemLoseTheHeaviest) {
+TEST(ConnectionBook, AReplyGivesWayWhenItsClientStopsTakingIt) {
+    for (const bool taken : {false, true}) {
+        Book book;
+        const auto replying = *book.Enter(0, "a"), reading = *book.Enter(1, "a");
+        book.Connections.MarkWhole(replying);
+        book.Connections.MarkReplying(replying);
+        book.Connections.Hold(reading, 1);
+        if (taken) book.Connections.Advance(replying);
+        EXPECT_TRUE(book.Enter(2, "b", 2));
+        EXPECT_THAT(book.Cut, ElementsAre(taken ? 1 : 0)) << taken;
+    }
+}
+
+TEST(ConnectionBook, ANewcomerThatFindsNoneToGiveWayIsTurnedAwayAndLeavesNoCountBehind) {
+    Book book;
+    std::vector<ConnectionBook::Id> full;
+    for (int name = 0; name < ConnectionBook::MaxPerGroup; ++name) full.push_back(*book.Enter(name, "a"));
+    // Its household is full: its own longest stalled gives way, and no other household's.
+    full.push_back(book.Enter(1000, "b").value());
+    full.push_back(book.Enter(1001, "a").value());
+    EXPECT_THAT(book.Cut, ElementsAre(0));
+
+    for (const ConnectionBook::Id id : full) book.Connections.MarkWhole(id);
+    const size_t count = book.Connections.Count();
+    for (int stranger = 0; stranger < 100; ++stranger)
+        EXPECT_FALSE(book.Enter(2000 + stranger, "s" + std::to_string(stranger), 1));
+    EXPECT_EQ(book.Connections.Count(), count);
+    EXPECT_EQ(book.Connections.Households(), 2u);
+    EXPECT_THAT(book.Cut, ElementsAre(0));
+}
+
+TEST(ConnectionBook, OnlyRequestsStillArrivingCountAgainstTheirBytesAndTheHeaviestIsCut) {
     Book book;
     const auto light = *book.Enter(0, "a"), heavy = *book.Enter(1, "b"), whole = *book.Enter(2, "c");
-    book.Connections.MarkWhole(whole);
     book.Connections.Hold(whole, ConnectionBook::MaxHeldBytes / 2);
-    book.Connections.Hold(heavy, ConnectionBook::MaxHeldBytes / 4);
-    book.Connections.Hold(light, ConnectionBook::MaxHeldBytes / 8);
-    EXPECT_TRUE(book.Cut.empty());
+    book.Connections.MarkWhole(whole);
+    book.Connections.Hold(heavy, ConnectionBook::MaxHeldBytes / 2);
     book.Connections.Hold(light, ConnectionBook::MaxHeldBytes / 3);
+    EXPECT_TRUE(book.Cut.empty());
+    book.Connections.Hold(light, ConnectionBook::MaxHeldBytes / 3 + 1);
+    book.Connections.Hold(light, ConnectionBook::MaxHeldBytes / 2 + 1);
     EXPECT_THAT(book.Cut, ElementsAre(0));
     // What a connection held leaves with it.
     book.Connections.Remove(heavy);
     book.Connections.Remove(heavy);
     EXPECT_EQ(book.Connections.Count(), 1u);
-    book.Connections.Hold(*book.Enter(3, "a"), ConnectionBook::MaxHeldBytes / 2);
+    book.Connections.Hold(*book.Enter(3, "a"), ConnectionBook::MaxHeldBytes);
     EXPECT_THAT(book.Cut, ElementsAre(0));
+}
+
+TEST(ConnectionBook, HandshakesInProgressAreBoundedForEachHousehold) {
+    Book book;
+    std::vector<ConnectionBook::Id> shaking;
+    for (int name = 0; name < ConnectionBook::MaxHandshakesPerGroup; ++name)
+        shaking.push_back(*book.Enter(name, "a", 1000, true));
+    EXPECT_FALSE(book.Enter(100, "a", 1000, true));
+    EXPECT_TRUE(book.Enter(101, "b", 1000, true));
+    book.Connections.EndHandshake(shaking[0]);
+    book.Connections.EndHandshake(shaking[0]);
+    book.Connections.Remove(shaking[1]);
+    EXPECT_TRUE(book.Enter(102, "a", 1000, true));
+    EXPECT_TRUE(book.Enter(103, "a", 1000, true));
+    EXPECT_FALSE(book.Enter(104, "a", 1000, true));
+    // A refused handshake makes nobody give way.
+    EXPECT_TRUE(book.Cut.empty());
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+#include "server/transport/Transport.h"
+#include "server/transport/WorkQueue.h"
+
+#include "support/ServerProgram.h"
+
+#include <future>
+#include <gmock/gmock.h>
+
+namespace Tavelorin::Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int Workers = 32;
+constexpr auto Patience = std::chrono::seconds(ServerProgram::PatientSeconds);
+
+/// A transport whose answers wait until the test lets them go, and which counts the requests that it answers.
+class HeldTransport {
+public:
+    explicit HeldTransport(const TestCertificate* certificate = nullptr)
+        : transport(std::in_place, Settings(certificate)) {
+        transport->Start([] {},
+                         [this](const std::string&, const Peers&, const std::shared_ptr<Errand>&) {
+                             ++Answered;
+                             released.wait();
+                             return std::optional<std::string>(
+                                 "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+                         });
+    }
+    ~HeldTransport() { Let(); }
+
+    void Let() {
+        if (released.wait_for(0s) != std::future_status::ready) release.set_value();
+    }
+    /// Waits until `count` answers have begun.
+    bool AwaitAnswered(int count) const {
+        for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;) {
+            if (Answered >= count) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+    int Port() const { return port; }
+    /// Ends the transport while its answers are being worked, and lets them go once it has begun to end.
+    void Stop() {
+        auto letGo = std::async(std::launch::async, [this] {
+            std::this_thread::sleep_for(100ms);
+            Let();
+        });
+        transport.reset();
+    }
+
+    std::atomic<int> Answered = 0;
+
+private:
+    static ServerSettings Settings(const TestCertificate* certificate) {
+        ServerSettings settings;
+        if (certificate) {
+            settings.CertificateFile = certificate->File;
+            settings.KeyFile = certificate->KeyFile;
+        }
+        return settings;
+    }
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::optional<Transport> transport;
+    int port = transport->Port();
+};
+
+const std::string Request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+std::vector<std::unique_ptr<SlowClient>> Send(int port, SSL_CTX* tls, const char* from, int count) {
+    std::vector<std::unique_ptr<SlowClient>> clients;
+    for (int client = 0; client < count; ++client) {
+        clients.push_back(std::make_unique<SlowClient>(port, tls, from));
+        clients.back()->Send(Request);
+    }
+    return clients;
+}
+
+/// Whether `count` of them are cut within the test's patience.
+bool AwaitCuts(const std::vector<std::unique_ptr<SlowClient>>& clients, size_t count) {
+    const auto cut = [&] { return static_cast<size_t>(std::ranges::count_if(clients, &SlowClient::IsCut)); };
+    for (const auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;) {
+        if (cut() >= count) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return cut() >= count;
+}
+
+TEST(Transport, ARequestWhoseClientHasGoneIsNeverAnsweredOverTlsAsOverPlainConnections) {
+    const TestCertificate certificate;
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+    for (const bool overTls : {false, true}) {
+        SCOPED_TRACE(overTls ? "TLS" : "plain");
+        SSL_CTX* context = overTls ? tls.get() : nullptr;
+        HeldTransport server(overTls ? &certificate : nullptr);
+        const auto busy = Send(server.Port(), context, "127.0.0.2", Workers);
+        ASSERT_TRUE(server.AwaitAnswered(Workers));
+
+        // Their requests wait for a worker when their clients give up; the server sees them go.
+        const auto gone = Send(server.Port(), context, "127.0.0.3", 20);
+        for (const auto& client : gone) client->Leave();
+        EXPECT_TRUE(AwaitCuts(gone, gone.size()));
+        const SlowClient staying(server.Port(), context, "127.0.0.4");
+        staying.Send(Request);
+        server.Let();
+        // Any request before it in the queue would have been answered before it.
+        EXPECT_THAT(staying.ReadSome(), testing::StartsWith("HTTP/1.1 200"));
+        EXPECT_EQ(server.Answered, Workers + 1);
+    }
+}
+
+TEST(Transport, ARequestThatWaitedLongerThanItsClientWouldIsRefusedUnworked) {
+    HeldTransport server;
+    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
+    ASSERT_TRUE(server.AwaitAnswered(Workers));
+    const SlowClient late(server.Port(), nullptr, "127.0.0.3");
+    late.Send(Request);
+    std::this_thread::sleep_for(std::chrono::seconds(Transport::ReplySeconds) + 500ms);
+    server.Let();
+    EXPECT_THAT(late.ReadSome(), testing::StartsWith("HTTP/1.1 503"));
+    EXPECT_EQ(server.Answered, Workers);
+}
+
+TEST(Transport, AHouseholdQueuesItsShareOfRequestsAndAStopWorksNoneOfThoseThatWait) {
+    HeldTransport server;
+    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
+    ASSERT_TRUE(server.AwaitAnswered(Workers));
+    constexpr int Share = WorkQueue::MaxRequests / WorkQueue::GroupShare;
+    const auto waiting = Send(server.Port(), nullptr, "127.0.0.3", Share + 20);
+    const auto other = Send(server.Port(), nullptr, "127.0.0.4", 1);
+
+    // Those beyond the share are told at once that the server is busy; the rest wait, as another household's does.
+    EXPECT_TRUE(AwaitCuts(waiting, 20));
+    EXPECT_EQ(std::ranges::count_if(waiting, &SlowClient::IsCut), 20);
+    EXPECT_FALSE(other[0]->IsCut());
+
+    server.Stop();
+    EXPECT_EQ(server.Answered, Workers);
+    EXPECT_TRUE(waiting.back()->AwaitCut(Patience));
+}
+
+} // namespace
+} // namespace Tavelorin::Server
