@@ -534,10 +534,10 @@ TEST_F(ServerDuels, ATapAgainOnATileCountsOnlyOnceThePlayerHasHeardItsReveal) {
         return std::ranges::count_if(
             events, [&](const Json& event) { return event["type"] == "reveal" && event["tileIndex"] == tile; });
     };
-    // Two tiles that miss; every tile of the first round's board is free.
+    // Two tiles that miss; every tile of the first round's board is free. A pair holds the next to the game's pace.
     int second = 1;
     for (pick(0), pick(second); Poll(lin, matchId, 2)["events"].back()["type"] == "damage";)
-        pick(++second), pick(++second);
+        now += Referee::PairSettles, pick(++second), pick(++second);
     const int heard = Poll(lin, matchId)["events"].back()["seq"];
     // The answer to that poll is lost, and the player taps the second tile again.
     Poll(lin, matchId, 2);
