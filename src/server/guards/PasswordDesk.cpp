@@ -22,8 +22,6 @@ private:
     T* outer;
 };
 
-constexpr const char* Busy = "The server is busy. Try again in a moment.";
-
 } // namespace
 
 thread_local std::vector<PasswordTask>* PasswordDesk::tasks = nullptr;
@@ -59,7 +57,7 @@ void PasswordDesk::Serve(const std::function<void()>& attempt) {
         } catch (const Unanswered& unanswered) {
             const std::shared_ptr<Errand> displaced = Reserve(current->Group, unanswered.Owner);
             current->Wanted = unanswered.Asked;
-            if (displaced) displaced->Refuse(503, "Service Unavailable", Busy);
+            if (displaced) displaced->Refuse(503, "Service Unavailable", BusyText);
         }
         return;
     }
@@ -114,7 +112,7 @@ std::string PasswordDesk::Work(const PasswordTask& task) const {
 
 std::shared_ptr<Errand> PasswordDesk::Reserve(const std::string& group, bool owner) {
     const std::scoped_lock lock(mutex);
-    if (stopped) throw Refusal(Status::ServiceUnavailable, Busy);
+    if (stopped) throw Refusal(Status::ServiceUnavailable, BusyText);
     const int held = PlacesOf(group);
     if (held >= PerGroup)
         throw Refusal(Status::TooManyRequests,
@@ -126,7 +124,7 @@ std::shared_ptr<Errand> PasswordDesk::Reserve(const std::string& group, bool own
             return errand->Group == group ? -1 : PlacesOf(errand->Group);
         });
         if (fullest == queue.rend() || (*fullest)->Group == group || (!owner && PlacesOf((*fullest)->Group) <= held))
-            throw Refusal(Status::ServiceUnavailable, Busy);
+            throw Refusal(Status::ServiceUnavailable, BusyText);
         displaced = TakeLatest((*fullest)->Group);
     }
     ++taken;
@@ -187,7 +185,7 @@ void PasswordDesk::WorkQueue(std::stop_token stop) {
             Release(group);
         } else if (std::chrono::steady_clock::now() > errand->Deadline) {
             Release(group);
-            errand->Refuse(503, "Service Unavailable", Busy);
+            errand->Refuse(503, "Service Unavailable", BusyText);
         } else {
             PasswordTask task = std::move(*errand->Wanted);
             task.Answer = Work(task);

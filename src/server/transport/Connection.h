@@ -32,9 +32,6 @@ inline std::string Refused(int status, std::string_view reason, const std::strin
                        status, reason, body.size(), body);
 }
 
-/// What a client is told when there is no room for its request now.
-inline constexpr const char* BusyText = "The server is busy. Try again in a moment.";
-
 /// What the connections share: where their requests are answered, and the book of them all.
 struct Workers {
     Transport::Answer Answer;
