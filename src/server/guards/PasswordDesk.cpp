@@ -82,7 +82,7 @@ bool PasswordDesk::Matches(const std::string& hash, std::string_view password, b
 
 std::unordered_map<std::string, int> PasswordDesk::Places() {
     const std::scoped_lock lock(mutex);
-    return takenByGroup;
+    return takenByGroup.All();
 }
 
 void PasswordDesk::Stop() {
@@ -113,7 +113,7 @@ std::string PasswordDesk::Work(const PasswordTask& task) const {
 std::shared_ptr<Errand> PasswordDesk::Reserve(const std::string& group, bool owner) {
     const std::scoped_lock lock(mutex);
     if (stopped) throw Refusal(Status::ServiceUnavailable, BusyText);
-    const int held = PlacesOf(group);
+    const int held = takenByGroup.Of(group);
     if (held >= PerGroup)
         throw Refusal(Status::TooManyRequests,
                       "Too many passwords from your address wait to be checked. Try again in a moment.");
@@ -121,14 +121,15 @@ std::shared_ptr<Errand> PasswordDesk::Reserve(const std::string& group, bool own
     if (taken >= QueueLength) {
         // The fullest other household that has a place to give up; of those alike, the one that asked last.
         const auto fullest = std::ranges::max_element(queue.rbegin(), queue.rend(), {}, [&](const auto& errand) {
-            return errand->Group == group ? -1 : PlacesOf(errand->Group);
+            return errand->Group == group ? -1 : takenByGroup.Of(errand->Group);
         });
-        if (fullest == queue.rend() || (*fullest)->Group == group || (!owner && PlacesOf((*fullest)->Group) <= held))
+        if (fullest == queue.rend() || (*fullest)->Group == group ||
+            (!owner && takenByGroup.Of((*fullest)->Group) <= held))
             throw Refusal(Status::ServiceUnavailable, BusyText);
         displaced = TakeLatest((*fullest)->Group);
     }
     ++taken;
-    ++takenByGroup[group];
+    takenByGroup.Add(group, 1);
     return displaced;
 }
 
@@ -141,11 +142,6 @@ std::shared_ptr<Errand> PasswordDesk::TakeLatest(const std::string& group) {
     return errand;
 }
 
-int PasswordDesk::PlacesOf(const std::string& group) const {
-    const auto places = takenByGroup.find(group);
-    return places == takenByGroup.end() ? 0 : places->second;
-}
-
 void PasswordDesk::Release(const std::string& group) {
     const std::scoped_lock lock(mutex);
     ReleaseLocked(group);
@@ -153,7 +149,7 @@ void PasswordDesk::Release(const std::string& group) {
 
 void PasswordDesk::ReleaseLocked(const std::string& group) {
     --taken;
-    if (--takenByGroup[group] == 0) takenByGroup.erase(group);
+    takenByGroup.Remove(group, 1);
 }
 
 void PasswordDesk::Queue(std::shared_ptr<Errand> errand) {
@@ -175,8 +171,8 @@ void PasswordDesk::WorkQueue(std::stop_token stop) {
             std::unique_lock lock(mutex);
             if (!ready.wait(lock, stop, [this] { return !queue.empty(); })) return;
             // The earliest of the household that holds the fewest places.
-            const auto next =
-                std::ranges::min_element(queue, {}, [&](const auto& waiting) { return PlacesOf(waiting->Group); });
+            const auto next = std::ranges::min_element(
+                queue, {}, [&](const auto& waiting) { return takenByGroup.Of(waiting->Group); });
             errand = std::move(*next);
             queue.erase(next);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/ServerSettings.h"
+#include "server/guards/HouseholdCounts.h"
 #include "server/transport/Errand.h"
 
 #include <condition_variable>
@@ -70,8 +71,6 @@ private:
     std::shared_ptr<Errand> Reserve(const std::string& group, bool owner);
     /// Under the lock: takes the household's latest errand out of the queue, if it has one waiting there.
     std::shared_ptr<Errand> TakeLatest(const std::string& group);
-    /// Under the lock: the number of places of the household.
-    int PlacesOf(const std::string& group) const;
     void Release(const std::string& group);
     void ReleaseLocked(const std::string& group);
     void Queue(std::shared_ptr<Errand> errand);
@@ -91,7 +90,7 @@ private:
     std::deque<std::shared_ptr<Errand>> queue;
     /// Places taken, whether waiting in the queue or being worked.
     int taken = 0;
-    std::unordered_map<std::string, int> takenByGroup;
+    HouseholdCounts<> takenByGroup;
     bool stopped = false;
     std::vector<std::jthread> slots;
 };

@@ -13,16 +13,12 @@ bool WorkQueue::Push(const std::string& group, size_t bytes, std::function<void(
         const std::scoped_lock lock(mutex);
         if (stopped) return false;
         if (bounded) {
-            Held& own = byGroup[group];
+            const Held own = byGroup.Of(group), request{1, bytes};
             const bool fits = all.Requests < MaxRequests && all.Bytes + bytes <= MaxBytes &&
                               own.Requests < MaxRequests / GroupShare && own.Bytes + bytes <= MaxBytes / GroupShare;
-            if (!fits) {
-                // A refused request leaves no count behind for its household.
-                if (own.Requests == 0) byGroup.erase(group);
-                return false;
-            }
-            ++all.Requests, ++own.Requests;
-            all.Bytes += bytes, own.Bytes += bytes;
+            if (!fits) return false;
+            all += request;
+            byGroup.Add(group, request);
         }
         waiting.push_back({.Group = group, .Bytes = bytes, .Counted = bounded, .Run = std::move(job)});
     }
@@ -64,12 +60,9 @@ void WorkQueue::Work() {
 void WorkQueue::Release(const Job& job) {
     if (!job.Counted) return;
     const std::scoped_lock lock(mutex);
-    --all.Requests;
-    all.Bytes -= job.Bytes;
-    Held& own = byGroup[job.Group];
-    --own.Requests;
-    own.Bytes -= job.Bytes;
-    if (own.Requests == 0) byGroup.erase(job.Group);
+    const Held request{1, job.Bytes};
+    all -= request;
+    byGroup.Remove(job.Group, request);
 }
 
 } // namespace Tavelorin::Server

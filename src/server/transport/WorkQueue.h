@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/guards/HouseholdCounts.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -41,6 +43,10 @@ private:
     struct Held {
         size_t Requests = 0;
         size_t Bytes = 0;
+
+        Held& operator+=(const Held& more) { return Requests += more.Requests, Bytes += more.Bytes, *this; }
+        Held& operator-=(const Held& less) { return Requests -= less.Requests, Bytes -= less.Bytes, *this; }
+        bool operator==(const Held&) const = default;
     };
 
     void Work();
@@ -50,7 +56,7 @@ private:
     std::condition_variable ready;
     std::deque<Job> waiting;
     Held all;
-    std::unordered_map<std::string, Held> byGroup;
+    HouseholdCounts<Held> byGroup;
     bool stopped = false;
     std::vector<std::thread> threads;
 };
