@@ -91,9 +91,9 @@ struct StandInServer::State final : Router {
             } catch (const Refusal& refusal) {
                 Refuse(response, static_cast<int>(refusal.Code), refusal.what());
             } catch (const std::exception& fault) {
-                // The path alone: queries and bodies hold tokens and passwords. Damage to the database is reported
-                // once, by the database, however many requests come upon it.
-                if (!dynamic_cast<const DamagedDatabase*>(&fault))
+                // The path alone: queries and bodies hold tokens and passwords. Damage to the database, or a folder
+                // that another server holds, is reported once, by the database, however many requests come upon it.
+                if (!dynamic_cast<const DamagedDatabase*>(&fault) && !dynamic_cast<const FolderInUse*>(&fault))
                     fmt::print(stderr, "[StandInServer] {} failed: {}\n", incoming.path, fault.what());
                 Refuse(response, 500, "The server could not handle the request.");
             }

@@ -224,7 +224,7 @@ std::string ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-TEST(ServerLoginJourney, TheServerLeavesNothingButItsDatabaseAndItsCopy) {
+TEST(ServerLoginJourney, TheServerLeavesNothingButItsDatabaseItsCopyAndItsLock) {
     const TempFolder folder;
     ServerOnFolder(folder.Path()).Stop();
     // What a stop that is killed while it writes the copy leaves, and a start while it puts the copy back.
@@ -235,7 +235,7 @@ TEST(ServerLoginJourney, TheServerLeavesNothingButItsDatabaseAndItsCopy) {
     ServerOnFolder server(folder.Path());
     for (const char* left : leftovers) EXPECT_FALSE(std::filesystem::exists(folder.Path() / left)) << left;
     server.Stop();
-    EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"server.db", "server.db.copy"}));
+    EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"server.db", "server.db.copy", "server.lock"}));
 }
 
 TEST(ServerLoginJourney, ADamagedCopyIsSetAsideBesideTheDamagedDatabase) {

@@ -155,6 +155,8 @@ Database::~Database() {
 
 void Database::Open() {
     if (connection) return;
+    // Before anything in the folder is touched, so that no other server's start or stop is undone by this one's.
+    if (!lock) lock.emplace(file.parent_path());
     // What a stop that was killed while it wrote the copy, or a start while it put the copy back, left behind.
     RemoveWithJournals(NewCopyFile());
     RemoveWithJournals(RestoredFile());
@@ -181,7 +183,14 @@ void Database::Recover(const std::optional<std::string>& damage) {
         told = fmt::format("{} could not be read ({}) and was set aside as {}.", name, *damage,
                            SetAside(file, suffix).filename().string());
     const bool hadCopy = std::filesystem::exists(CopyFile());
-    if (RestoreCopy(suffix))
+    bool restored = false;
+    try {
+        restored = RestoreCopy(suffix);
+    } catch (const std::exception&) {
+        report(told);
+        throw;
+    }
+    if (restored)
         told += " The copy made when it was last closed takes its place.";
     else if (hadCopy)
         told += fmt::format(" {}, which was set aside as {}. A new one begins.",
@@ -239,9 +248,9 @@ void Database::WriteCopy() const {
 }
 
 /// The copy itself stays as it is, for as long as it is the newest that is whole. It is copied whole beside the file
-/// and renamed over it, so that a kill at any moment leaves the copy to be put back at the next start. One that cannot
-/// take the file's place is set aside under the suffix, so that the new database that follows does not overwrite it at
-/// its stop.
+/// and renamed over it, so that a kill at any moment leaves the copy to be put back at the next start. One that SQLite
+/// finds damaged is set aside under the suffix, so that the new database that follows does not overwrite it at its
+/// stop; any other failure leaves it as it is, and is thrown.
 bool Database::RestoreCopy(const std::string& suffix) {
     if (!std::filesystem::exists(CopyFile())) return false;
     const std::filesystem::path restored = RestoredFile();
@@ -253,11 +262,14 @@ bool Database::RestoreCopy(const std::string& suffix) {
         RenameDurably(restored, file);
         connection = Connect();
         return true;
-    } catch (const std::exception&) {
+    } catch (const DamagedDatabase&) {
         RemoveWithJournals(restored);
         RemoveWithJournals(file);
         SetAside(CopyFile(), suffix);
         return false;
+    } catch (...) {
+        RemoveWithJournals(restored);
+        throw;
     }
 }
 
@@ -286,6 +298,9 @@ void Database::Transact(const std::function<void()>& work) {
         NoteDamage(damage);
         if (InTransaction()) Execute(connection.get(), "ROLLBACK");
         throw;
+    } catch (const FolderInUse& refusal) {
+        NoteInUse(refusal);
+        throw;
     } catch (...) {
         if (InTransaction()) Execute(connection.get(), "ROLLBACK");
         throw;
@@ -297,6 +312,12 @@ void Database::NoteDamage(const DamagedDatabase& damage) {
     report(fmt::format("{} is damaged ({}). The server answers what it can from it and leaves no copy of it, so that "
                        "the last whole copy takes its place at the next start.",
                        file.filename().string(), damage.what()));
+}
+
+void Database::NoteInUse(const FolderInUse& refusal) {
+    if (std::exchange(toldInUse, true)) return;
+    report(fmt::format("{} This server leaves it as it is, and answers no request that needs it until it is free.",
+                       refusal.what()));
 }
 
 std::vector<Row> Database::Run(const char* sql, Values values) {

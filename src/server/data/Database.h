@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/data/FolderLock.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -47,14 +49,16 @@ public:
     /// leaves none, so that the last whole copy stays.
     ~Database();
 
+    /// Takes the folder first, before it touches anything in it, and throws FolderInUse when another server holds it.
     /// A file that is no database, fails SQLite's check, or is empty or holds no rows beside a copy that holds some, is
     /// set aside and reported; so is a missing one beside a copy. The copy made when it was last closed takes its
     /// place, so that the players it knew play on, or else a new one begins: otherwise nobody new could ever join. A
-    /// copy that cannot take its place is set aside too, under the same number, so that a database that begins empty
+    /// copy that SQLite finds damaged is set aside too, under the same number, so that a database that begins empty
     /// never replaces a copy that held something.
     void Open();
     /// Everything that the work runs is one transaction, undone when the work throws. Damage that SQLite finds on the
-    /// way is reported the first time and thrown as DamagedDatabase; what the file still holds stays in use.
+    /// way is reported the first time and thrown as DamagedDatabase; what the file still holds stays in use. So is a
+    /// folder that another server holds, thrown as FolderInUse, until it is free.
     void Transact(const std::function<void()>& work);
 
     std::vector<Row> Run(const char* sql, Values values = {});
@@ -74,12 +78,16 @@ private:
     void Recover(const std::optional<std::string>& damage);
     bool RestoreCopy(const std::string& suffix);
     void NoteDamage(const DamagedDatabase& damage);
+    void NoteInUse(const FolderInUse& refusal);
 
     std::filesystem::path file;
     const char* schema;
     Reporter report;
+    /// Before the connection, so that it is let go only once the file is closed and its copy written.
+    std::optional<FolderLock> lock;
     Connection connection{nullptr, nullptr};
     bool damaged = false;
+    bool toldInUse = false;
 };
 
 } // namespace Tavelorin::Server

@@ -113,6 +113,24 @@ TEST_F(ServerDatabase, AMissingFileBesideACopyIsTheCopyWhereverAStartWasKilledPu
     }
 }
 
+TEST_F(ServerDatabase, ASecondServerOnTheFolderTouchesNothingAndSaysSoOnceUntilTheFirstStops) {
+    Start();
+    StandInServer second(settings);
+    EXPECT_THROW(second.OpenDatabase(), FolderInUse);
+    const auto slots = [&] {
+        return Json::parse(
+            Completed(Http::Post(second.Url() + "/account/slots", R"({"email": "filler-1@example.org"})", Timeout))
+                .Body());
+    };
+    for (int time = 0; time < 2; ++time) EXPECT_THAT(slots(), IsRefusedWith("could not handle")) << time;
+    EXPECT_THAT(Reports(),
+                testing::ElementsAre(HasSubstr("Another server uses the data folder " + folder.Path().string())));
+    ExpectEveryRow();
+    // The folder is free once the first has stopped.
+    server.reset();
+    EXPECT_THAT(slots(), IsRefusedWith("Wrong password"));
+}
+
 TEST_F(ServerDatabase, AFileThatHoldsNothingNeverReplacesACopyThatHoldsPlayers) {
     // What a database begun beside the copy, and never stopped cleanly, leaves.
     std::filesystem::rename(File("server.db.copy"), File("held"));
