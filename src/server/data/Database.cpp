@@ -61,10 +61,10 @@ void CreatePrivately(const std::filesystem::path& file) {
         close(handle);
 }
 
-/// ".unreadable", or else the first of "-2", "-3" and so on after it, as the game sets aside a file that it cannot
-/// read: the first under which neither the file nor its copy has been set aside, so that the two are numbered alike.
-std::string AsideSuffix(const std::filesystem::path& file, const std::filesystem::path& copy) {
-    const std::string stem = ".unreadable";
+/// The stem, or else the first of "-2", "-3" and so on after it, as the game sets aside a file that it cannot read:
+/// the first under which neither the file nor its copy has been set aside, so that the two are numbered alike.
+std::string AsideSuffix(const std::filesystem::path& file, const std::filesystem::path& copy,
+                        const std::string& stem = ".unreadable") {
     std::string suffix = stem;
     for (int number = 2;
          std::filesystem::exists(file.string() + suffix) || std::filesystem::exists(copy.string() + suffix); ++number)
@@ -73,11 +73,15 @@ std::string AsideSuffix(const std::filesystem::path& file, const std::filesystem
 }
 
 /// The journals go along, so that the file opens as it was.
-std::filesystem::path SetAside(const std::filesystem::path& file, const std::string& suffix) {
-    const std::string aside = file.string() + suffix;
+void MoveWithJournals(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const char* ending : Endings)
-        if (const std::string name = file.string() + ending; std::filesystem::exists(name))
-            std::filesystem::rename(name, aside + ending);
+        if (const std::string name = from.string() + ending; std::filesystem::exists(name))
+            std::filesystem::rename(name, to.string() + ending);
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file, const std::string& suffix) {
+    const std::filesystem::path aside = file.string() + suffix;
+    MoveWithJournals(file, aside);
     return aside;
 }
 
@@ -89,8 +93,9 @@ void Sync(const std::filesystem::path& path) {
     if (!synced) throw std::runtime_error(fmt::format("database: {} could not be synced", path.filename().string()));
 }
 
+/// Never over a file that is there: whatever the start has not cleared from its way is none of its own.
 void CopyDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(from, to);
     std::filesystem::permissions(to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     Sync(to);
 }
@@ -122,6 +127,23 @@ bool HoldsRows(sqlite3* connection) {
         if (result != SQLITE_ROW) Check(connection, result, SQLITE_DONE);
         return result == SQLITE_ROW;
     });
+}
+
+/// Whether a file that a start or a stop left behind is whole and holds what a database that ever held a player holds.
+/// SQLite first finishes or undoes in it what was cut short, as it does in the database itself; a part of a copy
+/// undone reads as empty.
+bool HoldsPlayers(const std::filesystem::path& path) {
+    if (IsEmptyFile(path)) return false;
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> opened(handle, sqlite3_close);
+    try {
+        Check(handle, result);
+        RequireWhole(handle);
+        return HoldsRows(handle);
+    } catch (const DamagedDatabase&) {
+        return false;
+    }
 }
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -157,9 +179,7 @@ void Database::Open() {
     if (connection) return;
     // Before anything in the folder is touched, so that no other server's start or stop is undone by this one's.
     if (!lock) lock.emplace(file.parent_path());
-    // What a stop that was killed while it wrote the copy, or a start while it put the copy back, left behind.
-    RemoveWithJournals(NewCopyFile());
-    RemoveWithJournals(RestoredFile());
+    SettleLeftovers();
     const bool hasCopy = std::filesystem::exists(CopyFile());
     if (hasCopy && !std::filesystem::exists(file)) return Recover(std::nullopt);
     try {
@@ -173,6 +193,33 @@ void Database::Open() {
     } catch (const DamagedDatabase& damage) {
         Recover(damage.what());
     }
+}
+
+/// Nothing whole that may hold players is removed. A copy put back is a copy of the copy, which stays beside it until
+/// it has taken the file's place; a new copy is written whole before it replaces the copy, so a whole one is the newer.
+void Database::SettleLeftovers() {
+    const std::string copyName = CopyFile().filename().string();
+    if (std::filesystem::exists(RestoredFile())) {
+        if (!std::filesystem::exists(CopyFile()) && HoldsPlayers(RestoredFile())) {
+            MoveWithJournals(RestoredFile(), CopyFile());
+            Sync(file.parent_path());
+            report(fmt::format("{} was left whole by a start that was cut short, and becomes {}, which was missing.",
+                               RestoredFile().filename().string(), copyName));
+        } else {
+            RemoveWithJournals(RestoredFile());
+        }
+    }
+    if (!std::filesystem::exists(NewCopyFile())) return;
+    // A part of one, or one of a database that never held a player, which never replaces the copy.
+    if (!HoldsPlayers(NewCopyFile())) return RemoveWithJournals(NewCopyFile());
+    std::string told = fmt::format("{} was left whole by a stop that was cut short, and becomes {}",
+                                   NewCopyFile().filename().string(), copyName);
+    if (std::filesystem::exists(CopyFile()))
+        told += fmt::format("; the older copy was set aside as {}",
+                            SetAside(CopyFile(), AsideSuffix(CopyFile(), CopyFile(), ".older")).filename().string());
+    MoveWithJournals(NewCopyFile(), CopyFile());
+    Sync(file.parent_path());
+    report(told + ".");
 }
 
 void Database::Recover(const std::optional<std::string>& damage) {
@@ -191,7 +238,8 @@ void Database::Recover(const std::optional<std::string>& damage) {
         throw;
     }
     if (restored)
-        told += " The copy made when it was last closed takes its place.";
+        told +=
+            fmt::format(" {}, the copy made when it was last closed, takes its place.", CopyFile().filename().string());
     else if (hadCopy)
         told += fmt::format(" {}, which was set aside as {}. A new one begins.",
                             damage ? "Nor could its copy" : "Its copy could not be read",

@@ -51,10 +51,10 @@ public:
 
     /// Takes the folder first, before it touches anything in it, and throws FolderInUse when another server holds it.
     /// A file that is no database, fails SQLite's check, or is empty or holds no rows beside a copy that holds some, is
-    /// set aside and reported; so is a missing one beside a copy. The copy made when it was last closed takes its
-    /// place, so that the players it knew play on, or else a new one begins: otherwise nobody new could ever join. A
-    /// copy that SQLite finds damaged is set aside too, under the same number, so that a database that begins empty
-    /// never replaces a copy that held something.
+    /// set aside and reported; so is a missing one beside a copy. The newest whole copy takes its place, so that the
+    /// players it knew play on, or else a new one begins: otherwise nobody new could ever join. A copy that cannot
+    /// take its place is set aside too, under the same number, so that a database that begins empty never replaces a
+    /// copy that held something.
     void Open();
     /// Everything that the work runs is one transaction, undone when the work throws. Damage that SQLite finds on the
     /// way is reported the first time and thrown as DamagedDatabase; what the file still holds stays in use. So is a
@@ -74,6 +74,8 @@ private:
     std::filesystem::path RestoredFile() const;
     bool CopyHoldsRows() const;
     void WriteCopy() const;
+    /// What a start that was cut short while it put the copy back, or a stop while it wrote the copy, left behind.
+    void SettleLeftovers();
     /// Puts the copy in the place of a file that is missing, or that is damaged as told.
     void Recover(const std::optional<std::string>& damage);
     bool RestoreCopy(const std::string& suffix);

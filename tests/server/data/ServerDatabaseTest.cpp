@@ -93,15 +93,20 @@ TEST_F(ServerDatabase, AnEmptyFileBesideACopyIsTheCopy) {
 TEST_F(ServerDatabase, AMissingFileBesideACopyIsTheCopyWhereverAStartWasKilledPuttingItBack) {
     const auto copy = Files::Read(File("server.db.copy"));
     ASSERT_TRUE(copy);
-    // What a start that was killed at each step of putting the copy back leaves beside it.
-    for (const size_t written : {size_t{0}, copy->size() / 2, copy->size()}) {
-        SCOPED_TRACE(written);
+    // What a start that was killed at each step of putting the copy back leaves beside it; last, the whole copy of the
+    // copy of a start killed before its rename, when the copy itself has since gone, which leaves the only whole file.
+    const std::pair<size_t, bool> cases[] = {
+        {0, false}, {copy->size() / 2, false}, {copy->size(), false}, {copy->size(), true}};
+    for (const auto& [written, copyGone] : cases) {
+        SCOPED_TRACE(fmt::format("{} bytes put back{}", written, copyGone ? ", the copy gone" : ""));
         std::filesystem::remove(File());
         if (written > 0) {
             ASSERT_FALSE(Files::Write(File("server.db.restoring"), copy->substr(0, written)));
         }
+        if (copyGone) std::filesystem::remove(File("server.db.copy"));
         Start();
-        EXPECT_THAT(Reports(), testing::ElementsAre(AllOf(HasSubstr("server.db is missing"), HasSubstr("copy"))));
+        ASSERT_EQ(Reports().size(), copyGone ? 2u : 1u) << testing::PrintToString(Reports());
+        EXPECT_THAT(Reports().back(), AllOf(HasSubstr("server.db is missing"), HasSubstr("takes its place")));
         EXPECT_FALSE(std::filesystem::exists(File("server.db.restoring")));
         ExpectEveryRow();
         // The copy that the stop leaves holds them too.
@@ -110,6 +115,67 @@ TEST_F(ServerDatabase, AMissingFileBesideACopyIsTheCopyWhereverAStartWasKilledPu
         ExpectEveryRow();
         server.reset();
         reports.clear();
+    }
+}
+
+TEST_F(ServerDatabase, TheNewestWholeCopyIsPutBackAndNoWholeOneIsRemoved) {
+    const auto older = Files::Read(File("server.db.copy"));
+    Start();
+    const std::string mei = Register("Mei");
+    server.reset();
+    const auto newer = Files::Read(File("server.db.copy")), database = Files::Read(File());
+    ASSERT_TRUE(older && newer && database);
+
+    enum class Found { Whole, Missing, Damaged };
+    struct Case {
+        const char* Name;
+        Found File;
+        bool NewCopyWhole;
+        bool HasCopy;
+        bool KeepsMei;
+    };
+    // What a stop killed before its rename, or while it wrote the new copy, leaves; then the file as it is found.
+    const Case cases[] = {
+        {"whole new copy, file missing", Found::Missing, true, true, true},
+        {"whole new copy, file damaged", Found::Damaged, true, true, true},
+        {"whole new copy, file whole", Found::Whole, true, true, true},
+        {"whole new copy and no older one, file missing", Found::Missing, true, false, true},
+        {"half a new copy, file missing", Found::Missing, false, true, false},
+        {"half a new copy, file whole", Found::Whole, false, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
+        reports.clear();
+        // Before the new copy, which would be taken for the draft of the copy.
+        if (test.HasCopy) {
+            ASSERT_FALSE(Files::Write(File("server.db.copy"), *older));
+        }
+        ASSERT_FALSE(
+            Files::Write(File("server.db.copy.new"), test.NewCopyWhole ? *newer : newer->substr(0, newer->size() / 2)));
+        if (test.File != Found::Missing) {
+            ASSERT_FALSE(Files::Write(File(), *database));
+        }
+        if (test.File == Found::Damaged) Overwrite(Pages() / 2, 4);
+
+        Start();
+        ExpectEveryRow();
+        const Json bootstrap = Post("/profiles/bootstrap", {{"token", mei}});
+        EXPECT_EQ(bootstrap["success"] == true && bootstrap["user"]["nickname"] == "Mei", test.KeepsMei) << bootstrap;
+        EXPECT_FALSE(std::filesystem::exists(File("server.db.copy.new")));
+        const bool setsAsideTheOlder = test.NewCopyWhole && test.HasCopy;
+        EXPECT_EQ(Files::Read(File("server.db.copy.older")) == older, setsAsideTheOlder)
+            << "the older copy was set aside whole";
+        if (test.NewCopyWhole) {
+            EXPECT_THAT(Reports(), testing::Contains(HasSubstr("server.db.copy.new was left whole")));
+        }
+        if (test.File != Found::Whole) {
+            EXPECT_THAT(Reports(), testing::Contains(HasSubstr("server.db.copy, the copy made when it was last closed, "
+                                                               "takes its place")));
+        } else {
+            EXPECT_EQ(Reports().size(), test.NewCopyWhole ? 1u : 0u) << testing::PrintToString(Reports());
+        }
+        server.reset();
     }
 }
 
