@@ -263,6 +263,22 @@ TEST_F(ServerTransport, AHeadMayHaveSoManyLines) {
     }
 }
 
+TEST_F(ServerTransport, AHeadThatTheStandardCallsInvalidIsRefusedAndClosed) {
+    using namespace std::string_literals;
+    const std::string start =
+        "POST /login HTTP/1.1\r\nHost: 127.0.0.1:" + Port() + "\r\nContent-Type: application/json\r\n";
+    for (const std::string& headers :
+         {"Content-Length: 2\r\nContent-Length: 3\r\n"s, "Content-Length: +2\r\n"s,
+          "Content-Length: 2\r\nX-Note: a\0b\r\n"s, "Content-Length: 2\r\nX-Note: a\r\n b\r\n"s}) {
+        RawConnection client(server->Url());
+        client.Send(start + headers + "\r\n{}");
+        EXPECT_THAT(client.AwaitAnswer(Timeout), AllOf(testing::StartsWith("HTTP/1.1 400"), HasSubstr("malformed")))
+            << testing::PrintToString(headers);
+        EXPECT_TRUE(client.Answer()) << "The connection stayed open after " << testing::PrintToString(headers);
+    }
+    EXPECT_THAT(RawAnswer(start + "Content-Length: 2\r\n\r\n{}"), Not(HasSubstr("malformed")));
+}
+
 TEST_F(ServerTransport, ABodyThatWaitsForAGoAheadGetsOneAndIsAnsweredOnce) {
     const std::string body = Registration("Lin").dump();
     RawConnection client(server->Url());

@@ -173,6 +173,8 @@ private:
                 return Reply(Refused(431, "Request Header Fields Too Large", "The request's headers are too large."));
             case RequestReader::Progress::TooManyLines:
                 return Reply(Refused(400, "Bad Request", "The request has too many header lines."));
+            case RequestReader::Progress::Malformed:
+                return Reply(Refused(400, "Bad Request", "The request's head is malformed."));
         }
     }
 

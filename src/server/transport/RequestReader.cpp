@@ -2,21 +2,61 @@
 
 #include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Tavelorin::Server {
 namespace {
 
-/// The value of a head's first header of this name, or nothing.
-std::optional<std::string> Header(std::string_view head, std::string_view name) {
+/// Calls `visit` with each header line of a whole head, without its end, until it returns false.
+template <class Visit>
+void ForEachHeaderLine(std::string_view head, Visit visit) {
     for (size_t start = head.find('\n'); start != head.npos && start + 1 < head.size();) {
         const size_t end = head.find('\n', start + 1);
-        const std::string_view line = head.substr(start + 1, end - start - 1);
-        const size_t colon = line.find(':');
-        if (colon != line.npos && EqualsIgnoringCase(line.substr(0, colon), name)) return Trim(line.substr(colon + 1));
+        std::string_view line = head.substr(start + 1, end - start - 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.empty() && !visit(line)) return;
         start = end;
     }
-    return std::nullopt;
+}
+
+/// The value of a header line of this name, or nothing.
+std::optional<std::string> Value(std::string_view line, std::string_view name) {
+    const size_t colon = line.find(':');
+    if (colon == line.npos || !EqualsIgnoringCase(line.substr(0, colon), name)) return std::nullopt;
+    return Trim(line.substr(colon + 1));
+}
+
+/// The value of a head's first header of this name, or nothing.
+std::optional<std::string> Header(std::string_view head, std::string_view name) {
+    std::optional<std::string> found;
+    ForEachHeaderLine(head, [&](std::string_view line) { return !(found = Value(line, name)); });
+    return found;
+}
+
+bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
+/// Only spaces and tabs are blanks to the standard.
+std::string_view TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsWellFormed(std::string_view head) {
+    if (head.find('\0') != head.npos) return false;
+    bool wellFormed = true;
+    std::optional<std::string_view> length;
+    ForEachHeaderLine(head, [&](std::string_view line) {
+        // A line that begins with a blank folds onto the one before, or onto the request line.
+        if (line.starts_with(' ') || line.starts_with('\t')) return wellFormed = false;
+        const size_t colon = line.find(':');
+        if (colon == line.npos || !EqualsIgnoringCase(line.substr(0, colon), "Content-Length")) return true;
+        const std::string_view value = TrimBlanks(line.substr(colon + 1));
+        wellFormed = !value.empty() && std::ranges::all_of(value, IsDigit) && length.value_or(value) == value;
+        length = value;
+        return wellFormed;
+    });
+    return wellFormed;
 }
 
 } // namespace
@@ -52,6 +92,7 @@ RequestReader::Progress RequestReader::Take(std::string_view arrived) {
 
 RequestReader::Progress RequestReader::EndHead() {
     wholeLength = bytes.size();
+    if (!IsWellFormed(bytes)) return Progress::Malformed;
     if (Header(bytes, "Transfer-Encoding")) return Progress::Whole;
     const std::optional<int64_t> declared = ParseInt64(Header(bytes, "Content-Length").value_or("0"));
     if (!declared || *declared <= 0 || static_cast<uint64_t>(*declared) > maxBodyBytes) return Progress::Whole;

@@ -17,7 +17,10 @@ public:
     static constexpr int MaxHeadLines = 64;
     static constexpr size_t MaxHeadBytes = 32 << 10;
 
-    enum class Progress { Reading, Whole, LineTooLong, HeadTooLarge, TooManyLines };
+    /// A malformed head is one that the standard calls invalid, and that a proxy before the server might read
+    /// otherwise, so that a request could be smuggled past it: a NUL byte, a folded line, or a Content-Length that is
+    /// not one plain number, the same on every line that gives it.
+    enum class Progress { Reading, Whole, LineTooLong, HeadTooLarge, TooManyLines, Malformed };
 
     explicit RequestReader(size_t maxBodyBytes) : maxBodyBytes(maxBodyBytes) {}
 

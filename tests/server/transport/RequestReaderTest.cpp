@@ -6,6 +6,7 @@ namespace Tavelorin::Server {
 namespace {
 
 using Progress = RequestReader::Progress;
+using namespace std::string_literals;
 
 Progress Read(const std::string& bytes) { return RequestReader(1000).Take(bytes); }
 
@@ -32,6 +33,33 @@ TEST(RequestReader, EveryByteOfAHeadCountsAgainstItsBounds) {
          Progress::HeadTooLarge},
     };
     for (const auto& [head, progress] : cases) EXPECT_EQ(Read(head), progress) << head.substr(0, 40);
+}
+
+TEST(RequestReader, AHeadThatTheStandardCallsInvalidIsMalformedAndItsUsualFormsAreNot) {
+    const auto head = [](std::string_view headers) {
+        return "POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n" + std::string(headers) + "\r\n";
+    };
+    const std::pair<std::string, Progress> cases[] = {
+        {head("Content-Length: 2\r\nContent-Length: 3\r\n"), Progress::Malformed},
+        {head("Content-Length: 2\r\nContent-Length: 02\r\n"), Progress::Malformed},
+        {head("Content-Length: +2\r\n"), Progress::Malformed},
+        {head("Content-Length: -1\r\n"), Progress::Malformed},
+        {head("Content-Length: 2, 2\r\n"), Progress::Malformed},
+        {head("Content-Length:\r\n"), Progress::Malformed},
+        {head("Content-Length: \u00a02\r\n"), Progress::Malformed},
+        {head("X-Note: a\0b\r\n"s), Progress::Malformed},
+        {head("X-Note: a\r\n b\r\n"), Progress::Malformed},
+        {head("X-Note: a\r\n\tb\r\n"), Progress::Malformed},
+        {"GET / HTTP/1.1\r\n Host: 127.0.0.1\r\n\r\n", Progress::Malformed},
+        // Two lines that give the same length say one thing, as the standard allows.
+        {head("Content-Length: 2\r\ncontent-length: 2\r\n") + "{}", Progress::Whole},
+        {head("Content-Length: 2\r\n") + "{", Progress::Reading},
+        {head("Content-Length:\t 2 \r\n") + "{}", Progress::Whole},
+        {head("Content-Length: 0\r\n"), Progress::Whole},
+        {head("X-Note: a\tb c\r\n"), Progress::Whole},
+        {head("X-Note: a\nContent-Length: 2\n") + "{}", Progress::Whole},
+    };
+    for (const auto& [request, progress] : cases) EXPECT_EQ(Read(request), progress) << testing::PrintToString(request);
 }
 
 } // namespace
