@@ -22,22 +22,21 @@ constexpr Ticks NextRoundAfter = 22 * Second / 10;
 
 /// What the present player, 2, saw of a duel against the stand-in of player 1.
 struct Seen {
-    /// From the first board; none when it never came.
+    /// A reveal or a strike of the stand-in's, since the present player's first board; none when it never came.
     std::optional<Ticks> FirstRivalMove;
     std::optional<Ticks> FinishedAt;
     int Winner = -1;
     std::array<int, 2> Strikes{}, RoundsWon{};
     /// The most times that one two of the stand-in's tiles were turned together, on one board, without a pair.
     int MostMissesOfOneTwo = 0;
-    std::vector<std::string> Types;
 };
 
 /// Player 1 leaves unheard; player 2 polls as the game does, asks for each round's board when the game would, and
 /// makes a pair of its board every `pairEvery`, or none when it is 0. The duel is played until it ends, or for 300 s.
-Seen PlayAgainstAStandIn(std::uint64_t seed, Ticks pairEvery, float speed = 1) {
+Seen PlayAgainstAStandIn(std::uint64_t seed, Ticks pairEvery) {
     Ticks now = 0;
     Referee referee(now, DuelTable::Standard(), seed);
-    referee.Leave(1, speed);
+    referee.Leave(1);
     Seen seen;
     int heard = 0, pairsMade = 0;
     std::optional<Ticks> dealtAt, boardDueAt = 0, nextPairAt;
@@ -61,7 +60,6 @@ Seen PlayAgainstAStandIn(std::uint64_t seed, Ticks pairEvery, float speed = 1) {
         for (std::vector<DuelEvent> events; !(events = referee.Poll(2, heard)).empty();)
             for (const DuelEvent& event : events) {
                 heard = event.Seq;
-                seen.Types.emplace_back(event.Type);
                 const bool rivals = event.Actor == 1;
                 if (event.Type == "board" && !rivals) {
                     // The tiles of each kind together, so that each two make a pair.
