@@ -73,7 +73,7 @@ class StandInBot {
 public:
     StandInBot(float speed, std::uint64_t seed, BotManner manner = {});
 
-    /// None while it has no board to play.
+    /// When it acts next; none while it has no board to play.
     std::optional<Ticks> DueAt() const { return phase == Phase::Stopped ? std::nullopt : std::optional(dueAt); }
     /// `closed` are the tiles that it may turn, face down and free, in the board's order.
     StandInMove Act(Ticks now, std::span<const int> closed, float rivalLead);
@@ -82,14 +82,14 @@ public:
 
     /// Its board is laid, at a round's start or after it cleared the last.
     void Dealt(Ticks now);
+    /// A board of the rival's is laid: the game's bot counts the round's form afresh then.
     void RivalDealt();
     /// The round is over.
     void Stop() { phase = Phase::Stopped; }
+    /// A tile was turned, on its own board or on its rival's.
     void Saw(Ticks now, const TileTurn& turn, bool own, float rivalLead);
     /// Hit points changed, on either side.
     void Struck(float rivalLead) { UpdateSkill(rivalLead); }
-
-    float Skill() const { return skill; }
 
 private:
     enum class Phase { Stopped, Thinking, TurningFirst, TurningSecond, Relaying };
