@@ -18,6 +18,12 @@ int Match::PlayerWith(std::string_view tokenHash) const {
     return 0;
 }
 
+void Match::Leave(int player) {
+    // The rival sees its rank, and a bot of that rank plays at that speed.
+    const Duellist& leaver = Players[player - 1];
+    Judge.Leave(player, SpeedOfRank(leaver.RankTier, leaver.RankPoints));
+}
+
 Ticks Matchmaker::CountDownOf(std::string_view queue) {
     return queue.ends_with("random") ? RandomCountDown : RankedCountDown;
 }
@@ -43,7 +49,7 @@ Match* Matchmaker::Seek(const std::string& queue, Duellist seeker) {
     if (const auto [match, player] = RunningMatchOf(seeker.ProfileId);
         match && match->Queue == queue && match->PlayerWith(seeker.TokenHash) && !match->Judge.HasPolled(player))
         return match;
-    if (const auto [match, player] = RunningMatchOf(seeker.ProfileId); match) match->Judge.Leave(player);
+    if (const auto [match, player] = RunningMatchOf(seeker.ProfileId); match) match->Leave(player);
     const auto isSeeker = [&](const Waiting& entry) { return entry.Who.ProfileId == seeker.ProfileId; };
     for (auto& [name, line] : waiting)
         if (name != queue) std::erase_if(line, isSeeker);
@@ -102,7 +108,7 @@ Match& Matchmaker::Pair(const std::string& queue, Duellist first, Duellist secon
 void Matchmaker::Cancel(std::int64_t profileId) {
     for (auto& [queue, line] : waiting)
         std::erase_if(line, [=](const Waiting& entry) { return entry.Who.ProfileId == profileId; });
-    if (const auto [match, player] = RunningMatchOf(profileId); match) match->Judge.Leave(player);
+    if (const auto [match, player] = RunningMatchOf(profileId); match) match->Leave(player);
 }
 
 Match* Matchmaker::Find(const std::string& matchId) {

@@ -27,6 +27,7 @@ struct Match {
 
     /// 1 or 2; 0 for any other session.
     int PlayerWith(std::string_view tokenHash) const;
+    void Leave(int player);
 };
 
 /// The duel queues and the matches that came of them, all in memory. Whoever waits is paired with the next to come,

@@ -8,10 +8,25 @@
 namespace Tavelorin::Server {
 
 void Referee::Advance(Ticks moment, Ticks wallClock) {
-    now = moment;
     wallNow = wallClock;
-    const int firstDue = Deadline(SeatOf(1)) <= Deadline(SeatOf(2)) ? 1 : 2;
-    if (now >= Deadline(SeatOf(firstDue))) Forfeit(firstDue);
+    // Each of the stand-in's moves happens at its own moment, so that the pace and the deadlines judge it as they
+    // would a player's.
+    for (std::optional<Ticks> due; !finishedAt && standIn && (due = standIn->DueAt()) && *due <= moment;) {
+        now = std::max(now, *due);
+        ForfeitWhoeverIsOverdue();
+        if (!finishedAt) PlayStandIn();
+    }
+    now = moment;
+    ForfeitWhoeverIsOverdue();
+}
+
+void Referee::ForfeitWhoeverIsOverdue() {
+    const Ticks first = Deadline(SeatOf(1)), second = Deadline(SeatOf(2));
+    if (now < std::min(first, second)) return;
+    // Both are overdue at one moment when neither has asked for a board in time, or neither has ever polled: then
+    // nobody has played.
+    if (first == second) return Finish(0);
+    Forfeit(first < second ? 1 : 2);
 }
 
 Ticks Referee::Deadline(const Seat& seat) const {
@@ -75,6 +90,7 @@ void Referee::TellBoard(int player) {
     std::vector<BoardTile> cover = SeatOf(player).Round.Dealt;
     Deal(cover, duelTable->Kinds);
     Emit({.Type = "board", .Actor = player, .MaxHp = SeatOf(player).MaxHp, .Tiles = std::move(cover)});
+    if (standIn) player == standInSeat ? standIn->Dealt(now) : standIn->RivalDealt();
 }
 
 bool Referee::IsCleared(const Table& table) {
@@ -82,27 +98,70 @@ bool Referee::IsCleared(const Table& table) {
 }
 
 void Referee::Pick(int player, int tileIndex) {
+    if (!standIn || player != standInSeat) Turn(player, tileIndex);
+}
+
+std::optional<TileTurn> Referee::Turn(int player, int tileIndex) {
     Seat& seat = SeatOf(player);
     Table& table = seat.Round;
     if (!IsInRound(seat) || !LiesFree(table, tileIndex) || IsAlreadyUp(seat, tileIndex) ||
         ComesTooSoon(table, tileIndex) || ComesFasterThanAFinger(seat))
-        return;
+        return std::nullopt;
 
     const DuelEvent reveal =
         Emit({.Type = "reveal", .Actor = player, .TileIndex = tileIndex, .TileId = table.Dealt[tileIndex].Id});
+    TileTurn turn{.Tile = tileIndex, .Kind = reveal.TileId};
     table.Missed.clear();
     if (!table.Open) {
         table.Open = reveal;
-        return;
+        TellStandIn(player, turn);
+        return turn;
     }
     const DuelEvent first = *std::exchange(table.Open, std::nullopt);
-    if (first.TileId != reveal.TileId) {
+    turn.Beside = first.TileIndex;
+    turn.BesideKind = first.TileId;
+    turn.Paired = first.TileId == reveal.TileId;
+    TellStandIn(player, turn);
+    if (!turn.Paired) {
         table.Missed = {first, reveal};
-        return;
+        return turn;
     }
     table.Matched.insert({first.TileIndex, reveal.TileIndex});
     ++table.Pairs;
     Strike(player);
+    return turn;
+}
+
+void Referee::TellStandIn(int player, const TileTurn& turn) {
+    if (standIn) standIn->Saw(now, turn, player == standInSeat, LeadOver(standInSeat));
+}
+
+float Referee::LeadOver(int player) const {
+    if (!roundDealt) return 0;
+    const auto share = [](const Seat& seat) {
+        return seat.MaxHp > 0 ? static_cast<float>(seat.MaxHp - seat.Round.Damage) / static_cast<float>(seat.MaxHp)
+                              : 1.0f;
+    };
+    return share(seats[Other(player) - 1]) - share(seats[player - 1]);
+}
+
+void Referee::PlayStandIn() {
+    const int player = standInSeat;
+    Seat& seat = SeatOf(player);
+    // It hears every event as it comes.
+    seat.HeardSeq = lastSeq;
+    const StandInMove move = standIn->Act(now, ClosedTiles(seat.Round), LeadOver(player));
+    if (move.What == StandInMove::AskForBoard && roundDealt && IsCleared(seat.Round)) return DealAgain(player);
+    if (move.What != StandInMove::Turn) return;
+    const bool taken = Turn(player, move.Tile).has_value();
+    standIn->Picked(now, taken, IsCleared(seat.Round), ClosedTiles(seat.Round));
+}
+
+std::vector<int> Referee::ClosedTiles(const Table& table) {
+    std::vector<int> closed;
+    for (int tile = 0; tile < std::ssize(table.Dealt); ++tile)
+        if (LiesFree(table, tile) && !(table.Open && table.Open->TileIndex == tile)) closed.push_back(tile);
+    return closed;
 }
 
 bool Referee::IsInRound(const Seat& seat) const {
@@ -154,6 +213,7 @@ void Referee::Strike(int attacker) {
           .Amount = amount,
           .HpAfter = hpAfter,
           .MaxHp = target.MaxHp});
+    if (standIn) standIn->Struck(LeadOver(standInSeat));
     if (hpAfter == 0) EndRound(attacker);
 }
 
@@ -162,17 +222,22 @@ void Referee::EndRound(int winner) {
     const int first = SeatOf(1).RoundsWon, second = SeatOf(2).RoundsWon;
     if (first + second == Rounds) return Finish(first > second ? 1 : 2);
     for (Seat& seat : seats) seat.Round = {};
+    if (standIn) standIn->Stop();
     roundDealt = false;
     boardsDueSince = now;
     lethalSeq = lastSeq;
 }
 
-void Referee::Leave(int player) {
+void Referee::Leave(int player, float standInSpeed) {
     Seat& seat = SeatOf(player);
     if (finishedAt || seat.Absent) return;
     if (seat.PolledAt) return Forfeit(player);
     seat.Absent = true;
     if (SeatOf(Other(player)).Absent) return Finish(0);
+    standIn.emplace(standInSpeed, standInSeed);
+    standInSeat = player;
+    // Its board may lie there already, though no client asks for one before it polls.
+    if (roundDealt) standIn->Dealt(now);
     DealIfBothAsked();
 }
 

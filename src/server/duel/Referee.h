@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "server/duel/DuelTable.h"
+#include "server/duel/StandInBot.h"
 
 #include <array>
 #include <deque>
@@ -48,11 +50,14 @@ public:
     /// it has.
     static constexpr int MaxEventsPerPoll = 100;
 
-    /// `now` is on a clock that never steps.
-    explicit Referee(Ticks now, const DuelTable& table = DuelTable::Standard()) : duelTable(&table), startedAt(now) {}
+    /// `now` is on a clock that never steps. `seed` is a stand-in's, should one be needed.
+    explicit Referee(Ticks now, const DuelTable& table = DuelTable::Standard(), std::uint64_t seed = SystemSeed())
+        : duelTable(&table), startedAt(now), standInSeed(seed) {}
 
     /// Brings the match up to this moment of the steady clock, at which the calls that follow happen; the wall clock
-    /// only stamps the events. Whoever is overdue forfeits.
+    /// only stamps the events. A stand-in makes the moves that fell due meanwhile, each at its own moment. Whoever is
+    /// overdue first forfeits; when both are overdue at once, as when neither has asked for a board in time, nobody
+    /// wins.
     void Advance(Ticks moment, Ticks wallClock = 0);
 
     /// Whether a client lays this round's board: the layout's places in their order, which its picks count by, and the
@@ -64,12 +69,13 @@ public:
     void RequestBoard(int player, int maxHp);
     /// Turns a free tile that lies on the player's board for this round, and reveals the kind that was dealt there.
     /// Any other pick is dropped, and so is one that makes a pair ahead of the pace: the client's word counts for
-    /// nothing.
+    /// nothing. So is any pick for a seat that a stand-in plays.
     void Pick(int player, int tileIndex);
     void Forfeit(int player) { Finish(Other(player)); }
     /// A player who leaves before its first poll has never heard of the duel, and plays a bot by now: it is absent,
-    /// and the other plays on against a board that stands still. Whoever has polled forfeits.
-    void Leave(int player);
+    /// and a stand-in of this speed plays its seat as the game's bot would, so that the other plays the duel out.
+    /// Whoever has polled forfeits.
+    void Leave(int player, float standInSpeed = 1);
     /// The events above `afterSeq`, the first `MaxEventsPerPoll` of them. `afterSeq` tells that the player has heard
     /// those up to it.
     std::vector<DuelEvent> Poll(int player, std::int64_t afterSeq);
@@ -117,6 +123,7 @@ private:
     /// Counted from 1.
     int RoundNumber() const { return seats[0].RoundsWon + seats[1].RoundsWon + 1; }
     Ticks Deadline(const Seat& seat) const;
+    void ForfeitWhoeverIsOverdue();
     bool IsInRound(const Seat& seat) const;
     std::vector<BoardTile> DealRound() const;
     void DealIfBothAsked();
@@ -127,7 +134,15 @@ private:
     bool IsAlreadyUp(const Seat& seat, int tileIndex) const;
     bool ComesTooSoon(const Table& table, int tileIndex) const;
     bool ComesFasterThanAFinger(Seat& seat);
+    /// What the pick turned, or none when it was dropped.
+    std::optional<TileTurn> Turn(int player, int tileIndex);
     void ForgetWhatBothHaveHeard();
+    void PlayStandIn();
+    /// The tiles that the player may turn: free and face down.
+    static std::vector<int> ClosedTiles(const Table& table);
+    /// The rival's share of its hit points less the player's, while a round is played.
+    float LeadOver(int player) const;
+    void TellStandIn(int player, const TileTurn& turn);
     void Strike(int attacker);
     void EndRound(int winner);
     void Finish(int winner);
@@ -150,6 +165,10 @@ private:
     /// The strike that ended the last round.
     std::optional<int> lethalSeq;
     std::optional<Ticks> finishedAt;
+    std::uint64_t standInSeed;
+    /// Plays the seat of the absent player, `standInSeat`, while the other is there.
+    std::optional<StandInBot> standIn;
+    int standInSeat = 0;
 };
 
 } // namespace Tavelorin::Server

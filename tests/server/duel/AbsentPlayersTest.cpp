@@ -1,0 +1,344 @@
+#include "server/duel/Referee.h"
+
+#include "duel/board/BattleBoard.h"
+#include "duel/combat/BattleBotController.h"
+#include "duel/match/BattleMatchSettings.h"
+#include "mahjong/LayoutPresets.h"
+#include "mahjong/TileArt.h"
+#include "server/ServerFixture.h"
+
+#include <map>
+#include <numeric>
+#include <ranges>
+
+namespace Tavelorin::Server {
+namespace {
+
+constexpr Ticks Second = TicksPerSecond;
+constexpr Ticks Step = Second / 20;
+constexpr Ticks PollsEvery = 7 * Step;
+/// The game asks for the next round's board this long after the last round's end.
+constexpr Ticks NextRoundAfter = 22 * Second / 10;
+
+/// What the present player, 2, saw of a duel against the stand-in of player 1.
+struct Seen {
+    /// A reveal or a strike of the stand-in's, since the present player's first board; none when it never came.
+    std::optional<Ticks> FirstRivalMove;
+    std::optional<Ticks> FinishedAt;
+    int Winner = -1;
+    std::array<int, 2> Strikes{}, RoundsWon{};
+    /// The most times that one two of the stand-in's tiles were turned together, on one board, without a pair.
+    int MostMissesOfOneTwo = 0;
+};
+
+/// Player 1 leaves unheard; player 2 polls as the game does, asks for each round's board when the game would, and
+/// makes a pair of its board every `pairEvery`, or none when it is 0. The duel is played until it ends, or for 300 s.
+Seen PlayAgainstAStandIn(std::uint64_t seed, Ticks pairEvery) {
+    Ticks now = 0;
+    Referee referee(now, DuelTable::Standard(), seed);
+    referee.Leave(1);
+    Seen seen;
+    int heard = 0, pairsMade = 0;
+    std::optional<Ticks> dealtAt, boardDueAt = 0, nextPairAt;
+    std::vector<int> order;
+    std::map<std::pair<int, int>, int> missesOfTwo;
+    std::optional<DuelEvent> open;
+
+    for (; now < 300 * Second && !seen.FinishedAt; now += Step) {
+        referee.Advance(now);
+        if (boardDueAt && now >= *boardDueAt) {
+            referee.RequestBoard(2, 100);
+            boardDueAt.reset();
+        }
+        if (nextPairAt && now >= *nextPairAt && pairsMade < std::ssize(order) / 2) {
+            referee.Pick(2, order[2 * pairsMade]);
+            referee.Pick(2, order[2 * pairsMade + 1]);
+            ++pairsMade;
+            *nextPairAt += pairEvery;
+        }
+        if (now % PollsEvery != 0) continue;
+        for (std::vector<DuelEvent> events; !(events = referee.Poll(2, heard)).empty();)
+            for (const DuelEvent& event : events) {
+                heard = event.Seq;
+                const bool rivals = event.Actor == 1;
+                if (event.Type == "board" && !rivals) {
+                    // The tiles of each kind together, so that each two make a pair.
+                    const std::vector<BoardTile>& tiles = referee.Board(2);
+                    order.resize(tiles.size());
+                    std::iota(order.begin(), order.end(), 0);
+                    std::ranges::stable_sort(order, {}, [&](int tile) { return tiles[tile].Id; });
+                    pairsMade = 0;
+                    dealtAt = dealtAt.value_or(now);
+                    if (pairEvery > 0) nextPairAt = now + pairEvery;
+                }
+                if (event.Type == "board" && rivals) missesOfTwo.clear(), open.reset();
+                if (event.Type == "damage" && event.HpAfter == 0) open.reset();
+                if ((event.Type == "reveal" || event.Type == "damage") && rivals && !seen.FirstRivalMove)
+                    seen.FirstRivalMove = now - dealtAt.value_or(now);
+                if (event.Type == "reveal" && rivals && !open) {
+                    open = event;
+                } else if (event.Type == "reveal" && rivals) {
+                    if (open->TileId != event.TileId) {
+                        const int misses = ++missesOfTwo[std::minmax(open->TileIndex, event.TileIndex)];
+                        seen.MostMissesOfOneTwo = std::max(seen.MostMissesOfOneTwo, misses);
+                    }
+                    open.reset();
+                }
+                if (event.Type == "damage") {
+                    ++seen.Strikes[event.Actor - 1];
+                    if (event.HpAfter > 0) continue;
+                    ++seen.RoundsWon[event.Actor - 1];
+                    boardDueAt = now + NextRoundAfter;
+                    nextPairAt.reset();
+                }
+                if (event.Type == "finish") seen.FinishedAt = now, seen.Winner = event.Winner;
+            }
+    }
+    return seen;
+}
+
+TEST(StandIn, PlaysTheAbsentSeatToTheDuelsEndAndNeverTriesOneTwoOverAndOver) {
+    const struct {
+        const char* Rival;
+        Ticks PairEvery, FinishesWithin;
+    } cases[] = {{"idle", 0, 300 * Second},
+                 {"at the game's reference pace", 6 * Second, 150 * Second},
+                 {"quick", 3 * Second, 150 * Second}};
+    for (const auto& [rival, pairEvery, finishesWithin] : cases) {
+        std::array<int, 2> roundsWon{};
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            const Seen seen = PlayAgainstAStandIn(seed, pairEvery);
+            const std::string duel = fmt::format("{} rival, seed {}", rival, seed);
+            ASSERT_TRUE(seen.FirstRivalMove) << duel;
+            EXPECT_LE(*seen.FirstRivalMove, 15 * Second) << duel;
+            // On a board with few free tiles left the game's bot tries one two again now and then: 5 times at most in
+            // 1,500 duels.
+            EXPECT_LE(seen.MostMissesOfOneTwo, 7) << duel;
+            ASSERT_TRUE(seen.FinishedAt) << duel;
+            EXPECT_LE(*seen.FinishedAt, finishesWithin) << duel;
+            EXPECT_EQ(seen.RoundsWon[0] + seen.RoundsWon[1], Referee::Rounds) << duel;
+            EXPECT_EQ(seen.Winner, seen.RoundsWon[0] > seen.RoundsWon[1] ? 1 : 2) << duel;
+            if (pairEvery == 6 * Second) {
+                EXPECT_GT(seen.Strikes[0] * seen.Strikes[1], 0) << duel;
+            }
+            for (const int player : {0, 1}) roundsWon[player] += seen.RoundsWon[player];
+        }
+        // It wins every round against nobody, and some against a player at the game's reference pace.
+        if (pairEvery == 0) {
+            EXPECT_EQ(roundsWon[1], 0);
+        } else if (pairEvery == 6 * Second) {
+            EXPECT_GT(roundsWon[0], 0);
+        }
+    }
+}
+
+TEST(StandIn, WaitsAsTheGamesBotDoesAtItsRanksSpeed) {
+    // At the starting skill the game's bot waits from 0.45 s to 1.1 s before its first move, times 1.698, over its
+    // speed.
+    for (const float speed : {SpeedOfRank("Bronze", 0), SpeedOfRank("", 900)}) {
+        Ticks shortest = std::numeric_limits<Ticks>::max(), longest = 0;
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            StandInBot bot(speed, seed);
+            bot.Dealt(0);
+            ASSERT_TRUE(bot.DueAt());
+            shortest = std::min(shortest, *bot.DueAt()), longest = std::max(longest, *bot.DueAt());
+        }
+        const double lowest = 0.45 * 1.698 / speed, highest = 1.1 * 1.698 / speed;
+        EXPECT_GE(double(shortest) / Second, lowest - 0.001) << speed;
+        EXPECT_LE(double(shortest) / Second, lowest + 0.05) << speed;
+        EXPECT_LE(double(longest) / Second, highest + 0.001) << speed;
+        EXPECT_GE(double(longest) / Second, highest - 0.05) << speed;
+    }
+}
+
+TEST(StandIn, PlaysByTheGamesOwnBotNumbers) {
+    using namespace DadaradAdid;
+    const BotManner manner;
+    const BattleBotController bot;
+    const BattleBoard board;
+    const BattleFlowSettings flow;
+    const BotSkillRules skill;
+    const std::pair<float, float> numbers[] = {
+        {manner.MinThinkDelay, bot.minThinkDelay},
+        {manner.MaxThinkDelay, bot.maxThinkDelay},
+        {manner.MinPickDelay, bot.minPickDelay},
+        {manner.MaxPickDelay, bot.maxPickDelay},
+        {manner.RetryDelay, bot.retryDelay},
+        {manner.MemoryDropChance, bot.memoryDropChance},
+        {manner.BaseSkill, skill.baseSkill},
+        {manner.MinSkill, skill.minAdaptiveSkill},
+        {manner.MaxSkill, skill.maxAdaptiveSkill},
+        {manner.PlayerTargetPairSeconds, skill.playerTargetPairSeconds},
+        {manner.AdaptiveSmoothing, skill.adaptiveSmoothing},
+        {manner.MinDelayMultiplier, skill.minDelayMultiplier},
+        {manner.MaxDelayMultiplier, skill.maxDelayMultiplier},
+        {manner.MinMistakeChance, skill.minMistakeChance},
+        {manner.MaxMistakeChance, skill.maxMistakeChance},
+        {manner.MinKnownPairUseChance, skill.minKnownPairUseChance},
+        {manner.MaxKnownPairUseChance, skill.maxKnownPairUseChance},
+        {manner.CompareDelay, board.compareDelay},
+        {manner.MatchedHideDelay, board.matchedHideDelay},
+        {manner.MismatchHideDelay, board.mismatchHideDelay},
+        {manner.RelayDelay, flow.nextRoundDelay},
+    };
+    for (const auto& [ours, theirs] : numbers) EXPECT_EQ(ours, theirs) << "number " << &ours - &numbers[0].first;
+
+    // The rival's pace as the game's bot times it, and the skill that it leads to.
+    Server::RoundForm ours;
+    DadaradAdid::RoundForm theirs;
+    float ourSkill = 0, theirSkill = 0;
+    const struct {
+        float At, Lead;
+        int OwnPairs, OwnMisses, RivalMisses;
+    } moments[] = {{1, 0, 0, 0, 0}, {1.05f, 0.2f, 1, 0, 2}, {4, -0.6f, 1, 3, 2}, {13, 0.4f, 4, 3, 5}, {14, 1, 6, 3, 9}};
+    for (const auto& [at, lead, ownPairs, ownMisses, rivalMisses] : moments) {
+        ours.CountRivalPair(static_cast<Ticks>(at * Second));
+        theirs.CountPlayerPair(at);
+        ours.OwnPairs = theirs.Bot.Matches = ownPairs;
+        ours.OwnMisses = theirs.Bot.Mismatches = ownMisses;
+        ours.RivalMisses = theirs.Player.Mismatches = rivalMisses;
+        ASSERT_EQ(ours.RivalPairSeconds.has_value(), theirs.PlayerPairSeconds.has_value()) << at;
+        if (ours.RivalPairSeconds) {
+            EXPECT_FLOAT_EQ(*ours.RivalPairSeconds, *theirs.PlayerPairSeconds) << at;
+        }
+        ourSkill = AdaptSkill(manner, ourSkill, ours, lead);
+        theirSkill = DadaradAdid::AdaptSkill(skill, theirSkill, theirs, lead);
+        EXPECT_FLOAT_EQ(ourSkill, theirSkill) << at;
+    }
+
+    const RankSpeeds speeds;
+    const RankFactors factors{speeds.bronzeSpeed, speeds.silverSpeed, speeds.goldSpeed, speeds.jadeSpeed,
+                              speeds.masterSpeed};
+    const std::pair<std::string_view, int> ranks[] = {{"master", 0},   {" Jade ", 0},     {"GOLD", 900}, {"silver", 0},
+                                                      {"bronze", 999}, {"Unranked", 800}, {"", 799},     {"x", 500},
+                                                      {"", 250},       {"", 100},         {"", 99},      {"", -5}};
+    for (const auto& [tier, points] : ranks) EXPECT_EQ(SpeedOfRank(tier, points), factors.For(tier, points)) << tier;
+}
+
+TEST(Referee, ADuelInWhichNeitherAsksForABoardInTimeHasNoWinner) {
+    // Sixteen tiles in a row, all of them free, in pairs of two kinds.
+    std::vector<BoardTile> row;
+    for (int place = 0; place < 16; ++place) row.push_back({2 * place});
+    const DuelTable table{.Layouts = {row}, .Kinds = {"a", "b"}};
+    const struct {
+        const char* Case;
+        bool RoundOnePlayed, SecondAsks;
+        int Winner;
+    } cases[] = {{"in the first round", false, false, 0},
+                 {"in the second round", true, false, 0},
+                 {"when the second asks", false, true, 2}};
+    for (const auto& [what, roundOnePlayed, secondAsks, winner] : cases) {
+        Ticks now = 0;
+        Referee referee(now, table);
+        const auto pollBoth = [&] {
+            for (const int player : {1, 2}) referee.Poll(player, 0);
+        };
+        if (roundOnePlayed) {
+            referee.RequestBoard(1, 10), referee.RequestBoard(2, 10);
+            std::vector<int> inPairs(16);
+            std::iota(inPairs.begin(), inPairs.end(), 0);
+            std::ranges::stable_sort(inPairs, {}, [&](int tile) { return referee.Board(1)[tile].Id; });
+            for (int pair = 0; pair < Referee::PairsPerRound; ++pair) {
+                referee.Advance(now += Referee::PairSettles);
+                pollBoth();
+                referee.Pick(1, inPairs[2 * pair]), referee.Pick(1, inPairs[2 * pair + 1]);
+            }
+            ASSERT_TRUE(referee.Board(1).empty()) << what;
+        }
+        const Ticks due = now + Referee::MaxWaitForBoard;
+        if (secondAsks) referee.RequestBoard(2, 10);
+        // Both poll as the client does.
+        for (; !referee.FinishedAt() && now < due + Second; now += 7 * Step) referee.Advance(now), pollBoth();
+        ASSERT_TRUE(referee.FinishedAt()) << what;
+        EXPECT_GE(*referee.FinishedAt(), due) << what;
+        const DuelEvent finish = referee.Poll(1, 0).back();
+        EXPECT_EQ(finish.Type, "finish") << what;
+        EXPECT_EQ(finish.Winner, winner) << what;
+    }
+}
+
+class AbsentPlayers : public ServerFixture {
+protected:
+    Json Queue(const std::string& token) {
+        return Post("/battle/ranked/queue", {{"token", token}, {"rankTier", "Gold"}, {"rankPoints", 250}});
+    }
+
+    Json Poll(const std::string& token, int afterSeq = 0) {
+        return Get(fmt::format("/battle/ranked/events?afterSeq={}&token={}&matchId={}", afterSeq, token, matchId));
+    }
+
+    /// The board that the game asks for in a round.
+    void AskForBoard(const std::string& token, int round) {
+        Json slots = Json::array(), pool = Json::array();
+        for (const DadaradAdid::LayoutSlot& slot : DadaradAdid::BattleLayoutPresets::GetByLevel(round))
+            slots.push_back({{"x", slot.X}, {"y", slot.Y}, {"z", slot.Z}});
+        for (const std::string_view kind : std::span(DadaradAdid::TileArt::Faces).first(12)) pool.push_back(kind);
+        Post("/battle/ranked/event", {{"token", token},
+                                      {"matchId", matchId},
+                                      {"type", "board"},
+                                      {"maxHp", 100},
+                                      {"slots", slots},
+                                      {"tilePool", pool}});
+    }
+
+    /// Lin waits and Mira comes: Mira is told of the match at once, and Lin at its next post.
+    void Pair() {
+        Queue(lin);
+        matchId = Queue(mira)["matchId"];
+    }
+
+    const std::string lin = Register("Lin"), mira = Register("Mira");
+    std::string matchId;
+};
+
+TEST_F(AbsentPlayers, WhoeverIsToldOfAMatchThatItsPartnerNeverHeardOfPlaysItOutAgainstAStandIn) {
+    Pair();
+    Post("/battle/ranked/cancel", {{"token", lin}});
+    Poll(mira);
+    AskForBoard(mira, 1);
+    // Mira polls as the game does, and asks for each round's board when the game would; she never taps.
+    const Ticks boardAt = now;
+    std::optional<Ticks> firstMove, nextBoardAt;
+    int heard = 0, round = 1, rivalsBoards = 0;
+    Json finish;
+    while (finish.is_null() && now - boardAt < 300 * Second) {
+        now += PollsEvery;
+        if (nextBoardAt && now >= *nextBoardAt) AskForBoard(mira, ++round), nextBoardAt.reset();
+        const Json events = Poll(mira, heard)["events"];
+        for (const Json& event : events) {
+            heard = event["seq"];
+            const bool rivals = event["actorIndex"] == 1;
+            if (event["type"] == "finish") finish = event;
+            if (event["type"] == "board") rivalsBoards += rivals;
+            if ((event["type"] == "reveal" || event["type"] == "damage") && rivals && !firstMove) firstMove = now;
+            if (event["type"] != "damage") continue;
+            EXPECT_EQ(event["targetIndex"], 2);
+            if (event["hpAfter"] == 0) nextBoardAt = now + NextRoundAfter;
+        }
+    }
+    ASSERT_TRUE(firstMove);
+    EXPECT_LE(*firstMove - boardAt, 15 * Second);
+    ASSERT_FALSE(finish.is_null());
+    EXPECT_EQ(finish["winnerIndex"], 1);
+    EXPECT_EQ(round, Referee::Rounds);
+    EXPECT_EQ(rivalsBoards, Referee::Rounds);
+}
+
+TEST_F(AbsentPlayers, ADuelThatNeitherAsksABoardForEndsWithNoWinner) {
+    Pair();
+    const Ticks pairedAt = now;
+    Json last;
+    while (now - pairedAt < 30 * Second && (last.is_null() || last["type"] != "finish")) {
+        now += Second;
+        Poll(lin);
+        const Json events = Poll(mira)["events"];
+        if (!events.empty()) last = events.back();
+    }
+    ASSERT_FALSE(last.is_null());
+    EXPECT_EQ(last["type"], "finish");
+    EXPECT_EQ(last["winnerIndex"], 0);
+    EXPECT_GE(now - pairedAt, Referee::MaxWaitForBoard);
+}
+
+} // namespace
+} // namespace Tavelorin::Server
