@@ -40,7 +40,8 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
         {Command({}, {"--frobnicate"}), "--frobnicate"},
         {Command({}, {"--size", "12"}), "WIDTHxHEIGHT"},
         {Command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}),
-         "no display to open a window on. Without a screen, start it on a virtual one (xvfb-run ./run), or serve the "
+         "no display to open a window on. Without a screen, start it on a virtual one (xvfb-run -a ./run), or serve "
+         "the "
          "shared world with --batch."},
         {{ChildProcess::Ours("tavelorin"), "--batch", "--data-dir", "/proc/tavelorin"}, "cannot be written"},
     };
