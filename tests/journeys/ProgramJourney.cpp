@@ -77,7 +77,8 @@ TEST_F(Program, TheDriverPlaysInAFolderOfItsOwnThatGoesWithIt) {
     ChildProcess driver({"env", "XDG_DATA_HOME=" + players.string(), "TMPDIR=" + scratch.string(),
                          ChildProcess::Ours("tavelorin-drive")});
     driver.Write("signin Mira\ndump\n");
-    for (std::string line; !(line = driver.ReadLine()).starts_with('{');) ADD_FAILURE() << line;
+    for (std::string line; !(line = driver.ReadLine()).starts_with('{');)
+        ADD_FAILURE() << "Expected no line before the dump, got: " << line;
 
     const std::vector<std::filesystem::directory_entry> made{std::filesystem::directory_iterator(scratch), {}};
     ASSERT_EQ(made.size(), 1u);
@@ -109,7 +110,8 @@ TEST_F(Program, ASignalEndsTheDriverOnlyOnceItsFolderHasGone) {
         if (ownFolder) command.insert(command.end(), {"--data-dir", own.string()});
         ChildProcess driver(command);
         driver.Write("dump\n" + std::string(then));
-        for (std::string line; !(line = driver.ReadLine()).starts_with('{');) ADD_FAILURE() << line;
+        for (std::string line; !(line = driver.ReadLine()).starts_with('{');)
+            ADD_FAILURE() << "Expected no line before the dump, got: " << line;
         ASSERT_EQ(std::filesystem::is_empty(scratch), ownFolder);
 
         driver.Signal(signal);
