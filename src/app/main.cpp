@@ -24,10 +24,8 @@ int main(int count, char** arguments) {
             .GetEngine()
             .Run();
         return 0;
-    } catch (const NoDisplay& error) {
-        std::cerr << "tavelorin: " << error.what()
-                  << " Without a screen, start it on a virtual one (xvfb-run ./run), or serve the shared world with "
-                     "--batch.\n";
+    } catch (const NoDisplay&) {
+        std::cerr << "tavelorin: " << NoDisplay::Advice("./run") << ", or serve the shared world with --batch.\n";
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "tavelorin: " << error.what() << '\n';

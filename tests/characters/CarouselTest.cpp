@@ -87,7 +87,8 @@ TEST_F(Carousel, ALockedCharacterMustBePaidForAndADisabledOneCannotBePicked) {
 
 TEST(CarouselRing, TakesTheShorterWayAndTurnsBackForExactlyHalf) {
     for (const auto& [slots, shortest] : {std::pair(3, 3), {4, -4}, {7, -1}, {-7, 1}, {17, 1}})
-        EXPECT_EQ(BattleCharacterCircularCarousel::WrapDelta(slots, 8), shortest) << slots;
+        EXPECT_EQ(BattleCharacterCircularCarousel::WrapDelta(slots, 8), shortest)
+            << "a turn of " << slots << " of 8 slots";
 }
 
 TEST(CharacterCard, PercentagesRoundHalvesToEven) {

@@ -14,7 +14,7 @@ using CharacterSelection = CharacterTest;
 TEST(CharacterStats, TenfoldHitPointsAreDividedWithHalvesToEven) {
     for (const auto& [stored, meant] :
          {std::pair(-5, 1), {0, 1}, {299, 299}, {300, 30}, {305, 30}, {315, 32}, {1250, 125}})
-        EXPECT_EQ(BattleCharacterStats::NormalizeLegacyMaxHp(stored), meant) << stored;
+        EXPECT_EQ(BattleCharacterStats::NormalizeLegacyMaxHp(stored), meant) << "stored " << stored;
 }
 
 TEST_F(CharacterCatalogue, TheServerUpdatesRenamesAddsAndDisablesRows) {

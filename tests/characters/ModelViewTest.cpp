@@ -42,7 +42,7 @@ TEST_F(ModelView, EveryCharacterHasItsModelAndClipsInEveryContext) {
     ASSERT_EQ(Catalogue().CharacterCount(), 8);
     for (const BattleCharacterData* row : Catalogue().GetAllCharacters()) {
         for (const auto context : {ModelContext::Profile, ModelContext::Lobby, ModelContext::Battle}) {
-            ASSERT_TRUE(view->Show(row, context)) << row->Id;
+            ASSERT_TRUE(view->Show(row, context)) << "character " << row->Id;
             EXPECT_EQ(Shown().Animation.Playing, context != ModelContext::Battle);
             EXPECT_TRUE(view->PlayAttackAnimation() && view->PlayHitAnimation());
         }

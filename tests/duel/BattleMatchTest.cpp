@@ -87,13 +87,14 @@ TEST_F(DuelMatch, APeerEndsOnlyTheCurrentRoundAndNamesSidesFromItsOwnView) {
 }
 
 TEST_F(DuelMatch, AWinIsBookedOnceAndAlikeWhicheverServicesExist) {
-    const std::function<void()> services[] = {
-        [] {},
-        [] { SceneObject::Create("Matches").Add<MahjongMatchService>(); },
-        [] { SceneObject::Create("Matches").Add<MahjongMatchService>(), EnsureMahjongRewardServices(); },
+    const std::pair<const char*, std::function<void()>> services[] = {
+        {"no services", [] {}},
+        {"the match service", [] { SceneObject::Create("Matches").Add<MahjongMatchService>(); }},
+        {"the match and reward services",
+         [] { SceneObject::Create("Matches").Add<MahjongMatchService>(), EnsureMahjongRewardServices(); }},
     };
-    for (const auto& addServices : services) {
-        SCOPED_TRACE(&addServices - services);
+    for (const auto& [name, addServices] : services) {
+        SCOPED_TRACE(name);
         StartDuel([] { MahjongSession::StartBattle({}, 40, 1); });
         PlayerProfile& profile = SignInLocally();
         profile.Mahjong = {};
@@ -198,16 +199,18 @@ TEST_F(DuelMatch, NarrowCompactAndWideWindowsGetTheirMeasuresAndCutNoTextShort) 
         Screen::Resize(window);
         Step(3);
         EXPECT_NEAR(Canvas::OfScene()->Object().Width(), canvasWidth, 0.1f);
-        EXPECT_NEAR(match->scoreText->FontSize, scoreFontSize, 0.01f) << window.X;
+        EXPECT_NEAR(match->scoreText->FontSize, scoreFontSize, 0.01f) << "window " << window.X << " wide";
         for (const BattleTile* tile : Board().SpawnedTiles())
-            EXPECT_TRUE(Board().boardArea->ContainsWorldPoint(tile->Object().WorldBounds().Min)) << window.X;
+            EXPECT_TRUE(Board().boardArea->ContainsWorldPoint(tile->Object().WorldBounds().Min))
+                << "window " << window.X << " wide";
         for (const Label* label : Scenes::FindAll<Label>()) {
             const Box bounds = label->Object().WorldBounds();
-            EXPECT_FALSE(label->Overflows()) << label->Text << " at " << window.X;
-            EXPECT_EQ(bounds.Intersection(Screen::Bounds()), bounds) << label->Text << " at " << window.X;
+            EXPECT_FALSE(label->Overflows()) << label->Text << " in a window " << window.X << " wide";
+            EXPECT_EQ(bounds.Intersection(Screen::Bounds()), bounds)
+                << label->Text << " in a window " << window.X << " wide";
         }
         const Vec2 bar = match->fighters.Player.HpBarFill->Object().Parent()->WorldPosition();
-        EXPECT_TRUE(Board().boardArea->ContainsWorldPoint(bar)) << window.X;
+        EXPECT_TRUE(Board().boardArea->ContainsWorldPoint(bar)) << "window " << window.X << " wide";
     }
 
     match->ForceFinishMatch(true);

@@ -75,10 +75,10 @@ TEST(SolvabilitySearch, GivesUpAtItsLimitsAndOnAnOddCount) {
 TEST(BackwardPlacement, CompletesOnlyWithoutTheStabilityRule) {
     for (int level : {1, 2, 3}) {
         const std::vector<LayoutSlot> slots = BattleLayoutPresets::GetByLevel(level);
-        EXPECT_FALSE(TryPlacePairsBackwards(slots, {})) << level;
+        EXPECT_FALSE(TryPlacePairsBackwards(slots, {})) << "level " << level;
 
         const auto placements = TryPlacePairsBackwards(slots, {.requireStepwiseStability = false});
-        ASSERT_TRUE(placements) << level;
+        ASSERT_TRUE(placements) << "level " << level;
         EXPECT_EQ(placements->size(), slots.size() / 2);
         for (const auto& [pair, first, second] : *placements)
             EXPECT_TRUE(first.Y != second.Y || std::abs(first.X - second.X) > 1) << "neighbours hold pair " << pair;

@@ -25,7 +25,8 @@ TEST(RankFactors, TheTierNameOutranksThePoints) {
         {" JaDe ", 0, 4}, {"bronze", 9000, 1}, {"Unranked", 800, 5}, {"", 799, 4},
         {"", 250, 3},     {"", 100, 2},        {"", 99, 1},          {"", -5, 1},
     };
-    for (auto [tier, points, expected] : cases) EXPECT_EQ(factors.For(tier, points), expected) << tier << points;
+    for (auto [tier, points, expected] : cases)
+        EXPECT_EQ(factors.For(tier, points), expected) << "tier \"" << tier << "\" at " << points << " points";
 }
 
 TEST(CombatRules, TheRankBonusGrowsEachRoundUpToTheCap) {
@@ -72,7 +73,8 @@ TEST(CombatRules, TheLargestStrikeIsACriticalHitOnTheToughestTargetWithoutArmour
         {{100000, 20, 0, 0, 0, 1}, 600},
     };
     const CombatRules rules;
-    for (const auto& [character, largest] : cases) EXPECT_EQ(rules.LargestStrike(character), largest) << largest;
+    for (const auto& [character, largest] : cases)
+        EXPECT_EQ(rules.LargestStrike(character), largest) << "case of largest strike " << largest;
 
     CombatRules flat{.damagePerPair = 50, .useCharacterDamageStats = false};
     EXPECT_EQ(flat.LargestStrike(Tiger), 50);

@@ -40,7 +40,8 @@ TEST(WifiRooms, OneAddressHoldsAFewRoomsAndRenewsOnlyItsOwn) {
     ASSERT_EQ(all.size(), 1 + DiscoveredGames::MaxGamesPerAddress);
     EXPECT_EQ(all.front(), rooms.front().WithLastSeen(0));
     // The newest eight ports remain; 20 was heard again rather than taking another place.
-    for (int port = 13; port <= 20; ++port) EXPECT_THAT(all, Contains(Field(&DiscoveredGame::Port, port))) << port;
+    for (int port = 13; port <= 20; ++port)
+        EXPECT_THAT(all, Contains(Field(&DiscoveredGame::Port, port))) << "port " << port;
     EXPECT_THAT(all, Contains(Field(&DiscoveredGame::HostName, "Fake again")));
 }
 

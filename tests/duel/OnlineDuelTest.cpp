@@ -147,8 +147,8 @@ TEST_F(OnlineDuel, AsksEachRoundForTheBoardThatTheServerLaysInIt) {
         std::vector<Place> places, laid;
         for (const RankedBoardSlot& slot : asked.slots) places.push_back({slot.x, slot.y, slot.z});
         for (const Server::BoardTile& tile : table.LayoutOfRound(round)) laid.push_back({tile.X, tile.Y, tile.Z});
-        EXPECT_EQ(places, laid) << round;
-        EXPECT_EQ(asked.tilePool, table.Kinds) << round;
+        EXPECT_EQ(places, laid) << "round " << round;
+        EXPECT_EQ(asked.tilePool, table.Kinds) << "round " << round;
     }
 }
 

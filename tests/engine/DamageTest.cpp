@@ -84,7 +84,7 @@ std::vector<Box> FlakeParts(int flakes, Box (*at)(int flake)) {
         for (std::size_t b = a + 1; b < parts.size(); ++b) EXPECT_TRUE(parts[a].Intersection(parts[b]).IsEmpty());
     for (int flake = 0; flake < flakes; ++flake) {
         const Box swept = at(flake);
-        EXPECT_TRUE(Covers(parts, {swept.Min, swept.Max + Vec2(3, 2)})) << flake;
+        EXPECT_TRUE(Covers(parts, {swept.Min, swept.Max + Vec2(3, 2)})) << "flake " << flake;
     }
     return parts;
 }

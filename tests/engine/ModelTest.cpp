@@ -56,10 +56,11 @@ TEST(Model, DamagedFilesAreRefused) {
         {R"("output":2)", R"("output":0)"},
     };
     for (const auto& [sound, damaged] : damages)
-        EXPECT_FALSE(Parse(Pack(Replace(Triangle, sound, damaged)))) << damaged;
+        EXPECT_FALSE(Parse(Pack(Replace(Triangle, sound, damaged)))) << "damaged to " << damaged;
 
     const std::string whole = Pack(std::string(Triangle));
-    for (size_t size = 0; size < whole.size(); size += 7) EXPECT_FALSE(Parse(whole.substr(0, size))) << size;
+    for (size_t size = 0; size < whole.size(); size += 7)
+        EXPECT_FALSE(Parse(whole.substr(0, size))) << "the first " << size << " bytes";
 }
 
 TEST(Model, CannotReadOtherFiles) {

@@ -50,11 +50,11 @@ int FramesShown(Change change, float hertz, bool afterInput = false, float secon
 
 TEST_F(Pacing, AmbientMotionAloneIsShownThirtyTimesASecondAndAnythingElseAtOnce) {
     for (const float hertz : {60.f, 75.f, 120.f, 144.f}) {
-        EXPECT_LE(FramesShown(Change::Ambient, hertz), 60) << hertz;
-        EXPECT_GE(FramesShown(Change::Ambient, hertz), 48) << hertz;
-        EXPECT_EQ(FramesShown(Change::Other, hertz), ToInt(2 * hertz)) << hertz;
-        EXPECT_EQ(FramesShown(Change::Ambient, hertz, true), ToInt(2 * hertz)) << hertz;
-        EXPECT_EQ(FramesShown(Change::None, hertz, true), 0) << hertz;
+        EXPECT_LE(FramesShown(Change::Ambient, hertz), 60) << "at " << hertz << " Hz";
+        EXPECT_GE(FramesShown(Change::Ambient, hertz), 48) << "at " << hertz << " Hz";
+        EXPECT_EQ(FramesShown(Change::Other, hertz), ToInt(2 * hertz)) << "at " << hertz << " Hz";
+        EXPECT_EQ(FramesShown(Change::Ambient, hertz, true), ToInt(2 * hertz)) << "at " << hertz << " Hz";
+        EXPECT_EQ(FramesShown(Change::None, hertz, true), 0) << "at " << hertz << " Hz";
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(Pacing, SlowAmbientMotionMovesOnInStepsOfWholeFramesAtItsOwnSpeed) {
     for (int frame = 0; frame < 600; ++frame) {
         const float seconds = held.Advance(1 / 60.f, AmbientStepSeconds(16));
         if (seconds == 0) continue;
-        EXPECT_EQ(frame % 4, 3) << frame;
+        EXPECT_EQ(frame % 4, 3) << "frame " << frame;
         moved += seconds, ++stepped;
     }
     EXPECT_EQ(stepped, 150);

@@ -37,7 +37,8 @@ TEST(RealtimeWire, OnlyWholeMessagesAreRead) {
         EXPECT_EQ(DecodeMessage(EncodeMessage(message)), message);
 
     const Bytes whole = EncodeMessage(spawn);
-    for (std::size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(DecodeMessage({whole.data(), size})) << size;
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(DecodeMessage({whole.data(), size})) << "the first " << size << " bytes";
 
     const Bytes malformed[] = {
         {3, 0},

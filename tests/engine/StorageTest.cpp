@@ -101,7 +101,8 @@ TEST_F(Storage, APreferenceOfNoKnownKindReadsAsItsDefaultAndSparesTheRest) {
     Preferences::Load();
     EXPECT_EQ(Preferences::GetString("token"), "abc");
     EXPECT_EQ(Preferences::GetInt("vault"), 12);
-    for (const char* key : {"half", "flag", "huge", "none", "list"}) EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
+    for (const char* key : {"half", "flag", "huge", "none", "list"})
+        EXPECT_EQ(Preferences::GetInt(key, -1), -1) << "key " << key;
     EXPECT_EQ(Preferences::GetString("name", "Mira"), "Mira");
     EXPECT_EQ(Preferences::GetString("name", "Mira"), "Mira");
     EXPECT_FALSE(Files::Exists("preferences.json.unreadable"));

@@ -32,8 +32,8 @@ TEST(IntroScript, EachCardHasItsMoment) {
     };
     for (const auto& moment : moments) {
         const CueLayer layer = IntroScript{moment.duration}.GetCue(moment.time).Layers[moment.layer];
-        EXPECT_EQ(layer.Text, moment.text) << moment.time;
-        EXPECT_NEAR(layer.Alpha, moment.alpha, 0.005) << moment.time;
+        EXPECT_EQ(layer.Text, moment.text) << "at " << moment.time << " s";
+        EXPECT_NEAR(layer.Alpha, moment.alpha, 0.005) << "at " << moment.time << " s";
     }
 }
 
@@ -66,8 +66,8 @@ TEST(IntroGraphics, TheSkyScrollsByWholePixelsAsOftenAsItsSpeedGives) {
     };
     for (const auto& [speed, pixelsPerUnit, seconds, pixels, stepStart] : cases) {
         const PixelScroll scroll = ScrollByWholePixels(seconds, speed, pixelsPerUnit);
-        EXPECT_NEAR(scroll.Distance * pixelsPerUnit, pixels, 1e-4) << speed;
-        EXPECT_NEAR(scroll.StepStart, stepStart, 1e-4) << speed;
+        EXPECT_NEAR(scroll.Distance * pixelsPerUnit, pixels, 1e-4) << "at speed " << speed;
+        EXPECT_NEAR(scroll.StepStart, stepStart, 1e-4) << "at speed " << speed;
     }
 }
 
@@ -143,9 +143,9 @@ TEST_F(Cinematic, TheSkyStepsAWholePixelAtItsOwnSpeedAndASlowlyGrowingCardWithIt
         const bool grown = std::exchange(scale, card.Scale.X) != card.Scale.X;
         skySteps += pixels != 0;
         cardSteps += grown;
-        EXPECT_TRUE(pixels == 0 || std::abs(pixels - 1) < 1e-3f) << pixels << " at " << frame;
+        EXPECT_TRUE(pixels == 0 || std::abs(pixels - 1) < 1e-3f) << pixels << " pixels at frame " << frame;
         // The two are drawn in the same frames.
-        EXPECT_TRUE(!grown || pixels != 0) << frame;
+        EXPECT_TRUE(!grown || pixels != 0) << "frame " << frame;
     }
     const float skyPixelsPerSecond = intro->backgroundScrollSpeed * pixelsPerUnit;
     EXPECT_NEAR(skySteps, 2 * skyPixelsPerSecond, 1);

@@ -71,7 +71,8 @@ TEST(SetupLayout, RowsOfDifferentHeightsStayClearOfEachOther) {
     const auto places =
         SetupLayout::LayoutRightPane({820, 730}, {.view = SetupView::Details}, true, {.registerSlotButtonHeight = 96});
     const std::array rows{places.SlotHeading, places.Slots[1], places.Nickname, places.Age, places.Message};
-    for (size_t row = 1; row < rows.size(); ++row) EXPECT_LT(rows[row].value().Max.Y, rows[row - 1]->Min.Y) << row;
+    for (size_t row = 1; row < rows.size(); ++row)
+        EXPECT_LT(rows[row].value().Max.Y, rows[row - 1]->Min.Y) << "row " << row;
 }
 
 } // namespace

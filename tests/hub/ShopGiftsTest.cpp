@@ -31,7 +31,7 @@ TEST_F(ShopGiftsTest, EachProfileGetsTheFreeGiftOnce) {
 TEST_F(ShopGiftsTest, FiveRewardedGiftsADay) {
     EXPECT_FALSE(TryClaimRewardedAd());
     const PlayerProfile& profile = SignInLocally();
-    for (int claim = 1; claim <= 6; ++claim) EXPECT_EQ(TryClaimRewardedAd(), claim <= 5) << claim;
+    for (int claim = 1; claim <= 6; ++claim) EXPECT_EQ(TryClaimRewardedAd(), claim <= 5) << "claim " << claim;
     EXPECT_EQ(profile.Currencies.IxAmetist, 50);
     EXPECT_EQ(Preferences::GetString("shop_ixametist_ad_date_" + profile.LocalProfileId), "20270309");
 

@@ -60,8 +60,8 @@ TEST_F(VaultAndBankTest, ARefusedTransferChangesNothing) {
     for (const auto& [carried, stored, amount] : refusals) {
         profile.Currencies.IxAltin = carried;
         Preferences::SetInt("tavelorin_corveth_vault_cv-1_gold", stored);
-        EXPECT_FALSE(Vault().DepositIxAltin(amount)) << amount;
-        EXPECT_FALSE(Vault().WithdrawIxAltin(amount)) << amount;
+        EXPECT_FALSE(Vault().DepositIxAltin(amount)) << "amount " << amount;
+        EXPECT_FALSE(Vault().WithdrawIxAltin(amount)) << "amount " << amount;
         EXPECT_EQ(profile.Currencies.IxAltin, carried);
         EXPECT_EQ(Vault().GetIxAltin(), stored);
     }

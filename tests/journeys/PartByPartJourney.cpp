@@ -11,6 +11,8 @@
 #include "support/Journey.h"
 #include "support/WindowPixels.h"
 
+#include <iostream>
+
 namespace Tavelorin::DadaradAdid {
 namespace {
 
@@ -23,7 +25,6 @@ public:
     int Frames = 0;
 
     void OnStart() override { StartRoutine(Watch()); }
-    void Reset() { WorstFrame = FramesOff = Frames = 0; }
 
 private:
     Routine Watch() {
@@ -52,7 +53,9 @@ private:
         const int differing = DifferingPixels(WindowPixels(size), renderer.Capture(now, atlas, size));
         WorstFrame = std::max(WorstFrame, differing);
         FramesOff += differing > 0;
-        ++Frames;
+        // Each frame is drawn three times and read back twice, which takes long on a busy machine: a line a second of
+        // the game's time shows how far the test has come.
+        if (++Frames % 60 == 0) std::cout << Frames << " frames drawn both ways, " << FramesOff << " off" << std::endl;
         before = std::move(now);
     }
 
@@ -76,21 +79,33 @@ protected:
     }
 };
 
-TEST_F(PartByPartJourney, ThePuzzleLobbyAndItsLevelSelect) {
+// Each part is a test of its own, reached without watching, so that the parts run side by side.
+TEST_F(PartByPartJourney, ThePuzzleLobby) {
     Play("signin Mira");
     PartByPart& watch = Watch();
     Play("tap MahjongButton\nuntil-scene LobbyMahjong\nwait 2");
     Expect(watch, "lobby");
-    watch.Reset();
+}
+
+TEST_F(PartByPartJourney, ThePuzzleLevelSelect) {
+    Play("signin Mira\ntap MahjongButton\nuntil-scene LobbyMahjong\nwait 2");
+    PartByPart& watch = Watch();
     Play("tap StoryButton\nwait 3");
     Expect(watch, "level select");
 }
 
-TEST_F(PartByPartJourney, ADuelBoardWhileTilesTurn) {
+TEST_F(PartByPartJourney, ADuelBoardAsItIsDealt) {
     Play("signin Mira\nscene GameMahjongBattle");
     PartByPart& watch = Watch();
-    Play("until Fight\nfight");
-    Expect(watch, "duel");
+    Play("until Fight");
+    Expect(watch, "duel's deal");
+}
+
+TEST_F(PartByPartJourney, ADuelBoardWhileTilesTurn) {
+    Play("signin Mira\nscene GameMahjongBattle\nuntil Fight");
+    PartByPart& watch = Watch();
+    Play("fight");
+    Expect(watch, "duel's round");
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
         {Command({}, {"--frobnicate"}), "--frobnicate"},
         {Command({}, {"--size", "12"}), "WIDTHxHEIGHT"},
         {Command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}),
-         "no display to open a window on. Without a screen, start it on a virtual one (xvfb-run ./run), or serve the "
+         "no display to open a window on. Without a screen, start it on a virtual one (xvfb-run -a ./run), or serve "
+         "the "
          "shared world with --batch."},
         {{ChildProcess::Ours("tavelorin"), "--batch", "--data-dir", "/proc/tavelorin"}, "cannot be written"},
     };
@@ -76,7 +77,8 @@ TEST_F(Program, TheDriverPlaysInAFolderOfItsOwnThatGoesWithIt) {
     ChildProcess driver({"env", "XDG_DATA_HOME=" + players.string(), "TMPDIR=" + scratch.string(),
                          ChildProcess::Ours("tavelorin-drive")});
     driver.Write("signin Mira\ndump\n");
-    for (std::string line; !(line = driver.ReadLine()).starts_with('{');) ADD_FAILURE() << line;
+    for (std::string line; !(line = driver.ReadLine()).starts_with('{');)
+        ADD_FAILURE() << "Expected no line before the dump, got: " << line;
 
     const std::vector<std::filesystem::directory_entry> made{std::filesystem::directory_iterator(scratch), {}};
     ASSERT_EQ(made.size(), 1u);
@@ -108,7 +110,8 @@ TEST_F(Program, ASignalEndsTheDriverOnlyOnceItsFolderHasGone) {
         if (ownFolder) command.insert(command.end(), {"--data-dir", own.string()});
         ChildProcess driver(command);
         driver.Write("dump\n" + std::string(then));
-        for (std::string line; !(line = driver.ReadLine()).starts_with('{');) ADD_FAILURE() << line;
+        for (std::string line; !(line = driver.ReadLine()).starts_with('{');)
+            ADD_FAILURE() << "Expected no line before the dump, got: " << line;
         ASSERT_EQ(std::filesystem::is_empty(scratch), ownFolder);
 
         driver.Signal(signal);

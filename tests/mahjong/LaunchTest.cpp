@@ -84,9 +84,9 @@ TEST_F(MahjongLaunch, BotsAreBelievableAtEveryRank) {
     }
     for (auto [points, tier] :
          {std::pair{99, "Bronze"}, {100, "Silver"}, {250, "Gold"}, {799, "Jade"}, {800, "Master"}})
-        EXPECT_EQ(tiers[points], tier);
+        EXPECT_EQ(tiers[points], tier) << points << " points";
     for (auto [lead, factor] : {std::pair{120, 1.12f}, {40, 1.05f}, {39, 1.f}, {-39, 1.f}, {-40, 0.94f}, {-120, 0.86f}})
-        EXPECT_EQ(difficulties[lead], factor) << lead;
+        EXPECT_EQ(difficulties[lead], factor) << "a lead of " << lead;
     EXPECT_EQ(bots.CreateOpponent(MahjongBattleLobbyMode::None, INT_MIN).DifficultyFactor, 1.25f);
 }
 

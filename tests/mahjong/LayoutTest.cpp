@@ -18,7 +18,7 @@ TEST(LayoutPresets, EveryLayoutHasItsNumberOfDistinctSlots) {
     const int story[] = {14, 14, 50, 57, 113, 128, 137, 85, 123, 162, 181, 181};
     const int tutorial[] = {24, 4, 6, 8, 10, 12, 14, 16, 18, 20, 24, 24};
     for (int number = 0; number <= 11; ++number) {
-        SCOPED_TRACE(number);
+        SCOPED_TRACE(fmt::format("level {}", number));
         ExpectDistinctSlots(LayoutPresets::GetByLevel(number), story[number]);
         ExpectDistinctSlots(TutorialLayouts::GetStage(number), tutorial[number]);
     }

@@ -74,7 +74,7 @@ TEST_F(OkeyTable, EveryTileIsAccountedForAfterEveryTurnOfManyRounds) {
     HurryBots();
     int draws = 0, wins = 0;
     for (int seed = 1; seed <= 16 && !HasFailure(); ++seed) {
-        SCOPED_TRACE(seed);
+        SCOPED_TRACE(fmt::format("seed {}", seed));
         while (!Turns().IsGameLocked()) {
             const int seat = Turns().CurrentSeatIndex();
             if (Turns().IsLocalPlayersTurn()) {

@@ -392,8 +392,9 @@ TEST_F(AccountRequestTest, TheRetryCarriesTheNewTokenAsTheToggleSaysAndAFailureK
 
         const auto requests = server.Requests("/profiles/register");
         ASSERT_EQ(requests.size(), sent += 2);
-        EXPECT_THAT(requests.back().Body, HasSubstr(R"("token":")" + retryToken + '"')) << remember;
-        EXPECT_EQ(GameServer::GetSessionToken(), tokenLeft) << remember;
+        EXPECT_THAT(requests.back().Body, HasSubstr(R"("token":")" + retryToken + '"'))
+            << (remember ? "remembered" : "not remembered");
+        EXPECT_EQ(GameServer::GetSessionToken(), tokenLeft) << (remember ? "remembered" : "not remembered");
         EXPECT_FALSE(Service().HasProfile() || Service().HasRememberedAccount());
     }
 }

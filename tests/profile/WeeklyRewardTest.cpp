@@ -38,15 +38,15 @@ TEST_F(WeeklyRewardTest, PaysOnceEachUtcDayAndKeepsAMissedDay) {
     EXPECT_TRUE(IsDayCurrent(&profile, 3));
     EXPECT_FALSE(IsDayLocked(&profile, 3));
     for (int day : {-1, 4, 7}) {
-        EXPECT_TRUE(IsDayLocked(&profile, day)) << day;
-        EXPECT_FALSE(IsDayClaimed(&profile, day)) << day;
+        EXPECT_TRUE(IsDayLocked(&profile, day)) << "day " << day;
+        EXPECT_FALSE(IsDayClaimed(&profile, day)) << "day " << day;
     }
 }
 
 TEST_F(WeeklyRewardTest, ANewWeekOpensTheDayAfterTheSeventhClaim) {
     for (int day = 1; day <= 7; ++day) {
         now += TicksPerDay;
-        ASSERT_TRUE(ClaimAd(&profile)) << day;
+        ASSERT_TRUE(ClaimAd(&profile)) << "day " << day;
     }
     EXPECT_EQ(profile.Currencies.IxAltin, 23000);
     EXPECT_EQ(profile.Currencies.IxAmetist, 47);
@@ -62,12 +62,12 @@ TEST_F(WeeklyRewardTest, AClockSetBackBlocksUntilItIsPastTheLastSeenTimeAgain) {
         ForceResetCycle(&profile);
         const bool blocks = back > TimeService::BackwardTolerance;
         now -= back;
-        EXPECT_EQ(IsTimeBlocked(&profile), blocks) << back;
+        EXPECT_EQ(IsTimeBlocked(&profile), blocks) << back << " ticks back";
         now += back - 1;
-        EXPECT_EQ(ClaimFree(&profile), !blocks) << back;
+        EXPECT_EQ(ClaimFree(&profile), !blocks) << back << " ticks back";
         now += 1;
-        EXPECT_FALSE(IsTimeBlocked(&profile)) << back;
-        EXPECT_EQ(ClaimFree(&profile), blocks) << back;
+        EXPECT_FALSE(IsTimeBlocked(&profile)) << back << " ticks back";
+        EXPECT_EQ(ClaimFree(&profile), blocks) << back << " ticks back";
     }
 }
 
@@ -76,9 +76,10 @@ TEST_F(WeeklyRewardTest, AReturnAfterMoreThanThirtyDaysStartsANewCycle) {
         ForceResetCycle(&profile);
         ASSERT_TRUE(ClaimFree(&profile));
         now += away;
-        EXPECT_FALSE(IsTimeBlocked(&profile)) << away;
-        EXPECT_EQ(GetCurrentDayNumber(&profile), away > TimeService::ForwardSuspiciousJump ? 1 : 2) << away;
-        EXPECT_TRUE(ClaimFree(&profile)) << away;
+        EXPECT_FALSE(IsTimeBlocked(&profile)) << away << " ticks away";
+        EXPECT_EQ(GetCurrentDayNumber(&profile), away > TimeService::ForwardSuspiciousJump ? 1 : 2)
+            << away << " ticks away";
+        EXPECT_TRUE(ClaimFree(&profile)) << away << " ticks away";
     }
 }
 
@@ -88,7 +89,7 @@ TEST_F(WeeklyRewardTest, ACalendarBlockedForGoodOpensAgain) {
         ForceResetCycle(&profile);
         profile.WeeklyReward.LastSeenUtcTicks = lastSeen;
         profile.WeeklyReward.TimeCheatDetected = true;
-        EXPECT_EQ(CanClaimToday(&profile), lastSeen != stillAhead) << lastSeen;
+        EXPECT_EQ(CanClaimToday(&profile), lastSeen != stillAhead) << "last seen at " << lastSeen;
     }
 }
 

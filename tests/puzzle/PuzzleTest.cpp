@@ -82,7 +82,7 @@ TEST_F(Puzzle, ASimplePlayerCanWinEveryStageOfTheStory) {
     ASSERT_EQ(TileStore::I->levelPacks.size(), 10u);
     for (const LevelPack& pack : TileStore::I->levelPacks) {
         EXPECT_TRUE(pack.Music);
-        for (const TileData& kind : pack.Tiles) EXPECT_TRUE(kind.Template->faceSprite) << kind.Id;
+        for (const TileData& kind : pack.Tiles) EXPECT_TRUE(kind.Template->faceSprite) << "kind " << kind.Id;
         for (const LevelStageContent& stage : pack.Stages) {
             SCOPED_TRACE(fmt::format("level {} stage {}", pack.LevelNumber, stage.StageIndex));
             EXPECT_TRUE(stage.Background);

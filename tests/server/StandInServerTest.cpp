@@ -99,7 +99,7 @@ TEST_F(ServerAccounts, NothingOpensWithoutThePasswordOrAToken) {
     Register("Lin");
     for (const char* path : {"/profiles/register", "/login", "/account/slots", "/account/delete-slot"})
         EXPECT_THAT(Post(path, Registration("Lin", {{"password", "' OR 1=1 --"}})), IsRefusedWith("Wrong password"))
-            << path;
+            << "at " << path;
 
     Json guest = Post("/profiles/bootstrap", {{"deviceId", "device"}});
     EXPECT_EQ(guest["user"]["isGuest"], true);
@@ -107,9 +107,9 @@ TEST_F(ServerAccounts, NothingOpensWithoutThePasswordOrAToken) {
     for (const char* path :
          {"/friends/request-by-nickname", "/friends/accept", "/friends/decline", "/presence/heartbeat",
           "/chat/global/send", "/battle/ranked/queue", "/battle/random/cancel"})
-        EXPECT_THAT(Post(path, {{"token", ""}}), IsRefusedWith("log in")) << path;
+        EXPECT_THAT(Post(path, {{"token", ""}}), IsRefusedWith("log in")) << "at " << path;
     for (const char* path : {"/friends/list?token=x", "/friends/search?nickname=Lin"})
-        EXPECT_THAT(Get(path), IsRefusedWith("log in")) << path;
+        EXPECT_THAT(Get(path), IsRefusedWith("log in")) << "at " << path;
 }
 
 TEST_F(ServerAccounts, ARefusedRegistrationLeavesNothingBehind) {
@@ -121,7 +121,7 @@ TEST_F(ServerAccounts, ARefusedRegistrationLeavesNothingBehind) {
         {{{"corvethName", " x "}}, "corveth"},  {{{"slotIndex", 4}}, "slotIndex"},
         {{{"avatarId", UINT64_MAX}}, "avatar"}, {{{"age", "old"}}, "age"}};
     for (const auto& [change, words] : cases)
-        EXPECT_THAT(Post("/profiles/register", Registration("Mei", change)), IsRefusedWith(words)) << change;
+        EXPECT_THAT(Post("/profiles/register", Registration("Mei", change)), IsRefusedWith(words)) << "with " << change;
     EXPECT_THAT(Post("/account/slots", Registration("Mei")), IsRefusedWith("Profile not found"));
 }
 
@@ -138,7 +138,7 @@ TEST_F(ServerAccounts, NamesThatLookLikeOthersAndMalformedAddressesAreRefused) {
                                                   {{{"email", "a\tb@c.de"}}, "e-mail"},
                                                   {{{"email", "a@b.c\u00a0d"}}, "e-mail"}};
     for (const auto& [change, words] : cases)
-        EXPECT_THAT(Post("/profiles/register", Registration("Mei", change)), IsRefusedWith(words)) << change;
+        EXPECT_THAT(Post("/profiles/register", Registration("Mei", change)), IsRefusedWith(words)) << "with " << change;
     EXPECT_THAT(Post("/account/slots", Registration("Mei")), IsRefusedWith("Profile not found"));
 
     const Json plain =
@@ -205,10 +205,10 @@ TEST_F(ServerTransport, ARequestCannotMultiplyItsReplyByRanges) {
     for (const std::string& ranges : {std::string("bytes=0-,0-,0-"), many, many + ",9-1"}) {
         for (const char* path : {"/changelog", "/nowhere"}) {
             const auto reply = Client().Get(path, {{"Range", ranges}});
-            ASSERT_TRUE(reply) << path;
-            EXPECT_EQ(reply->status, 416) << path;
-            EXPECT_LT(reply->body.size(), 100u) << path;
-            EXPECT_THAT(Json::parse(reply->body, nullptr, false), IsRefusedWith("")) << path;
+            ASSERT_TRUE(reply) << "at " << path;
+            EXPECT_EQ(reply->status, 416) << "at " << path;
+            EXPECT_LT(reply->body.size(), 100u) << "at " << path;
+            EXPECT_THAT(Json::parse(reply->body, nullptr, false), IsRefusedWith("")) << "at " << path;
         }
     }
 }
@@ -218,14 +218,14 @@ TEST_F(ServerTransport, OnlyAJsonBodyIsRead) {
     for (const char* type : {"text/plain", "application/x-www-form-urlencoded", "multipart/form-data; boundary=x",
                              "application/jsonp", ""}) {
         const auto reply = Client().Post("/login", body, type);
-        ASSERT_TRUE(reply) << type;
-        EXPECT_EQ(reply->status, 415) << type;
-        EXPECT_THAT(Json::parse(reply->body), IsRefusedWith("JSON")) << type;
+        ASSERT_TRUE(reply) << "as \"" << type << '"';
+        EXPECT_EQ(reply->status, 415) << "as \"" << type << '"';
+        EXPECT_THAT(Json::parse(reply->body), IsRefusedWith("JSON")) << "as \"" << type << '"';
     }
     for (const char* type : {"application/json; charset=utf-8", " Application/JSON "}) {
         const auto reply = Client().Post("/login", body, type);
-        ASSERT_TRUE(reply) << type;
-        EXPECT_THAT(Json::parse(reply->body), IsRefusedWith("Profile not found")) << type;
+        ASSERT_TRUE(reply) << "as \"" << type << '"';
+        EXPECT_THAT(Json::parse(reply->body), IsRefusedWith("Profile not found")) << "as \"" << type << '"';
     }
 }
 
@@ -259,7 +259,8 @@ TEST_F(ServerTransport, AHeadMayHaveSoManyLines) {
     for (const auto& [headers, status] : {std::pair{40, "200"}, std::pair{100, "400"}}) {
         std::string head = "GET /updates/android HTTP/1.1\r\nHost: 127.0.0.1:" + Port() + "\r\n";
         for (int header = 0; header < headers; ++header) head += fmt::format("X-Many-{}: 1\r\n", header);
-        EXPECT_THAT(RawAnswer(head + "\r\n"), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << headers;
+        EXPECT_THAT(RawAnswer(head + "\r\n"), testing::StartsWith(fmt::format("HTTP/1.1 {}", status)))
+            << headers << " header lines";
     }
 }
 
@@ -302,15 +303,15 @@ TEST_F(ServerTransport, AnswersOnlyALoopbackNameWithItsOwnPort) {
     for (const std::string& host : {"127.0.0.1:" + Port(), "localhost:" + Port(), "[::1]:" + Port()})
         EXPECT_THAT(RawAnswer("GET /updates/android HTTP/1.1\r\nHost: " + host + "\r\n\r\n"),
                     testing::StartsWith("HTTP/1.1 200"))
-            << host;
+            << "Host: " << host;
     for (const std::string& host : {"rebound.example.org:" + Port(), "127.0.0.1:" + other, std::string("127.0.0.1")}) {
         for (const std::string& request : {"GET /updates/android HTTP/1.1\r\nHost: " + host + "\r\n\r\n",
                                            "POST /chat/global/send HTTP/1.1\r\nHost: " + host +
                                                "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}"}) {
             const std::string answer = RawAnswer(request);
-            EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 421")) << request;
+            EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 421")) << "for " << testing::PrintToString(request);
             EXPECT_THAT(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4), nullptr, false), IsRefusedWith("host"))
-                << request;
+                << "for " << testing::PrintToString(request);
         }
     }
     EXPECT_THAT(RawAnswer("GET /updates/android HTTP/1.0\r\n\r\n"), testing::StartsWith("HTTP/1.1 421"));
@@ -388,7 +389,8 @@ TEST_F(ServerChat, APollGivesTheNewestMessagesOfItsChannelOldestFirst) {
     EXPECT_EQ(send("mahjong", std::string(239, 'x') + "😀")["message"]["text"], std::string(239, 'x'));
     EXPECT_THAT(send("global", " \n"), IsRefusedWith("empty"));
     for (const char* hidden : {"\u200b", " \ufeff ", "hi\u200bthere", "\u202egnihtemos"})
-        EXPECT_THAT(send("global", hidden), IsRefusedWith("invisible")) << hidden;
+        EXPECT_THAT(send("global", hidden), IsRefusedWith("invisible"))
+            << "the line " << testing::PrintToString(std::string(hidden));
     EXPECT_THAT(send("secret", "hi"), IsRefusedWith("channel"));
     Restart();
     send("global", "три");

@@ -43,7 +43,7 @@ TEST_F(Effects, ASlowScrollMovesOnByMoreThanHalfPixelsTenTimesASecondAndKeepsUp)
         const float before = image.Uv.Min.X;
         Step();
         if (image.Uv.Min.X != before) {
-            EXPECT_GE(image.Uv.Min.X - before, pixel / 2 - 1e-6f) << frame;
+            EXPECT_GE(image.Uv.Min.X - before, pixel / 2 - 1e-6f) << "frame " << frame;
         }
         shown.insert(image.Uv.Min.X);
     }

@@ -168,7 +168,7 @@ TEST_F(Shooter, APressOnTheGearOrInItsWindowLeavesTheShipAlone) {
         RunFor(0.5f);
         Input::Post({InputEvent::Kind::PointerUp, spot});
         Step(2);
-        EXPECT_EQ(Ship().Position, Vec2()) << target;
+        EXPECT_EQ(Ship().Position, Vec2()) << "aimed at " << target;
     }
 
     Input::Post({InputEvent::Kind::PointerDown, {0, 360}});

@@ -22,7 +22,8 @@ public:
     std::string Play(const std::string& script) {
         Begin(script + "\ndump");
         std::string line;
-        while (!(line = game.ReadLine()).starts_with('{')) ADD_FAILURE() << line;
+        while (!(line = game.ReadLine()).starts_with('{'))
+            ADD_FAILURE() << "Expected no line before the dump, got: " << line;
         return line;
     }
 

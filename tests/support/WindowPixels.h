@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace Tavelorin {
 
 /// What the current context's window shows.
@@ -16,10 +18,17 @@ inline Bitmap WindowPixels(Vec2 size) {
 }
 
 /// The pixels whose colour differs between two pictures of one size. Alpha is left out, since a window's is never seen.
+/// Rows that are alike byte for byte are passed at once: counting pixel by pixel in an unoptimised build would cost
+/// more than drawing the frame.
 inline int DifferingPixels(const Bitmap& a, const Bitmap& b) {
     const auto differ = [](Pixel a, Pixel b) { return a.R != b.R || a.G != b.G || a.B != b.B; };
+    const auto width = static_cast<std::size_t>(a.Width);
     int differing = 0;
-    for (std::size_t index = 0; index < a.Pixels.size(); ++index) differing += differ(a.Pixels[index], b.Pixels[index]);
+    for (std::size_t row = 0; row < a.Pixels.size(); row += width) {
+        if (std::memcmp(&a.Pixels[row], &b.Pixels[row], width * sizeof(Pixel)) == 0) continue;
+        for (std::size_t index = row; index < row + width; ++index)
+            differing += differ(a.Pixels[index], b.Pixels[index]);
+    }
     return differing;
 }
 

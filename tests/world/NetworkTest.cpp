@@ -232,7 +232,8 @@ TEST_F(SharedWorld, TheCommandLineIsReadLeniently) {
     for (const auto& [line, resolved] : cases) {
         Start({});
         const RealtimeNetworkBootstrap& network = BootstrapFor(line);
-        EXPECT_EQ(fmt::format("{}:{}", network.Address(), network.Port()), resolved) << line;
+        EXPECT_EQ(fmt::format("{}:{}", network.Address(), network.Port()), resolved)
+            << "from the command line " << line;
     }
 
     constexpr int Default = UdpEndpoint::DefaultConnectionsPerAddress;
@@ -247,7 +248,7 @@ TEST_F(SharedWorld, TheCommandLineIsReadLeniently) {
     };
     for (const auto& [line, share] : shares) {
         Start({});
-        EXPECT_EQ(BootstrapFor(line).ConnectionsPerAddress(), share) << line;
+        EXPECT_EQ(BootstrapFor(line).ConnectionsPerAddress(), share) << "from the command line " << line;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "drive/TempFolder.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
 
 #include <iostream>
 #include <thread>
@@ -137,6 +138,7 @@ std::string AwaitReport(ChildProcess& program, std::string_view word) {
     try {
         while (!(line = program.ReadLine()).starts_with(word)) continue;
     } catch (const std::runtime_error&) {
+        if (line == NoDisplay::Line) throw NoDisplay(line);
         throw std::runtime_error(line.empty() ? "a window could not be opened" : line);
     }
     return line.substr(word.size());

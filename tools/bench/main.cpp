@@ -1,5 +1,6 @@
 #include "app/Options.h"
 #include "bench/Bench.h"
+#include "engine/platform/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,9 @@ int main(int count, char** arguments) {
     try {
         measure();
         return 0;
+    } catch (const NoDisplay&) {
+        std::cerr << "tavelorin-bench: " << NoDisplay::Advice("build/release/tavelorin-bench --window") << ".\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "tavelorin-bench: " << error.what() << '\n';
         return 1;

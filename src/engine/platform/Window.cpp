@@ -89,7 +89,7 @@ Window::Window(Kind kind, Vec2 size) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if ((kind == Kind::Shown && !hasDisplay) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail<NoDisplay>("There is no display to open a window on.");
+        Fail<NoDisplay>(NoDisplay::Line);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

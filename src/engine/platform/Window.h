@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 struct SDL_Window;
 union SDL_Event;
@@ -11,7 +13,15 @@ namespace Tavelorin {
 
 /// There is no screen to show a window on, so that a program may say what else it offers.
 struct NoDisplay : std::runtime_error {
+    /// Its one line, which the benchmark's empty window prints too.
+    static constexpr const char* Line = "There is no display to open a window on.";
+
     using std::runtime_error::runtime_error;
+    /// The line and what to do about it, for a program that was started as `command`.
+    static std::string Advice(std::string_view command) {
+        return std::string(Line) + " Without a screen, start it on a virtual one (xvfb-run -a " + std::string(command) +
+               ")";
+    }
 };
 
 /// The window with its OpenGL ES 3.0 context, and the source of the player's input.

@@ -18,7 +18,7 @@ TEST(AddressGroup, IPv6CountsByItsFirst64BitsAndMappedIPv4AsItself) {
         {"::1", "0000:0000:0000:0000::/64"},
         {"not an address", "not an address"},
     };
-    for (const auto& [address, group] : cases) EXPECT_EQ(AddressGroup(address), group) << address;
+    for (const auto& [address, group] : cases) EXPECT_EQ(AddressGroup(address), group) << "address " << address;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(ConnectionBook, AReplyGivesWayWhenItsClientStopsTakingIt) {
         book.Connections.Hold(reading, 1);
         if (taken) book.Connections.Advance(replying);
         EXPECT_TRUE(book.Enter(2, "b", 2));
-        EXPECT_THAT(book.Cut, ElementsAre(taken ? 1 : 0)) << taken;
+        EXPECT_THAT(book.Cut, ElementsAre(taken ? 1 : 0)) << (taken ? "with" : "without") << " a reply taken";
     }
 }
 

@@ -12,7 +12,7 @@ struct HostCase {
 };
 
 void ExpectAdmits(const HostRule& rule, std::initializer_list<HostCase> cases) {
-    for (const auto& [host, admitted] : cases) EXPECT_EQ(rule.Admits(host), admitted) << host;
+    for (const auto& [host, admitted] : cases) EXPECT_EQ(rule.Admits(host), admitted) << "host " << host;
 }
 
 TEST(HostRule, OnLoopbackOnlyTheLoopbackNamesWithTheServersOwnPort) {

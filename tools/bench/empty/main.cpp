@@ -10,6 +10,7 @@ int main() {
     // The game's drivers, so that both fail alike without a display. A failure says why, in one line.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        // The engine's NoDisplay::Line, by which the benchmark knows what to advise.
         std::puts("There is no display to open a window on.");
         return 1;
     }
