@@ -5,6 +5,7 @@
 #include "mahjong/TileArt.h"
 #include "server/ServerFixture.h"
 
+#include <limits>
 #include <map>
 #include <numeric>
 #include <random>
@@ -401,6 +402,36 @@ TEST_F(RefereeTest, APollAnswersSoManyEventsAndTheNextGoesOnFromTheLast) {
     ASSERT_EQ(first.size(), Most);
     EXPECT_EQ(first.back().Seq, heard + int(Most));
     EXPECT_EQ(referee.Poll(1, first.back().Seq).size(), 120 - Most);
+}
+
+TEST_F(RefereeTest, APollFromAnyNumberIsAnsweredFromTheEventsThatTheLogHolds) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    Begin();
+    Miss(1, 6);
+    // Player 2 has heard the first four of the eight, so that the log holds 5 to 8.
+    referee.Poll(2, 4);
+    ASSERT_EQ(referee.LogSize(), 4u);
+    const struct {
+        std::int64_t AfterSeq;
+        int First, Count;
+    } cases[] = {{Limits::min(), 5, 4},
+                 {Limits::min() + 1, 5, 4},
+                 {-1, 5, 4},
+                 {0, 5, 4},
+                 {4, 5, 4},
+                 {6, 7, 2},
+                 {8, 0, 0},
+                 {9, 0, 0},
+                 {std::int64_t(std::numeric_limits<int>::max()) + 1, 0, 0},
+                 {Limits::max(), 0, 0}};
+    for (const auto& [afterSeq, first, count] : cases) {
+        const std::vector<DuelEvent> events = referee.Poll(1, afterSeq);
+        EXPECT_EQ(std::ssize(events), count) << "after " << afterSeq;
+        EXPECT_EQ(events.empty() ? 0 : events.front().Seq, first) << "after " << afterSeq;
+    }
+    // Player 1's asking from the start has not made it forget what it had heard.
+    EXPECT_THAT(referee.Poll(1, 6), testing::SizeIs(2));
+    EXPECT_EQ(referee.LogSize(), 4u);
 }
 
 TEST(Matchmaker, KeepsFewMatchesOfOnePairThatPairsAndLeavesOverAndOver) {
