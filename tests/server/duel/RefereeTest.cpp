@@ -398,7 +398,7 @@ TEST_F(RefereeTest, PicksFasterThanAFingerAreDroppedAndTheLogForgetsWhatBothHave
         if (pick % 7 == 0) News(), HearAll(1), HearAll(2);
         ASSERT_LT(referee.LogSize(), 1000u);
     }
-    EXPECT_FALSE(referee.FinishedAt());
+    EXPECT_FALSE(referee.FinishedAt()) << "the duel has ended: " << News().back();
     EXPECT_GT(heard, 1000);
 }
 
