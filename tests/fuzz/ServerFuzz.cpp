@@ -117,6 +117,7 @@ std::vector<Exchange> Exchanges() {
         {"/battle/ranked/event", event("$Lin", R"("type":"pick","tileIndex":0,"tileId":"a")")},
         {"/battle/ranked/event", event("$Lin", R"("type":"pick","tileIndex":1,"tileId":"a")")},
         {"/battle/ranked/events", "token=$Mira&matchId=$Match&afterSeq=1"},
+        {"/battle/ranked/events", "token=$Lin&matchId=$Match&afterSeq=-9223372036854775808"},
         {"/battle/ranked/cancel", R"({"token":"$Mira"})"},
     };
 }

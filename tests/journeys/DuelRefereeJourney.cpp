@@ -18,10 +18,13 @@ using Json = nlohmann::json;
 using Server::Referee;
 using Clock = std::chrono::steady_clock;
 
+/// The game's duel client polls again this long after each answer.
+constexpr auto ClientPollPause = std::chrono::milliseconds(350);
+
 /// One account in a ranked duel. It remembers every kind that a reveal has shown it on its own board.
 class Script {
 public:
-    Script(const ServerProgram& server, const std::string& name) : client(server.Url) {
+    Script(const ServerProgram& server, const std::string& name) : name(name), client(server.Url) {
         client.set_read_timeout(ServerProgram::PatientSeconds);
         token = Post("/profiles/register", {{"corvethName", "House"},
                                             {"email", name + "@example.org"},
@@ -36,6 +39,8 @@ public:
         const Json reply = Post("/battle/ranked/queue", {{"token", token}});
         if (!reply.value("matched", false)) return false;
         matchId = reply["matchId"], player = reply["playerIndex"];
+        // The referee counts a player's silence from the duel's start.
+        polledAt = Clock::now();
         return true;
     }
 
@@ -54,11 +59,13 @@ public:
 
     /// One poll on from the last event heard. Notes the kinds that its reveals show, and the pairs that strike.
     Json Hear() {
+        const Clock::time_point now = Clock::now();
+        longestSilence = std::max(longestSilence, now - std::exchange(polledAt, now));
         const Json events =
             Get(fmt::format("/battle/ranked/events?token={}&matchId={}&afterSeq={}", token, matchId, heard))["events"];
         for (const Json& event : events) {
             EXPECT_EQ(event["seq"], ++heard);
-            finished = finished || event["type"] == "finish";
+            if (event["type"] == "finish") finished = true, winner = event["winnerIndex"];
             if (event["actorIndex"] != player) continue;
             if (event["type"] == "reveal") {
                 kinds[event["tileIndex"]] = event["tileId"];
@@ -72,6 +79,11 @@ public:
     /// Polls until nothing is new.
     void HearAll() {
         for (Json events = Hear(); !events.empty();) events = Hear();
+    }
+
+    /// Polls as the client does, once its pause after the last poll has passed.
+    void HearWhenDue() {
+        if (Clock::now() - polledAt >= ClientPollPause) Hear();
     }
 
     /// Turns every tile that it does not know yet, and then strikes with the pairs that it knows until the round is
@@ -108,10 +120,14 @@ public:
     }
 
     std::string token;
+    std::string name;
     int player = 0;
     int heard = 0;
     int strikes = 0;
     bool finished = false;
+    int winner = 0;
+    Clock::time_point polledAt;
+    Clock::duration longestSilence{};
 
     Json Send(Json event) {
         event.update({{"token", token}, {"matchId", matchId}});
@@ -149,6 +165,19 @@ private:
     }
 };
 
+/// What ended a duel that should not have ended, for a failure to tell: who won, and how long each player went without
+/// a poll.
+std::string Verdict(const Script& first, const Script& second) {
+    if (!first.finished && !second.finished) return "the duel goes on";
+    const auto silence = [](const Script& script) {
+        return fmt::format("{} (player {}) went {:.1f} s without a poll at most", script.name, script.player,
+                           std::chrono::duration<double>(script.longestSilence).count());
+    };
+    return fmt::format("the duel has ended, player {} winning; {}, {}, of the {:.1f} s that the referee allows",
+                       std::max(first.winner, second.winner), silence(first), silence(second),
+                       double(Referee::MaxSilence) / TicksPerSecond);
+}
+
 void Meet(Script& first, Script& second) {
     EXPECT_FALSE(first.Queue());
     ASSERT_TRUE(second.Queue());
@@ -173,7 +202,7 @@ TEST(DuelRefereeJourney, AScriptThatRemembersEveryTileWinsARoundNoFasterThanTheG
                   (4 * Referee::PairSettles - Referee::PaceMargin) / (TicksPerSecond / 1000));
         mira.HearAll();
     }
-    EXPECT_EQ(lin.strikes, Referee::Rounds * Referee::PairsPerRound);
+    EXPECT_EQ(lin.strikes, Referee::Rounds * Referee::PairsPerRound) << Verdict(lin, mira);
 }
 
 TEST(DuelRefereeJourney, TwoAccountsCannotFloodTheirMatchAndAPollAnswersSoManyEventsAtMost) {
@@ -182,7 +211,7 @@ TEST(DuelRefereeJourney, TwoAccountsCannotFloodTheirMatchAndAPollAnswersSoManyEv
     Meet(lin, mira);
     lin.AskForBoard(1), mira.AskForBoard(1);
     // Each turns every tile once, and then cycles over three of different kinds, which never make a pair, as fast as
-    // the server answers, and polls now and then as a client does.
+    // the server answers, and polls as the client does.
     for (Script* script : {&lin, &mira}) {
         script->HearAll();
         for (int tile = 0; tile < 16; ++tile) script->Pick(tile);
@@ -192,22 +221,34 @@ TEST(DuelRefereeJourney, TwoAccountsCannotFloodTheirMatchAndAPollAnswersSoManyEv
     for (int pick = 0; pick < 3000; ++pick) {
         lin.Pick(linsTiles[pick % 3]);
         mira.Pick(mirasTiles[pick % 3]);
-        if (pick % 300 == 0) lin.HearAll(), mira.HearAll();
+        lin.HearWhenDue(), mira.HearWhenDue();
+    }
+    ASSERT_FALSE(lin.finished || mira.finished) << Verdict(lin, mira);
+
+    // Once both have read everything, Lin turns one more tile, as soon as the pace lets it: that is all the log should
+    // hold.
+    lin.HearAll(), mira.HearAll();
+    const int heardByBoth = std::min(lin.heard, mira.heard);
+    for (int pick = 0; lin.heard == heardByBoth; ++pick) {
+        ASSERT_LT(pick, 1000) << "the referee takes none of Lin's picks";
+        lin.Pick(linsTiles[pick % 3]);
+        lin.HearAll(), mira.HearWhenDue();
     }
 
     // Mira reads what the log still holds, from its start.
-    std::size_t held = 0;
+    std::vector<int> held;
     for (int after = 0;;) {
         const Json events = mira.Get(fmt::format("/battle/ranked/events?token={}&matchId={}&afterSeq={}", mira.token,
                                                  mira.matchId, after))["events"];
         if (events.empty()) break;
         EXPECT_LE(events.size(), std::size_t(Referee::MaxEventsPerPoll));
-        held += events.size();
-        after = events.back()["seq"];
+        for (const Json& event : events) held.push_back(event["seq"]);
+        after = held.back();
     }
-    EXPECT_GT(held, 0u);
-    EXPECT_LT(held, 1000u);
-    EXPECT_FALSE(mira.finished);
+    ASSERT_THAT(held, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(held.front(), heardByBoth + 1) << "the log still holds what both players have read";
+    EXPECT_EQ(held.back(), lin.heard);
+    EXPECT_FALSE(lin.finished || mira.finished) << Verdict(lin, mira);
 }
 
 TEST(DuelRefereeJourney, AStepOfTheSystemsClockForfeitsNobody) {
@@ -228,13 +269,13 @@ TEST(DuelRefereeJourney, AStepOfTheSystemsClockForfeitsNobody) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     lin.Pick(0);
     const Json events = lin.Hear();
-    EXPECT_FALSE(lin.finished);
+    EXPECT_FALSE(lin.finished) << Verdict(lin, mira);
     ASSERT_THAT(events, testing::Not(testing::IsEmpty()));
     // The step reached the server: only the wall clock stamps the events.
     const auto stamped = [](const Json& event) { return *ParseIso8601(event["createdAt"].get<std::string>()); };
     EXPECT_GE(stamped(events.back()) - stamped(boards.back()), 16 * TicksPerSecond);
     mira.HearAll();
-    EXPECT_FALSE(mira.finished);
+    EXPECT_FALSE(mira.finished) << Verdict(lin, mira);
 }
 
 } // namespace

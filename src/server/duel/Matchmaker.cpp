@@ -66,9 +66,16 @@ Match* Matchmaker::Seek(const std::string& queue, Duellist seeker) {
     }
 
     // The seeker hears of a match in this answer, and whoever waits at its next post.
-    if (!HearsInTime(*self, queue, now + self->RoundTrip)) return nullptr;
+    if (!HearsInTime(*self, queue, now + RoundTripOf(*self))) return nullptr;
     const auto partner = std::ranges::find_if(line, [&](const Waiting& other) {
-        return &other != &*self && HearsInTime(other, queue, other.LastAskedAt + PostsEvery + 2 * other.RoundTrip);
+        if (&other == &*self) return false;
+        const Ticks roundTrip = RoundTripOf(other);
+        // A newcomer that the first one's next post finds waiting hears at its own next post, and cannot be timed
+        // before the first one's count-down ends: to wait would lose them the match. Only a silence that shows it
+        // slower than any link that the game serves keeps them apart. Whoever came first, on the other hand, is timed
+        // by the very post at which it would hear, and waits for it unless even the slowest link would be in time.
+        if (!other.RoundTrip && &other > &*self && roundTrip <= SlowestRoundTrip) return true;
+        return HearsInTime(other, queue, other.LastAskedAt + PostsEvery + 2 * roundTrip);
     });
     if (partner == line.end()) return nullptr;
     Duellist first = partner->Who, second = self->Who;
@@ -76,6 +83,11 @@ Match* Matchmaker::Seek(const std::string& queue, Duellist seeker) {
         return entry.Who.ProfileId == first.ProfileId || entry.Who.ProfileId == second.ProfileId;
     });
     return &Pair(queue, std::move(first), std::move(second));
+}
+
+Ticks Matchmaker::RoundTripOf(const Waiting& entry) const {
+    // A next post that has not come yet shows a link at least so slow.
+    return std::max(entry.RoundTrip.value_or(SlowestRoundTrip), now - entry.LastAskedAt - PostsEvery);
 }
 
 bool Matchmaker::HearsInTime(const Waiting& seeker, const std::string& queue, Ticks heardAt) const {

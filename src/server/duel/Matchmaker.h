@@ -43,10 +43,12 @@ public:
     static constexpr Ticks PostsEvery = 2 * TicksPerSecond;
     static constexpr Ticks RankedCountDown = 10 * TicksPerSecond;
     static constexpr Ticks RandomCountDown = 5 * TicksPerSecond;
-    /// Of a link that has posted once only. Later posts time it.
-    static constexpr Ticks AssumedRoundTrip = TicksPerSecond / 2;
     /// For the jitter of a link, and the frames of a client.
     static constexpr Ticks HearingMargin = TicksPerSecond / 2;
+    /// The slowest link that the game serves in both its queues: over it a search of the random queue, the shorter,
+    /// is answered a second time just as its count-down ends. Assumed of a link until the pause between two of its
+    /// posts has timed it.
+    static constexpr Ticks SlowestRoundTrip = (RandomCountDown - PostsEvery) / 2;
 
     static Ticks CountDownOf(std::string_view queue);
 
@@ -65,9 +67,11 @@ private:
     struct Waiting {
         Duellist Who;
         Ticks FirstAskedAt = 0, LastAskedAt = 0;
-        Ticks RoundTrip = AssumedRoundTrip;
+        /// None until it has posted twice.
+        std::optional<Ticks> RoundTrip;
     };
 
+    Ticks RoundTripOf(const Waiting& entry) const;
     bool HearsInTime(const Waiting& seeker, const std::string& queue, Ticks heardAt) const;
     Match& Pair(const std::string& queue, Duellist first, Duellist second);
     /// With the player's number in it.

@@ -250,11 +250,13 @@ void Referee::Finish(int winner) {
 std::vector<DuelEvent> Referee::Poll(int player, std::int64_t afterSeq) {
     Seat& seat = SeatOf(player);
     seat.PolledAt = now;
-    seat.HeardSeq = std::max(seat.HeardSeq, static_cast<int>(std::clamp<std::int64_t>(afterSeq, 0, lastSeq)));
+    // `afterSeq` may be any number at all: it is brought among the log's own before anything is reckoned from it.
+    const int heard = static_cast<int>(std::clamp<std::int64_t>(afterSeq, 0, lastSeq));
+    seat.HeardSeq = std::max(seat.HeardSeq, heard);
     ForgetWhatBothHaveHeard();
     // Whoever asks from before the first event kept has heard those that were forgotten.
-    const int firstKept = lastSeq - static_cast<int>(log.size()) + 1;
-    const auto from = log.begin() + std::clamp<std::int64_t>(afterSeq - firstKept + 1, 0, std::ssize(log));
+    const int lastForgotten = lastSeq - static_cast<int>(log.size());
+    const auto from = log.begin() + (std::max(heard, lastForgotten) - lastForgotten);
     return {from, from + std::min<std::ptrdiff_t>(log.end() - from, MaxEventsPerPoll)};
 }
 

@@ -5,6 +5,7 @@
 #include "mahjong/TileArt.h"
 #include "server/ServerFixture.h"
 
+#include <limits>
 #include <map>
 #include <numeric>
 #include <random>
@@ -325,41 +326,49 @@ TEST_F(RefereeTest, ALeaverWhoNeverHeardOfTheDuelIsDealtItsRivalsHitPointsAndOne
 }
 
 TEST_F(RefereeTest, AClumsyTapperIsNeverForfeitedAndWinsARoundByChance) {
-    // It remembers nothing, and taps two of the tiles that it can tap every 0.3 s; its rival polls but never picks.
+    // It remembers nothing, and taps a tile that it can tap every 0.2 s, as a quick finger does, until it has won the
+    // round; its rival polls but never picks. Every tap is taken, however long it goes on.
+    constexpr Ticks Tap = Second / 5;
     std::mt19937 random(7);
-    int mostPicks = 0;
+    int mostTaps = 0;
     for (int duel = 0; duel < 10; ++duel) {
         referee = Referee(now, DuelTable::Standard());
         heard = 0, told = {};
         Begin();
         std::set<int> matched;
         std::array<int, 2> lastTwo{};
-        int picks = 0;
+        // The first of its two tiles, while it lies face up.
+        std::optional<int> up;
+        int taps = 0, taken = 0;
         for (int strikes = 0; strikes < Referee::PairsPerRound;) {
-            ASSERT_LT(picks, 5000) << "the round does not end";
-            Pass(3 * Second / 10);
+            ASSERT_LT(taps, 5000) << "the round does not end";
+            Pass(Tap);
             HearAll(2);
-            for (const DuelEvent& event : referee.Poll(1, heard)) {
-                heard = event.Seq;
-                if (event.Type == "reveal") lastTwo = {lastTwo[1], event.TileIndex};
-                if (event.Type == "damage" && event.Actor == 1)
-                    ++strikes, matched.insert(lastTwo.begin(), lastTwo.end());
-            }
+            // It hears every reveal before its next tap.
+            for (std::vector<DuelEvent> news; !(news = referee.Poll(1, heard)).empty();)
+                for (const DuelEvent& event : news) {
+                    heard = event.Seq;
+                    if (event.Type == "reveal") ++taken, lastTwo = {lastTwo[1], event.TileIndex};
+                    if (event.Type == "damage" && event.Actor == 1)
+                        ++strikes, matched.insert(lastTwo.begin(), lastTwo.end());
+                }
+            ASSERT_FALSE(referee.FinishedAt()) << "duel " << duel << " ended: " << News().back();
+            ASSERT_EQ(taken, taps) << "duel " << duel << ": of " << taps << " taps, one every 0.2 s, so many turned";
+
             std::vector<const BoardTile*> lying;
             for (int tile = 0; tile < std::ssize(dealt[0]); ++tile)
                 if (!matched.contains(tile)) lying.push_back(&dealt[0][tile]);
             std::vector<int> free;
             for (int tile = 0; tile < std::ssize(dealt[0]); ++tile)
-                if (!matched.contains(tile) && IsFree(dealt[0][tile], lying)) free.push_back(tile);
-            std::ranges::shuffle(free, random);
-            for (const int tile : std::span(free).first(std::min<std::size_t>(2, free.size())))
-                referee.Pick(1, tile), ++picks;
-            ASSERT_FALSE(referee.FinishedAt()) << duel;
+                if (!matched.contains(tile) && tile != up && IsFree(dealt[0][tile], lying)) free.push_back(tile);
+            const int tile = free.at(std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(random));
+            referee.Pick(1, tile), ++taps;
+            up = up ? std::nullopt : std::optional(tile);
         }
-        mostPicks = std::max(mostPicks, picks);
+        mostTaps = std::max(mostTaps, taps);
     }
-    // Far beyond four picks for each place.
-    EXPECT_GT(mostPicks, 4 * 16);
+    // Far beyond four taps for each place, and beyond any burst.
+    EXPECT_GT(mostTaps, 4 * 16);
 }
 
 TEST_F(RefereeTest, PicksFasterThanAFingerAreDroppedAndTheLogForgetsWhatBothHaveHeard) {
@@ -382,7 +391,7 @@ TEST_F(RefereeTest, PicksFasterThanAFingerAreDroppedAndTheLogForgetsWhatBothHave
         if (pick % 7 == 0) News(), HearAll(1), HearAll(2);
         ASSERT_LT(referee.LogSize(), 1000u);
     }
-    EXPECT_FALSE(referee.FinishedAt());
+    EXPECT_FALSE(referee.FinishedAt()) << "the duel has ended: " << News().back();
     EXPECT_GT(heard, 1000);
 }
 
@@ -394,6 +403,36 @@ TEST_F(RefereeTest, APollAnswersSoManyEventsAndTheNextGoesOnFromTheLast) {
     ASSERT_EQ(first.size(), Most);
     EXPECT_EQ(first.back().Seq, heard + int(Most));
     EXPECT_EQ(referee.Poll(1, first.back().Seq).size(), 120 - Most);
+}
+
+TEST_F(RefereeTest, APollFromAnyNumberIsAnsweredFromTheEventsThatTheLogHolds) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    Begin();
+    Miss(1, 6);
+    // Player 2 has heard the first four of the eight, so that the log holds 5 to 8.
+    referee.Poll(2, 4);
+    ASSERT_EQ(referee.LogSize(), 4u);
+    const struct {
+        std::int64_t AfterSeq;
+        int First, Count;
+    } cases[] = {{Limits::min(), 5, 4},
+                 {Limits::min() + 1, 5, 4},
+                 {-1, 5, 4},
+                 {0, 5, 4},
+                 {4, 5, 4},
+                 {6, 7, 2},
+                 {8, 0, 0},
+                 {9, 0, 0},
+                 {std::int64_t(std::numeric_limits<int>::max()) + 1, 0, 0},
+                 {Limits::max(), 0, 0}};
+    for (const auto& [afterSeq, first, count] : cases) {
+        const std::vector<DuelEvent> events = referee.Poll(1, afterSeq);
+        EXPECT_EQ(std::ssize(events), count) << "after " << afterSeq;
+        EXPECT_EQ(events.empty() ? 0 : events.front().Seq, first) << "after " << afterSeq;
+    }
+    // Player 1's asking from the start has not made it forget what it had heard.
+    EXPECT_THAT(referee.Poll(1, 6), testing::SizeIs(2));
+    EXPECT_EQ(referee.LogSize(), 4u);
 }
 
 TEST(Matchmaker, KeepsFewMatchesOfOnePairThatPairsAndLeavesOverAndOver) {
