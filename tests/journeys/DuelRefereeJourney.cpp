@@ -189,7 +189,7 @@ TEST(DuelRefereeJourney, AScriptThatRemembersEveryTileWinsARoundNoFasterThanTheG
     Script lin(server, "Lin"), mira(server, "Mira");
     Meet(lin, mira);
     for (int round = 1; !lin.finished; ++round) {
-        SCOPED_TRACE(round);
+        SCOPED_TRACE(fmt::format("round {}", round));
         ASSERT_LE(round, Referee::Rounds);
         lin.AskForBoard(round);
         // The second request deals the round.

@@ -66,7 +66,7 @@ protected:
         for (const int filler : {1, Filler / 2, Filler})
             EXPECT_THAT(Post("/account/slots", {{"email", fmt::format("filler-{}@example.org", filler)}}),
                         IsRefusedWith("Wrong password"))
-                << filler;
+                << "filler " << filler;
     }
 
     void ExpectSetAsideAndRestored(const std::string& aside) {

@@ -263,8 +263,8 @@ TEST_F(RefereeTest, WhoeverLeavesOrLagsForfeits) {
         heard = 0;
         told = {};
         way();
-        ASSERT_TRUE(referee.FinishedAt()) << &way - ways;
-        EXPECT_EQ(News().back(), "1 wins") << &way - ways;
+        ASSERT_TRUE(referee.FinishedAt()) << "way " << &way - ways << " of forfeiting, the duel goes on";
+        EXPECT_EQ(News().back(), "1 wins") << "way " << &way - ways << " of forfeiting";
     }
 }
 
@@ -321,7 +321,8 @@ TEST_F(RefereeTest, ALeaverWhoNeverHeardOfTheDuelIsDealtItsRivalsHitPointsAndOne
         if (polled) News();
         referee.Leave(1);
         referee.Leave(2);
-        EXPECT_THAT(News(), ElementsAre(polled ? "2 wins" : "0 wins")) << polled;
+        EXPECT_THAT(News(), ElementsAre(polled ? "2 wins" : "0 wins"))
+            << (polled ? "player 1 had polled" : "neither had polled");
     }
 }
 
@@ -587,7 +588,8 @@ TEST_F(ServerDuels, AStepOfTheWallClockForfeitsNobody) {
         now += Second;
         for (const std::string& token : {lin, mira}) Poll(token, matchId);
         StepWallClock(step);
-        EXPECT_THAT(Column(Poll(lin, matchId)["events"], "type"), ElementsAre("board", "board")) << step;
+        EXPECT_THAT(Column(Poll(lin, matchId)["events"], "type"), ElementsAre("board", "board"))
+            << "the wall clock stepped by " << step / Second << " s";
     }
     // The players' silence still counts.
     now += Referee::MaxSilence;
