@@ -49,6 +49,10 @@ void OnlineRankedBattleMatchSync::Bind() {
     boards.Player->Cleared.Add(this, [this](BattleBoard&) { playerBoardCleared = true; });
     combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::TrySendBoardManifest);
     combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::ApplyOpponentMaxHp);
+    // The referee drops them, and the next board's request would wait behind them.
+    combatSystem->CombatFinished.Add(this, [this](BattleCombatSystem&, BattleBoardSide) {
+        if (IsLinked()) Network::I->DropWaitingPicks();
+    });
 
     Network& network = Network::EnsureInstance();
     network.ServerEventReceived.Add(this, &OnlineRankedBattleMatchSync::HandleServerEventReceived);
