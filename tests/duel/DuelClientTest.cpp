@@ -93,21 +93,54 @@ TEST_F(DuelClient, PostsOneEventAfterAnotherAndNoPickForATileWhoseRevealIsOnItsW
         return tiles;
     };
     // A post waits for the answer to the one before it.
-    for (const int tile : {1, 2, 1, 3, 2}) client->SendTilePick(tile, "A");
+    for (const int tile : {1, 1, 2, 1}) client->SendTilePick(tile, "A");
     client->SendDamage(BattleBoardSide::Opponent, 5);
     RunUntil([&] {
         EXPECT_LE(Http::InFlight(), 1);
         return Http::InFlight() == 0;
     });
-    EXPECT_THAT(picks(), ElementsAre(1, 2, 3, 0));
+    EXPECT_THAT(picks(), ElementsAre(1, 2, 0));
 
     // Once a poll after the answer has told that no reveal came, the tile may be tapped again.
     client->SendTilePick(1, "A");
     client->StartMatchEventPolling();
     RunUntil([&] { return server.Requests("/battle/random/events").size() == 2; });
     client->SendTilePick(1, "A");
-    RunUntil([&] { return picks().size() == 5; });
+    RunUntil([&] { return picks().size() == 4; });
     EXPECT_EQ(picks().back(), 1);
+}
+
+TEST_F(DuelClient, SendsNoPickThatWouldWaitBehindAnotherNorAnyOfABoardThatIsOver) {
+    GetMatched();
+    server.Answer("/battle/random/event", R"({"success":true})");
+    server.Answer("/battle/random/events", R"({"success":true,"events":[]})");
+    const auto settle = [&] { RunUntil([] { return Http::InFlight() == 0; }); };
+    const auto tap = [&](std::initializer_list<int> tiles) {
+        for (const int tile : tiles) client->SendTilePick(tile, "A");
+    };
+
+    // While one post is on its way, one pick may wait for its turn: a third would reach the referee late.
+    tap({1, 2, 3});
+    settle();
+    // What waits when the round ends, or when a board or the match's end is asked for, was tapped on a board that is
+    // over. Its tile may be tapped again.
+    tap({4, 5});
+    client->DropWaitingPicks();
+    tap({5});
+    client->RequestServerBoard({{0, 0, 0}}, {"A"}, 10, 2);
+    tap({6});
+    settle();
+    tap({5, 7});
+    client->SendMatchFinished();
+    settle();
+
+    std::vector<std::string> posted;
+    for (const auto& post : server.Requests("/battle/random/event")) {
+        const nlohmann::json body = nlohmann::json::parse(post.Body);
+        const std::string type = body["type"];
+        posted.push_back(type == "pick" ? to_string(body["tileIndex"]) : type);
+    }
+    EXPECT_THAT(posted, ElementsAre("1", "2", "4", "board", "5", "finish"));
 }
 
 } // namespace

@@ -15,10 +15,14 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <mutex>
+#include <ranges>
 
 namespace Tavelorin::DadaradAdid {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr const char* WalkToLobby = R"(
     tap MahjongButton
@@ -39,9 +43,9 @@ constexpr int ServerSlowness = 4;
 class VersusJourney : public Journey {
 protected:
     /// Over uneven links, each player reaches the server through a proxy of its own.
-    explicit VersusJourney(bool unevenLinks = false)
-        : mirasLink(unevenLinks ? std::make_unique<DelayingProxy>(server.Url()) : nullptr),
-          linsLink(unevenLinks ? std::make_unique<DelayingProxy>(server.Url()) : nullptr) {
+    explicit VersusJourney(std::optional<DelayingProxy::Link> mirasDelays = std::nullopt,
+                           std::optional<DelayingProxy::Link> linsDelays = std::nullopt)
+        : mirasLink(Through(mirasDelays)), linsLink(Through(linsDelays)) {
         options.Realtime = true;
         options.Game.ServerUrl = mirasLink ? mirasLink->Url : server.Url();
         options.WifiLoopbackPort = wifiPort;
@@ -75,6 +79,10 @@ protected:
     }
 
     static const MahjongBattleData& Record() { return ProfileService::CurrentProfile()->Mahjong.Battle; }
+
+    std::unique_ptr<DelayingProxy> Through(const std::optional<DelayingProxy::Link>& delays) const {
+        return delays ? std::make_unique<DelayingProxy>(server.Url(), *delays) : nullptr;
+    }
 
     /// Called on the server's threads.
     Ticks ServerSteady() {
@@ -169,13 +177,14 @@ TEST_F(VersusJourney, APlayerWhoComesLateIsPairedOnlyWhenBothWillHearOfIt) {
 
 class VersusOverUnevenLinks : public VersusJourney {
 protected:
-    VersusOverUnevenLinks() : VersusJourney(true) {}
+    VersusOverUnevenLinks() : VersusJourney(DelayingProxy::Link(), DelayingProxy::Link()) {}
 };
 
 TEST_F(VersusOverUnevenLinks, BothAgreeOnTheWinnerAndEveryPickReachesTheServerInTheOrderTapped) {
     MeetInLobby();
     FindEachOther("ButtonRandomMatch");
-    lin.Begin("fight\nfight\nfight");
+    // Lin taps ahead of the reveals, and so would have picks on their way side by side.
+    lin.Begin("fight 0\nfight 0\nfight 0");
     Play("fight\nfight\nfight");
     ExpectMiraWon(Shows("VICTORY"));
     for (const DelayingProxy* link : {mirasLink.get(), linsLink.get()}) {
@@ -186,6 +195,61 @@ TEST_F(VersusOverUnevenLinks, BothAgreeOnTheWinnerAndEveryPickReachesTheServerIn
                                        << arrived.size() << " arrived";
     }
 }
+
+/// Lin taps ahead of the reveals behind a slow link, and Mira knows her pairs behind a quick one.
+struct SlowLink {
+    const char* Name;
+    const char* Button;
+    /// Lin's seconds between taps, for the driver's "fight".
+    const char* TapEvery;
+    bool Stalls;
+};
+
+void PrintTo(const SlowLink& link, std::ostream* out) { *out << link.Name; }
+
+class VersusOverASlowLink : public VersusJourney, public testing::WithParamInterface<SlowLink> {
+protected:
+    VersusOverASlowLink()
+        : VersusJourney(DelayingProxy::Link(), DelayingProxy::Link{.Late = 700ms,
+                                                                   .Jitter = 300ms,
+                                                                   .StallsEvery = GetParam().Stalls ? 12s : 0s,
+                                                                   .StallsFor = 1500ms}) {}
+};
+
+TEST_P(VersusOverASlowLink, NoTappingHoldsBackTheNextRoundsBoard) {
+    MeetInLobby();
+    FindEachOther(GetParam().Button);
+    lin.Begin(fmt::format("fight {0}\nfight {0}\nfight {0}", GetParam().TapEvery));
+    Play("fight\nfight\nfight");
+    ExpectMiraWon(Shows("VICTORY"));
+
+    // A round ends when its last strike leaves the server, in the first answer to a poll that carries it.
+    std::map<int, DelayingProxy::Clock::time_point> roundEnds = linsLink->LastStrikes();
+    for (const auto& [seq, at] : mirasLink->LastStrikes())
+        if (const auto [known, isNew] = roundEnds.try_emplace(seq, at); !isNew)
+            known->second = std::min(known->second, at);
+    ASSERT_EQ(roundEnds.size(), 3u) << "rounds that ended by a strike";
+    // The last ends the duel.
+    roundEnds.erase(std::prev(roundEnds.end()));
+    for (const auto& [name, link] : {std::pair("Mira", mirasLink.get()), {"Lin", linsLink.get()}}) {
+        const std::vector<DelayingProxy::Clock::time_point> boards = link->BoardRequests();
+        for (int round = 1; const DelayingProxy::Clock::time_point endedAt : roundEnds | std::views::values) {
+            ++round;
+            const auto board = std::ranges::find_if(boards, [&](auto at) { return at > endedAt; });
+            ASSERT_NE(board, boards.end()) << name << " asked for no board in round " << round;
+            const std::chrono::duration<double> late = *board - endedAt - link->StalledBetween(endedAt, *board);
+            EXPECT_LT(late.count(), 6) << name << "'s board for round " << round << " reached the server "
+                                       << late.count() << " s after the round before ended, stalls aside";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, VersusOverASlowLink,
+                         testing::Values(SlowLink{"RandomDuelTappedAtEveryChance", "ButtonRandomMatch", "0", false},
+                                         SlowLink{"RankedDuelTappedAtEveryChance", "ButtonRankedBattle", "0", false},
+                                         SlowLink{"RankedDuelTappedThriceASecondWithStalls", "ButtonRankedBattle",
+                                                  "0.3", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VersusJourney, AWifiDuelGoesToWhoeverWinsTwoRounds) {
     MeetInLobby();

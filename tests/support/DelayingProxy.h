@@ -4,7 +4,10 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <string>
@@ -15,14 +18,27 @@
 
 namespace Tavelorin {
 
-/// Passes TCP between clients and a server on loopback, each chunk late by 150 ms give or take 100, as an uneven link
-/// is: what goes one way on one connection keeps its order, and connections overtake each other. Notes the duel picks
-/// that pass on their way to the server.
+/// Passes TCP between clients and a server on loopback, each chunk late by 150 ms give or take 100, or as its `Link`
+/// says, as an uneven link is: what goes one way on one connection keeps its order, and connections overtake each
+/// other. Notes the duel picks and board requests that pass on their way to the server, and the strikes that end a
+/// round on their way back.
 class DelayingProxy {
 public:
+    using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::milliseconds;
+
+    struct Link {
+        Milliseconds Late{150}, Jitter{100};
+        /// Now and then the link stalls, in both directions, and what would arrive meanwhile arrives at its end: every
+        /// `StallsEvery` give or take a half, for `StallsFor` to three times as long. Never when zero.
+        Milliseconds StallsEvery{0}, StallsFor{0};
+    };
+
     /// For the server at this http address.
-    explicit DelayingProxy(const std::string& serverUrl)
-        : target(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1))) {
+    explicit DelayingProxy(const std::string& serverUrl) : DelayingProxy(serverUrl, Link()) {}
+    DelayingProxy(const std::string& serverUrl, Link link)
+        : target(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1))), link(link) {
+        if (link.StallsEvery > Milliseconds(0)) PlanStalls();
         sockaddr_in address = Loopback(0);
         socklen_t size = sizeof address;
         bind(listener, reinterpret_cast<sockaddr*>(&address), size);
@@ -52,6 +68,25 @@ public:
         return {tapped, picksOut};
     }
 
+    /// When the requests for a board went on to the server, oldest first.
+    std::vector<Clock::time_point> BoardRequests() const {
+        const std::scoped_lock lock(turn);
+        return boardRequests;
+    }
+
+    /// When the server first answered a poll on this link with each strike that left no hit points, by its number.
+    std::map<int, Clock::time_point> LastStrikes() const {
+        const std::scoped_lock lock(turn);
+        return lastStrikes;
+    }
+
+    /// How long the link stalled between the two moments.
+    Clock::duration StalledBetween(Clock::time_point from, Clock::time_point to) const {
+        Clock::duration stalled{0};
+        for (const auto& [start, end] : stalls) stalled += std::max(std::min(end, to) - std::max(start, from), {});
+        return stalled;
+    }
+
     std::string Url;
 
 private:
@@ -72,27 +107,62 @@ private:
         }
     }
 
+    void PlanStalls() {
+        std::mt19937 random(static_cast<unsigned>(link.StallsEvery.count() + link.StallsFor.count()));
+        std::uniform_int_distribution<Milliseconds::rep> gap(link.StallsEvery.count() / 2,
+                                                             link.StallsEvery.count() * 3 / 2),
+            length(link.StallsFor.count(), link.StallsFor.count() * 3);
+        // Longer than any journey.
+        for (Clock::time_point start = Clock::now(); stalls.size() < 1000;) {
+            start += Milliseconds(gap(random));
+            stalls.emplace_back(start, start + Milliseconds(length(random)));
+            start = stalls.back().second;
+        }
+    }
+
+    /// Of what arrived at this moment.
+    Clock::time_point DeliveryTime(Clock::time_point arrived, std::mt19937& random) const {
+        std::uniform_int_distribution<Milliseconds::rep> late((link.Late - link.Jitter).count(),
+                                                              (link.Late + link.Jitter).count());
+        Clock::time_point delivery = arrived + Milliseconds(late(random));
+        for (const auto& [start, end] : stalls)
+            if (start <= delivery && delivery < end) delivery = end;
+        return delivery;
+    }
+
     void Pump(int from, int to, bool towardsServer) {
         std::mt19937 random(static_cast<unsigned>(from * 7919 + to));
-        std::uniform_int_distribution<int> late(50, 250);
+        // A reply, which the server sends whole and then closes its connection.
+        std::string reply;
+        std::optional<Clock::time_point> replied;
         for (char bytes[65536]; !stopping;) {
             pollfd ready{.fd = from, .events = POLLIN};
             if (poll(&ready, 1, 100) <= 0) continue;
             const ssize_t received = recv(from, bytes, sizeof bytes, 0);
             if (received <= 0) break;
+            const Clock::time_point arrived = Clock::now();
             std::string chunk(bytes, static_cast<std::size_t>(received));
             // The server answers only for its own address.
             if (const std::size_t host = chunk.find(ownHost); towardsServer && host != std::string::npos)
                 chunk.replace(host, ownHost.size(), serverHost);
+            if (!towardsServer) {
+                reply += chunk;
+                replied = replied.value_or(arrived);
+            }
             const bool isPick = towardsServer && chunk.find(R"("type":"pick")") != std::string::npos;
             if (isPick) Note(picksIn, chunk);
-            std::this_thread::sleep_for(std::chrono::milliseconds(late(random)));
+            std::this_thread::sleep_until(DeliveryTime(arrived, random));
             const bool sent = send(to, chunk.data(), chunk.size(), MSG_NOSIGNAL) >= 0;
             // A request that finds its connection closed never went on; the client sends it again on a new one.
             if (isPick) Note(sent ? picksOut : picksLost, chunk);
+            if (sent && towardsServer && chunk.find(R"("type":"board")") != std::string::npos) {
+                const std::scoped_lock lock(turn);
+                boardRequests.push_back(Clock::now());
+            }
             if (!sent) break;
         }
         shutdown(to, SHUT_WR);
+        if (replied) NoteLastStrikes(reply, *replied);
     }
 
     void Note(std::vector<std::string>& picks, const std::string& chunk) {
@@ -101,7 +171,21 @@ private:
         picks.push_back(tile == std::string::npos ? chunk : chunk.substr(tile));
     }
 
+    void NoteLastStrikes(const std::string& reply, Clock::time_point at) {
+        const std::size_t body = reply.find("\r\n\r\n");
+        if (body == std::string::npos) return;
+        const nlohmann::json answer = nlohmann::json::parse(reply.substr(body + 4), nullptr, false);
+        if (!answer.is_object() || !answer.contains("events")) return;
+        const std::scoped_lock lock(turn);
+        for (const nlohmann::json& event : answer["events"])
+            if (event.value("type", "") == "damage" && event.value("hpAfter", -1) == 0)
+                lastStrikes.try_emplace(event.value("seq", 0), at);
+    }
+
     const int target;
+    const Link link;
+    /// When the link stalls, from its start on.
+    std::vector<std::pair<Clock::time_point, Clock::time_point>> stalls;
     std::string ownHost, serverHost;
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     std::atomic<bool> stopping = false;
@@ -111,6 +195,8 @@ private:
     std::vector<int> handles;
     mutable std::mutex turn;
     std::vector<std::string> picksIn, picksOut, picksLost;
+    std::vector<Clock::time_point> boardRequests;
+    std::map<int, Clock::time_point> lastStrikes;
 };
 
 } // namespace Tavelorin

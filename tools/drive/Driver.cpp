@@ -83,8 +83,12 @@ std::span<const Driver::Command> Driver::Commands() {
          [](Driver& driver, const Words& words, std::string&) {
              PlayAtRandom(*driver.player, ParseSeconds(words[1]), driver.monkeySeed++);
          }},
-        {"fight", "", "match pairs until the duel's next round or its result",
-         [](Driver& driver, const Words&, std::string&) { FightRound(*driver.player); }},
+        {"fight", "[SECONDS]",
+         "match pairs until the duel's next round or its result; with SECONDS, tap that often (0: at every chance) "
+         "without waiting for each reveal",
+         [](Driver& driver, const Words& words, std::string&) {
+             FightRound(*driver.player, words.size() > 1 ? std::optional(ParseSeconds(words[1])) : std::nullopt);
+         }},
         {"signin", "NICKNAME", "choose English, register a remembered profile, end in \"Main\"",
          [](Driver& driver, const Words& words, std::string&) { driver.SignIn(words[1]); }},
     };

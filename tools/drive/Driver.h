@@ -55,8 +55,10 @@ private:
 
 /// One line of JSON: the scene and its active objects.
 std::string DumpScene();
-/// Matches pairs with real taps, knowing where every tile lies, until the duel's round is over.
-void FightRound(Player& player);
+/// Matches pairs with real taps, knowing where every tile lies, until the duel's round is over. With `tapEvery`, it
+/// taps a tile that often (0: at every chance) without waiting for the reveal of the last one, and comes back to a tile
+/// a second after its tap.
+void FightRound(Player& player, std::optional<float> tapEvery = std::nullopt);
 /// Random taps, drags, keys and text.
 void PlayAtRandom(Player& player, float seconds, std::uint64_t seed);
 

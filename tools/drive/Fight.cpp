@@ -6,6 +6,8 @@
 #include "duel/screen/BattleParryChoiceUI.h"
 #include "engine/core/Time.h"
 
+#include <deque>
+
 namespace Tavelorin {
 namespace {
 
@@ -42,34 +44,46 @@ BattleTile* NextTileFromMemory(const BattleBoard& board, const BattleTile* first
     return !unseen.empty() ? unseen.front() : closed.empty() ? nullptr : closed.front();
 }
 
-BattleTile* NextTile(const BattleBoard& board, std::vector<EntityId>& seen) {
+/// Leaves the tiles `aside` alone.
+BattleTile* NextTile(const BattleBoard& board, std::vector<EntityId>& seen, const std::vector<EntityId>& aside) {
     if (board.IsInteractionLocked()) return nullptr;
     const BattleTile* first = board.FirstRevealedTile();
-    const BattleBoard::Tiles closed = board.GetClickableClosedTiles();
+    BattleBoard::Tiles closed = board.GetClickableClosedTiles();
+    std::erase_if(closed, [&](const BattleTile* tile) { return std::ranges::find(aside, tile->Id()) != aside.end(); });
     return board.RequireExternalSelectionApproval() ? NextTileFromMemory(board, first, closed, seen)
                                                     : NextTile(first, closed);
 }
 
 } // namespace
 
-void FightRound(Player& player) {
+void FightRound(Player& player, std::optional<float> tapEvery) {
     const Ref<BattleMatchController> match = Scenes::Find<BattleMatchController>();
     if (!match) throw DriveError("there is no duel");
     const int round = match->CurrentRoundNumber();
     const auto isOver = [&] { return match->IsMatchFinished() || match->CurrentRoundNumber() != round; };
     const auto tap = [&](const Component& target) { player.TapAt(target.Object().WorldBounds().Centre()); };
 
-    Ref<BattleTile> tapped;
-    float tappedAt = 0;
+    struct Tap {
+        EntityId Tile;
+        float At;
+    };
+    // The last second's, oldest first.
+    std::deque<Tap> taps;
     std::vector<EntityId> seen;
     const auto move = [&] {
         if (const BattleParryChoiceUI* parry = match->parryChoiceUi; parry && parry->IsAwaitingChoice())
             return tap(*parry->columns.Player.ZoneButtons[0]);
-        BattleTile* tile = NextTile(*match->boards.Player, seen);
-        if (!tile || match->combatSystem->IsCombatFinished()) return;
-        if (tile == tapped && Time::UnscaledNow() < tappedAt + SecondsBeforeTappingAgain) return;
-        tapped = tile;
-        tappedAt = Time::UnscaledNow();
+        const float now = Time::UnscaledNow();
+        while (!taps.empty() && now >= taps.front().At + SecondsBeforeTappingAgain) taps.pop_front();
+        if (tapEvery && !taps.empty() && now < taps.back().At + *tapEvery) return;
+        // One who waits for each reveal taps the same tile again; one who taps ahead of them goes on to another.
+        std::vector<EntityId> aside;
+        if (tapEvery)
+            for (const Tap& last : taps) aside.push_back(last.Tile);
+        BattleTile* tile = NextTile(*match->boards.Player, seen, aside);
+        if (!tile || match->combatSystem->IsCombatFinished() || (!taps.empty() && taps.back().Tile == tile->Id()))
+            return;
+        taps.push_back({tile->Id(), now});
         tap(*tile);
     };
     player.RunUntil(

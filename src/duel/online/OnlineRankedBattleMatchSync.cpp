@@ -49,6 +49,11 @@ void OnlineRankedBattleMatchSync::Bind() {
     boards.Player->Cleared.Add(this, [this](BattleBoard&) { playerBoardCleared = true; });
     combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::TrySendBoardManifest);
     combatSystem->CombatStarted.Add(this, &OnlineRankedBattleMatchSync::ApplyOpponentMaxHp);
+    // The picks that still wait were tapped in a round that is over: the referee would drop them, and the request for
+    // the next board would wait behind them.
+    combatSystem->CombatFinished.Add(this, [this](BattleCombatSystem&, BattleBoardSide) {
+        if (IsLinked()) Network::I->DropWaitingPicks();
+    });
 
     Network& network = Network::EnsureInstance();
     network.ServerEventReceived.Add(this, &OnlineRankedBattleMatchSync::HandleServerEventReceived);

@@ -8,6 +8,7 @@
 #include "shell/PersistentObjectUtility.h"
 
 #include <limits>
+#include <ranges>
 
 namespace Tavelorin::DadaradAdid::Multiplayer {
 namespace {
@@ -104,14 +105,21 @@ bool OnlineRankedBattleNetwork::TryApplyMatchResponse(const std::optional<Ranked
 }
 
 void OnlineRankedBattleNetwork::SendTilePick(int tileIndex, std::string tileId) {
-    // A tap again on a tile whose reveal is on its way would be a second pick once that reveal has been read.
-    if (!IsInMatch() || !picksAwaitingReveal.try_emplace(tileIndex, std::numeric_limits<int>::max()).second) return;
+    // A tap again on a tile whose reveal is on its way would be a second pick once that reveal has been read. And the
+    // link carries one post at a time: a pick that waited behind more than the one on its way would reach the referee
+    // seconds after its tap, so a quick finger is taken at the link's pace, as the game's own board takes no more than
+    // two open tiles.
+    if (!IsInMatch() || outbox.size() > 1 ||
+        !picksAwaitingReveal.try_emplace(tileIndex, std::numeric_limits<int>::max()).second)
+        return;
     PostEvent({.type = "pick", .tileIndex = tileIndex, .tileId = std::move(tileId)}, tileIndex);
 }
 
 void OnlineRankedBattleNetwork::RequestServerBoard(std::vector<RankedBoardSlot> slots,
                                                    std::vector<std::string> tilePool, int maxHp, int damagePerPair) {
     if (slots.empty() || tilePool.empty()) return;
+    // By the index, the referee would take them for picks on the new board.
+    DropWaitingPicks();
     PostEvent({.type = "board",
                .maxHp = std::max(1, maxHp),
                .damagePerPair = std::max(1, damagePerPair),
@@ -132,12 +140,21 @@ void OnlineRankedBattleNetwork::SendDamage(BattleBoardSide targetSide, int amoun
 }
 
 void OnlineRankedBattleNetwork::SendMatchFinished() {
+    DropWaitingPicks();
     PostEvent({.type = "finish"});
     StopMatchEventPolling();
     match.matchId.clear();
 }
 
-void OnlineRankedBattleNetwork::PostEvent(RankedEventRequest request, int pickedTile) {
+void OnlineRankedBattleNetwork::DropWaitingPicks() {
+    if (outbox.empty()) return;
+    const auto isPick = [](const Outgoing& post) { return post.PickedTile.has_value(); };
+    const auto waiting = std::ranges::subrange(outbox.begin() + 1, outbox.end());
+    for (const Outgoing& pick : waiting | std::views::filter(isPick)) picksAwaitingReveal.erase(*pick.PickedTile);
+    outbox.erase(std::ranges::remove_if(waiting, isPick).begin(), outbox.end());
+}
+
+void OnlineRankedBattleNetwork::PostEvent(RankedEventRequest request, std::optional<int> pickedTile) {
     if (!IsInMatch()) return;
     request.token = GameServer::GetSessionToken();
     request.matchId = match.matchId;
@@ -153,8 +170,9 @@ Routine OnlineRankedBattleNetwork::PostOutbox() {
         const Outgoing sent = std::move(outbox.front());
         outbox.pop_front();
         if (request.Failed()) SetError(GameServer::ReadError(request, RequestFailed));
-        const auto awaiting = picksAwaitingReveal.find(sent.PickedTile);
-        if (sent.MatchId != match.matchId || awaiting == picksAwaitingReveal.end()) continue;
+        if (!sent.PickedTile || sent.MatchId != match.matchId) continue;
+        const auto awaiting = picksAwaitingReveal.find(*sent.PickedTile);
+        if (awaiting == picksAwaitingReveal.end()) continue;
         // A lost pick leaves its tile closed until the player taps again; the next poll reads the reveal of one that
         // arrived, or tells by its silence that the server dropped it.
         if (request.Failed())

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace Tavelorin::DadaradAdid::Multiplayer {
 
@@ -57,14 +58,18 @@ public:
 
     // Each of these posts once, without waiting, and does nothing without a match. Their posts go one after another,
     // each once the last has been answered, so that the server takes them in the order in which they were made.
-    /// Sends nothing for a tile whose last pick has not been answered yet, or whose reveal no poll has read since.
+    /// Sends nothing for a tile whose last pick has not been answered yet, or whose reveal no poll has read since, nor
+    /// while another post waits for its turn: the tile stays closed until it is tapped again.
     void SendTilePick(int tileIndex, std::string tileId);
+    /// Sends none of the picks that wait for their turn: they were tapped on the board that this one replaces.
     void RequestServerBoard(std::vector<RankedBoardSlot> slots, std::vector<std::string> tilePool, int maxHp,
                             int damagePerPair);
     void SendBoardManifest(std::vector<RankedBoardTile> tiles, int maxHp, int damagePerPair);
     void SendDamage(BattleBoardSide targetSide, int amount);
-    /// Also lets go of the match.
+    /// Also lets go of the match, and sends none of the picks that wait.
     void SendMatchFinished();
+    /// The round of the picks that wait for their turn is over, and they are not sent.
+    void DropWaitingPicks();
 
 private:
     struct Queue {
@@ -73,8 +78,8 @@ private:
 
     struct Outgoing {
         std::string Route, Json, MatchId;
-        /// The tile that a pick turns, or -1.
-        int PickedTile = -1;
+        /// The tile that a pick turns.
+        std::optional<int> PickedTile;
     };
 
     void OnCreate() override;
@@ -83,7 +88,7 @@ private:
     Routine SearchRoutine(Queue queue);
     bool TryApplyMatchResponse(const std::optional<RankedMatchResponse>& reply);
 
-    void PostEvent(RankedEventRequest request, int pickedTile = -1);
+    void PostEvent(RankedEventRequest request, std::optional<int> pickedTile = std::nullopt);
     Routine PostOutbox();
     Routine PostAndForget(std::string route, std::string json);
     Routine EventPollRoutine();
@@ -100,6 +105,7 @@ private:
     RankedMatchInfo match;
     int lastEventSeq = 0;
     RoutineHandle matchmakingRoutine, eventPollRoutine, outboxRoutine;
+    /// The first is on its way while the others wait.
     std::deque<Outgoing> outbox;
     /// The tiles of picks that await their reveals, and the number of the first poll that reads it, counted from 1:
     /// none until the pick's post has been answered.
