@@ -193,7 +193,9 @@ class ServerOnFolder {
 public:
     explicit ServerOnFolder(const std::filesystem::path& folder)
         : process({ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0", "--data-dir", folder}) {
-        for (std::string line; !(line = process.ReadLine()).starts_with("Listening on");) said += line + "\n";
+        std::string line;
+        while (!(line = process.ReadLine()).starts_with("Listening on")) said += line + "\n";
+        Port = std::stoi(line.substr(line.rfind(':') + 1));
     }
 
     /// Stops it as an operator does. Gives what it said.
@@ -202,6 +204,8 @@ public:
         EXPECT_EQ(process.Finish(), 0);
         return said + process.Output();
     }
+
+    int Port = 0;
 
 private:
     ChildProcess process;
@@ -253,6 +257,49 @@ TEST(ServerLoginJourney, ADamagedCopyIsSetAsideBesideTheDamagedDatabase) {
     EXPECT_EQ(ReadFile(folder.Path() / "server.db.copy.unreadable-2"), "damaged copy");
     // The new database's own copy.
     EXPECT_TRUE(ReadFile(folder.Path() / "server.db.copy").starts_with("SQLite format 3"));
+}
+
+TEST(ServerLoginJourney, AGuesserAtTheOwnersOwnAddressKeepsHerDeviceOut) {
+    const TempFolder folder;
+    {
+        ServerOnFolder before(folder.Path());
+        ASSERT_EQ(PostFrom("127.0.0.1", before.Port, "/profiles/register", Registration("Owner")).Status, 200);
+        before.Stop();
+    }
+    ServerOnFolder server(folder.Path());
+
+    // A housemate's guesses, as many at once as the household may have hashed, as soon as its wait is over; until
+    // then they are refused at once.
+    const Json wrong = Login("Owner@example.org", "guess", "the guesser's device");
+    std::atomic<bool> guessing = true;
+    std::jthread guesser([&] {
+        while (guessing) {
+            std::vector<std::jthread> burst;
+            for (int guess = 0; guess < Server::PasswordDesk::PerGroup; ++guess)
+                burst.emplace_back([&] {
+                    const Reply reply = PostFrom("127.0.0.1", server.Port, "/login", wrong);
+                    EXPECT_THAT(reply.Status, testing::AnyOf(401, 429))
+                        << "the guesser was answered " << reply.Body.dump();
+                });
+            burst.clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+
+    // At home, on the device that made the account.
+    int tries = 0, answered = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+         std::chrono::steady_clock::now() < end; ++tries) {
+        answered += PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(tries % 2 == 0 ? 500 : 800));
+    }
+    guessing = false;
+    guesser.join();
+    // Now and then the guesser's hashes fill the household's places in the queue.
+    EXPECT_GE(answered * 10, tries * 8) << "the owner was answered " << answered << " times of " << tries;
+    // And the guesser is slowed as before.
+    EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", wrong).Status, 429);
+    server.Stop();
 }
 
 } // namespace

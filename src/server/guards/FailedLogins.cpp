@@ -37,7 +37,11 @@ void MakeRoom(Table& table, Forgotten forgotten) {
     std::for_each(entries.begin(), oldest, [&](auto entry) { table.erase(entry); });
 }
 
-std::string TryKey(const std::string& account, const std::string& household) { return account + '\n' + household; }
+/// The key of a household's tries at an account, or of a known device's.
+std::string TryKey(const std::string& account, const LoginCaller& caller, Standing standing) {
+    return account + '\n' +
+           (standing == Standing::KnownDevice ? "device " + caller.Device : AddressGroup(caller.Address));
+}
 
 } // namespace
 
@@ -45,20 +49,20 @@ FailedLogins::FailedLogins()
     : tries{AccountFreeFailures, ShortMemory, {}},
       households{HouseholdFreeFailures, ShortMemory, {}}, accounts{AccountWideFreeFailures, LongMemory, {}} {}
 
-void FailedLogins::Admit(const std::string& account, const LoginCaller& caller, bool owner, Ticks now) const {
-    const std::string household = AddressGroup(caller.Address);
-    Ticks until = WaitUntil(tries, TryKey(account, household));
-    if (!owner) until = std::max({until, WaitUntil(households, household), WaitUntil(accounts, account)});
+void FailedLogins::Admit(const std::string& account, const LoginCaller& caller, Standing standing, Ticks now) const {
+    Ticks until = WaitUntil(tries, TryKey(account, caller, standing));
+    if (standing == Standing::Stranger)
+        until = std::max({until, WaitUntil(households, AddressGroup(caller.Address)), WaitUntil(accounts, account)});
     if (until <= now) return;
     const Ticks seconds = (until - now + TicksPerSecond - 1) / TicksPerSecond;
     throw Refusal(Status::TooManyRequests, fmt::format("Too many wrong passwords. Please try again in {} {}.", seconds,
                                                        seconds == 1 ? "second" : "seconds"));
 }
 
-void FailedLogins::Failed(const std::string& account, const LoginCaller& caller, Ticks now) {
-    const std::string household = AddressGroup(caller.Address);
-    Count(tries, TryKey(account, household), now);
-    Count(households, household, now);
+void FailedLogins::Failed(const std::string& account, const LoginCaller& caller, Standing standing, Ticks now) {
+    Count(tries, TryKey(account, caller, standing), now);
+    if (standing == Standing::KnownDevice) return;
+    Count(households, AddressGroup(caller.Address), now);
     Count(accounts, account, now);
 }
 
@@ -66,8 +70,8 @@ void FailedLogins::FailedUnknown(const LoginCaller& caller, Ticks now) {
     Count(households, AddressGroup(caller.Address), now);
 }
 
-void FailedLogins::Succeeded(const std::string& account, const LoginCaller& caller) {
-    tries.Table.erase(TryKey(account, AddressGroup(caller.Address)));
+void FailedLogins::Succeeded(const std::string& account, const LoginCaller& caller, Standing standing) {
+    tries.Table.erase(TryKey(account, caller, standing));
 }
 
 void FailedLogins::Count(Records& records, const std::string& key, Ticks now) {
