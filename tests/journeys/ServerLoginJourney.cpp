@@ -17,22 +17,39 @@ struct Reply {
     Json Body;
 };
 
-/// One JSON request on a connection of its own, from an address of the loopback network.
-Reply PostFrom(const char* from, int port, const std::string& path, const Json& body) {
-    const SlowClient client(port, nullptr, from);
-    const timeval patience{.tv_sec = ServerProgram::PatientSeconds, .tv_usec = 0};
-    setsockopt(client.Handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const std::string content = body.dump();
-    EXPECT_TRUE(client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\n"
-                                        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                        path, port, content.size(), content)));
-    std::string received;
-    std::array<char, 4096> bytes{};
-    for (ssize_t count = 0; (count = recv(client.Handle(), bytes.data(), bytes.size(), 0)) > 0;)
-        received.append(bytes.data(), static_cast<size_t>(count));
-    const size_t bodyStart = received.find("\r\n\r\n");
-    if (!received.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) return {};
-    return {std::stoi(received.substr(9, 3)), Json::parse(received.substr(bodyStart + 4), nullptr, false)};
+/// A connection of its own for one JSON request, from an address of the loopback network.
+class OneRequest {
+public:
+    OneRequest(const char* from, int port) : client(port, nullptr, from), port(port) {
+        const timeval patience{.tv_sec = ServerProgram::PatientSeconds, .tv_usec = 0};
+        setsockopt(client.Handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+
+    /// With the addresses that it says it forwards for, if any.
+    Reply Post(const std::string& path, const Json& body, const std::string& forwardedFor = "") const {
+        const std::string content = body.dump();
+        const std::string forwarded = forwardedFor.empty() ? "" : fmt::format("X-Forwarded-For: {}\r\n", forwardedFor);
+        EXPECT_TRUE(
+            client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\n"
+                                    "{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                    path, port, forwarded, content.size(), content)));
+        std::string received;
+        std::array<char, 4096> bytes{};
+        for (ssize_t count = 0; (count = recv(client.Handle(), bytes.data(), bytes.size(), 0)) > 0;)
+            received.append(bytes.data(), static_cast<size_t>(count));
+        const size_t bodyStart = received.find("\r\n\r\n");
+        if (!received.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) return {};
+        return {std::stoi(received.substr(9, 3)), Json::parse(received.substr(bodyStart + 4), nullptr, false)};
+    }
+
+private:
+    SlowClient client;
+    int port;
+};
+
+Reply PostFrom(const char* from, int port, const std::string& path, const Json& body,
+               const std::string& forwardedFor = "") {
+    return OneRequest(from, port).Post(path, body, forwardedFor);
 }
 
 Json Login(const std::string& email, const std::string& password, const std::string& device) {
@@ -300,6 +317,53 @@ TEST(ServerLoginJourney, AGuesserAtTheOwnersOwnAddressKeepsHerDeviceOut) {
     // And the guesser is slowed as before.
     EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", wrong).Status, 429);
     server.Stop();
+}
+
+TEST(ServerLoginJourney, BehindATrustedProxyEachPlayerIsHerOwnHousehold) {
+    const ServerProgram server(nullptr, {"--trusted-proxy", "127.0.0.50"});
+    constexpr const char* Proxy = "127.0.0.50";
+    constexpr int Players = 2 * Server::PasswordDesk::PerGroup;
+    const auto player = [](int number) { return fmt::format("Player{}", number); };
+    const auto address = [](int number) { return fmt::format("192.0.2.{}", number); };
+    for (int number = 0; number < Players; ++number)
+        ASSERT_EQ(
+            PostFrom(Proxy, server.Port, "/profiles/register", Registration(player(number)), address(number)).Status,
+            200);
+
+    // Connected before any of them asks, so that they ask at once.
+    std::vector<std::unique_ptr<OneRequest>> connections;
+    for (int number = 0; number < Players; ++number)
+        connections.push_back(std::make_unique<OneRequest>(Proxy, server.Port));
+    std::vector<int> statuses(Players);
+    {
+        std::vector<std::jthread> logins;
+        for (int number = 0; number < Players; ++number)
+            logins.emplace_back([&, number] {
+                statuses[number] =
+                    connections[number]->Post("/login", Registration(player(number)), address(number)).Status;
+            });
+    }
+    EXPECT_THAT(statuses, testing::Each(200)) << "players behind the proxy logging in at once";
+
+    // A guesser behind it, who names the owner's address first: the proxy names the guesser's after it.
+    const Json wrong = Login("Player0@example.org", "guess", "the guesser's device");
+    // Its sixth waits.
+    for (int guess = 0; guess < 6; ++guess)
+        EXPECT_EQ(PostFrom(Proxy, server.Port, "/login", wrong, address(0) + ", 198.51.100.7").Status,
+                  guess < 5 ? 401 : 429)
+            << "guess " << guess;
+    // The owner at home, even on a device that the account does not know yet.
+    Json newDevice = Registration("Player0");
+    newDevice["deviceId"] = "her new phone";
+    EXPECT_EQ(PostFrom(Proxy, server.Port, "/login", newDevice, address(0)).Status, 200);
+
+    // Anyone else who writes the header is one household, whatever it names.
+    for (int guess = 0; guess < 6; ++guess)
+        EXPECT_EQ(PostFrom("127.0.0.60", server.Port, "/login", wrong, address(10 + guess)).Status,
+                  guess < 5 ? 401 : 429)
+            << "guess " << guess << " from elsewhere";
+    newDevice["deviceId"] = "another phone";
+    EXPECT_EQ(PostFrom("127.0.0.60", server.Port, "/login", newDevice, address(0)).Status, 429);
 }
 
 } // namespace

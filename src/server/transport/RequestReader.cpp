@@ -3,20 +3,30 @@
 #include "engine/core/Strings.h"
 
 #include <utility>
+#include <vector>
 
 namespace Tavelorin::Server {
 namespace {
 
-/// The value of a head's first header of this name, or nothing.
-std::optional<std::string> Header(std::string_view head, std::string_view name) {
+/// The values of a head's headers of this name, in their order.
+std::vector<std::string> Headers(std::string_view head, std::string_view name) {
+    std::vector<std::string> values;
     for (size_t start = head.find('\n'); start != head.npos && start + 1 < head.size();) {
         const size_t end = head.find('\n', start + 1);
         const std::string_view line = head.substr(start + 1, end - start - 1);
         const size_t colon = line.find(':');
-        if (colon != line.npos && EqualsIgnoringCase(line.substr(0, colon), name)) return Trim(line.substr(colon + 1));
+        if (colon != line.npos && EqualsIgnoringCase(line.substr(0, colon), name))
+            values.push_back(Trim(line.substr(colon + 1)));
         start = end;
     }
-    return std::nullopt;
+    return values;
+}
+
+/// The value of a head's first header of this name, or nothing.
+std::optional<std::string> Header(std::string_view head, std::string_view name) {
+    std::vector<std::string> values = Headers(head, name);
+    if (values.empty()) return std::nullopt;
+    return std::move(values.front());
 }
 
 } // namespace
@@ -51,7 +61,7 @@ RequestReader::Progress RequestReader::Take(std::string_view arrived) {
 }
 
 RequestReader::Progress RequestReader::EndHead() {
-    wholeLength = bytes.size();
+    wholeLength = headLength = bytes.size();
     if (Header(bytes, "Transfer-Encoding")) return Progress::Whole;
     const std::optional<int64_t> declared = ParseInt64(Header(bytes, "Content-Length").value_or("0"));
     if (!declared || *declared <= 0 || static_cast<uint64_t>(*declared) > maxBodyBytes) return Progress::Whole;
@@ -61,5 +71,9 @@ RequestReader::Progress RequestReader::EndHead() {
 }
 
 bool RequestReader::AwaitsGoAhead() { return std::exchange(awaitsGoAhead, false); }
+
+std::vector<std::string> RequestReader::HeaderValues(std::string_view name) const {
+    return Headers(std::string_view(bytes).substr(0, headLength), name);
+}
 
 } // namespace Tavelorin::Server
