@@ -1,5 +1,6 @@
 #include "server/ServerFixture.h"
 #include "server/guards/FailedLogins.h"
+#include "server/guards/Registrations.h"
 #include "server/routes/Owners.h"
 #include "server/routes/Request.h"
 #include "support/Waits.h"
@@ -93,6 +94,24 @@ TEST_F(ServerLogins, TriesForUnknownEmailsCountAgainstTheAddressAsWrongPasswords
         EXPECT_EQ(Post("/login", Registration(fmt::format("Player{}", player)))["success"], true) << player;
     now += TicksPerSecond;
     EXPECT_EQ(Post("/login", Registration("Stranger"))["success"], true);
+}
+
+TEST_F(ServerLogins, AHouseholdMakesAFewAccountsAnHourAndHoldsUpNoOtherHousehold) {
+    const auto account = [](int number) { return Registration(fmt::format("Player{}", number)); };
+    for (int number = 0; number < Registrations::PerHour; ++number)
+        EXPECT_EQ(Post("/profiles/register", account(number))["success"], true) << "account " << number;
+    now += 10 * TicksPerMinute;
+    EXPECT_THAT(Post("/profiles/register", account(100)),
+                IsRefusedWith("Too many accounts have been made from your address. Please try again in 3000 seconds."));
+    // Another household, and a new profile in an account that there is.
+    EXPECT_EQ(PostFrom("127.0.0.2", "/profiles/register", account(101))["success"], true);
+    EXPECT_EQ(
+        Post("/profiles/register", Registration("Player0", {{"nickname", "Second"}, {"slotIndex", 2}}))["success"],
+        true);
+    // The refused one was not made.
+    EXPECT_THAT(Post("/login", account(100)), IsRefusedWith("Profile not found."));
+    now += 50 * TicksPerMinute;
+    EXPECT_EQ(Post("/profiles/register", account(100))["success"], true);
 }
 
 TEST_F(ServerLogins, TheOwnersOfAnAccountAreKnownAfterARestartWhileAGuesserOnManyAddressesIsSlowed) {

@@ -198,10 +198,12 @@ Json Register(Backend& backend, const Request& request) {
     const NewProfile fields = ReadNewProfile(request);
     std::optional<Row> account = FindAccount(backend, request, email);
     if (!account) {
-        // Before the new account's hash, which a taken nickname would waste. An existing account's owner hears of a
-        // wrong password first, as before.
+        // Before the new account's hash, which a taken nickname or a household's too many new accounts would waste.
+        // An existing account's owner hears of a wrong password first, as before.
         RequireFreeNickname(backend, fields.Nickname);
+        backend.NewAccounts.Admit(request.Address, backend.Steady());
         account = CreateAccount(backend, request, email);
+        backend.NewAccounts.Made(request.Address, backend.Steady());
         // Its first login.
         RememberOwner(backend, account->Number("id"), Caller(request));
     }
