@@ -3,6 +3,7 @@
 #include "server/guards/Registrations.h"
 #include "server/routes/Owners.h"
 #include "server/routes/Request.h"
+#include "server/transport/Transport.h"
 #include "support/Waits.h"
 
 #include <arpa/inet.h>
@@ -123,9 +124,10 @@ TEST_F(ServerLogins, TheOwnersOfAnAccountAreKnownAfterARestartWhileAGuesserOnMan
         EXPECT_THAT(PostFrom(fmt::format("127.0.1.{}", address), "/login", guess),
                     IsRefusedWith(address <= 100 ? "Wrong password" : "Too many wrong passwords"))
             << address;
-        // At home, on the device that made the account.
-        if (address % 10 == 0) {
-            EXPECT_EQ(Post("/login", right)["success"], true) << address;
+        // At home, on the device that made the account, once strangers wait: a login before that would have made her
+        // an owner again, whatever the restart had kept.
+        if (address > 100 && address % 10 == 0) {
+            EXPECT_EQ(Post("/login", right)["success"], true) << "the owner's login after " << address << " guesses";
         }
     }
     Json newDevice = right;
@@ -313,6 +315,13 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     };
 
     constexpr int Loops = 32;
+    // A player's login waits at most five seconds for its hash to begin, then for its hash, then for its turn at the
+    // database behind every other player's, each of which writes a session and waits for the disk. On a machine whose
+    // cores and disk other suites share, that took longer than any fixed patience; so the players wait for as many
+    // logins as this machine takes now, on the server that nobody else asks.
+    const Waits::Seconds alone = Waits::MedianTimeOf(3, [&] { twinClient.Post("/login", mei, "application/json"); });
+    const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(std::max<Waits::Seconds>(
+        Waits::Seconds(Timeout), std::chrono::seconds(Transport::ReplySeconds) + Loops * alone));
     // One after another, so that each waits for its own hash alone.
     for (int loop = 0; loop < Loops; ++loop) Register(fmt::format("Loop{}", loop));
     std::atomic<int> loggedIn = 0;
@@ -320,7 +329,7 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     for (int loop = 0; loop < Loops; ++loop)
         loops.emplace_back([&, loop, nickname = fmt::format("Loop{}", loop)](const std::stop_token& stop) {
             httplib::Client client(server->Url());
-            client.set_read_timeout(Timeout);
+            client.set_read_timeout(patience);
             // Each player from an address of their own: one address has only a few hashes worked at once.
             client.set_socket_options([loop](socket_t socket) {
                 sockaddr_in source{.sin_family = AF_INET};
@@ -329,9 +338,13 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
             });
             const std::string body = Registration(nickname).dump();
             while (!stop.stop_requested()) {
+                const auto start = Waits::Clock::now();
                 const auto reply = client.Post("/login", body, "application/json");
+                const Waits::Seconds waited = Waits::Clock::now() - start;
                 // On a busy machine a login may wait in the queue past its deadline, and hears that the server is busy.
-                EXPECT_THAT(reply ? reply->status : 0, testing::AnyOf(200, 503));
+                EXPECT_THAT(reply ? reply->status : 0, testing::AnyOf(200, 503))
+                    << "the login of " << nickname << " after " << waited.count() << " s, of a patience of "
+                    << patience.count() << " ms: " << (reply ? reply->body : httplib::to_string(reply.error()));
                 if (reply && reply->status == 200) ++loggedIn;
             }
         });
