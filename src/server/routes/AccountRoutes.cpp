@@ -184,7 +184,7 @@ Json ListSlots(Backend& backend, const Row& account) {
 
 Json Bootstrap(Backend& backend, const Request& request) {
     const std::string token = request.Text("token");
-    // A device id proves nothing, so without a token the caller is a guest, of whom nothing is stored.
+    // A device id names no account, so without a token the caller is a guest, of whom nothing is stored.
     if (token.empty()) return {{"user", {{"id", 0}, {"slotIndex", 1}, {"isGuest", true}, {"profileCompleted", false}}}};
 
     const Row profile = Require(FindCaller(backend, request));
