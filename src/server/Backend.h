@@ -5,6 +5,7 @@
 #include "server/duel/Matchmaker.h"
 #include "server/guards/FailedLogins.h"
 #include "server/guards/PasswordDesk.h"
+#include "server/guards/Registrations.h"
 
 namespace Tavelorin::Server {
 
@@ -19,6 +20,7 @@ struct Backend {
     Database Db;
     PasswordDesk Passwords;
     FailedLogins Logins;
+    Registrations NewAccounts;
     Matchmaker Duels;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Tavelorin::Server {
 
@@ -39,6 +40,9 @@ struct ServerSettings {
     /// Where clients are told to find the shared world. Blank and 0 leave them to their own command lines.
     std::string WorldHost;
     int WorldPort = 0;
+    /// Addresses or CIDR ranges of the reverse proxies in front of the server, whose `X-Forwarded-For` names a
+    /// request's client.
+    std::vector<std::string> TrustedProxies;
     PasswordCost Passwords = PasswordCost::Standard;
     /// Called on the server's threads. The wall clock, for what is stored or shown.
     std::function<Ticks()> Now = Clock::SystemUtcNow;

@@ -69,6 +69,10 @@ int main(int argc, char** argv) {
     options.add_option("--key", settings.KeyFile, "The certificate's private key (PEM)")->type_name("FILE");
     options.add_option("--world-address", settings.WorldHost, "Host of the shared world, published to clients");
     options.add_option("--world-port", settings.WorldPort, "Its port")->check(CLI::Range(0, MaxPort));
+    options
+        .add_option("--trusted-proxy", settings.TrustedProxies,
+                    "A reverse proxy whose X-Forwarded-For names the client; repeatable")
+        ->type_name("ADDRESS[/BITS]");
     CLI11_PARSE(options, argc, argv);
 
     try {

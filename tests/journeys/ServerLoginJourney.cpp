@@ -17,22 +17,39 @@ struct Reply {
     Json Body;
 };
 
-/// One JSON request on a connection of its own, from an address of the loopback network.
-Reply PostFrom(const char* from, int port, const std::string& path, const Json& body) {
-    const SlowClient client(port, nullptr, from);
-    const timeval patience{.tv_sec = ServerProgram::PatientSeconds, .tv_usec = 0};
-    setsockopt(client.Handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const std::string content = body.dump();
-    EXPECT_TRUE(client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\n"
-                                        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                        path, port, content.size(), content)));
-    std::string received;
-    std::array<char, 4096> bytes{};
-    for (ssize_t count = 0; (count = recv(client.Handle(), bytes.data(), bytes.size(), 0)) > 0;)
-        received.append(bytes.data(), static_cast<size_t>(count));
-    const size_t bodyStart = received.find("\r\n\r\n");
-    if (!received.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) return {};
-    return {std::stoi(received.substr(9, 3)), Json::parse(received.substr(bodyStart + 4), nullptr, false)};
+/// A connection of its own for one JSON request, from an address of the loopback network.
+class OneRequest {
+public:
+    OneRequest(const char* from, int port) : client(port, nullptr, from), port(port) {
+        const timeval patience{.tv_sec = ServerProgram::PatientSeconds, .tv_usec = 0};
+        setsockopt(client.Handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+
+    /// With the addresses that it says it forwards for, if any.
+    Reply Post(const std::string& path, const Json& body, const std::string& forwardedFor = "") const {
+        const std::string content = body.dump();
+        const std::string forwarded = forwardedFor.empty() ? "" : fmt::format("X-Forwarded-For: {}\r\n", forwardedFor);
+        EXPECT_TRUE(
+            client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\n"
+                                    "{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                    path, port, forwarded, content.size(), content)));
+        std::string received;
+        std::array<char, 4096> bytes{};
+        for (ssize_t count = 0; (count = recv(client.Handle(), bytes.data(), bytes.size(), 0)) > 0;)
+            received.append(bytes.data(), static_cast<size_t>(count));
+        const size_t bodyStart = received.find("\r\n\r\n");
+        if (!received.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) return {};
+        return {std::stoi(received.substr(9, 3)), Json::parse(received.substr(bodyStart + 4), nullptr, false)};
+    }
+
+private:
+    SlowClient client;
+    int port;
+};
+
+Reply PostFrom(const char* from, int port, const std::string& path, const Json& body,
+               const std::string& forwardedFor = "") {
+    return OneRequest(from, port).Post(path, body, forwardedFor);
 }
 
 Json Login(const std::string& email, const std::string& password, const std::string& device) {
@@ -193,7 +210,9 @@ class ServerOnFolder {
 public:
     explicit ServerOnFolder(const std::filesystem::path& folder)
         : process({ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0", "--data-dir", folder}) {
-        for (std::string line; !(line = process.ReadLine()).starts_with("Listening on");) said += line + "\n";
+        std::string line;
+        while (!(line = process.ReadLine()).starts_with("Listening on")) said += line + "\n";
+        Port = std::stoi(line.substr(line.rfind(':') + 1));
     }
 
     /// Stops it as an operator does. Gives what it said.
@@ -202,6 +221,8 @@ public:
         EXPECT_EQ(process.Finish(), 0);
         return said + process.Output();
     }
+
+    int Port = 0;
 
 private:
     ChildProcess process;
@@ -253,6 +274,96 @@ TEST(ServerLoginJourney, ADamagedCopyIsSetAsideBesideTheDamagedDatabase) {
     EXPECT_EQ(ReadFile(folder.Path() / "server.db.copy.unreadable-2"), "damaged copy");
     // The new database's own copy.
     EXPECT_TRUE(ReadFile(folder.Path() / "server.db.copy").starts_with("SQLite format 3"));
+}
+
+TEST(ServerLoginJourney, AGuesserAtTheOwnersOwnAddressKeepsHerDeviceOut) {
+    const TempFolder folder;
+    {
+        ServerOnFolder before(folder.Path());
+        ASSERT_EQ(PostFrom("127.0.0.1", before.Port, "/profiles/register", Registration("Owner")).Status, 200);
+        before.Stop();
+    }
+    ServerOnFolder server(folder.Path());
+
+    // A housemate's guesses, as many at once as the household may have hashed, as soon as its wait is over; until
+    // then they are refused at once.
+    const Json wrong = Login("Owner@example.org", "guess", "the guesser's device");
+    std::atomic<bool> guessing = true;
+    std::jthread guesser([&] {
+        while (guessing) {
+            std::vector<std::jthread> burst;
+            for (int guess = 0; guess < Server::PasswordDesk::PerGroup; ++guess)
+                burst.emplace_back([&] {
+                    const Reply reply = PostFrom("127.0.0.1", server.Port, "/login", wrong);
+                    EXPECT_THAT(reply.Status, testing::AnyOf(401, 429))
+                        << "the guesser was answered " << reply.Body.dump();
+                });
+            burst.clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+
+    // At home, on the device that made the account.
+    int tries = 0, answered = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+         std::chrono::steady_clock::now() < end; ++tries) {
+        answered += PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(tries % 2 == 0 ? 500 : 800));
+    }
+    guessing = false;
+    guesser.join();
+    // Now and then the guesser's hashes fill the household's places in the queue.
+    EXPECT_GE(answered * 10, tries * 8) << "the owner was answered " << answered << " times of " << tries;
+    // And the guesser is slowed as before.
+    EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", wrong).Status, 429);
+    server.Stop();
+}
+
+TEST(ServerLoginJourney, BehindATrustedProxyEachPlayerIsHerOwnHousehold) {
+    const ServerProgram server(nullptr, {"--trusted-proxy", "127.0.0.50"});
+    constexpr const char* Proxy = "127.0.0.50";
+    constexpr int Players = 2 * Server::PasswordDesk::PerGroup;
+    const auto player = [](int number) { return fmt::format("Player{}", number); };
+    const auto address = [](int number) { return fmt::format("192.0.2.{}", number); };
+    for (int number = 0; number < Players; ++number)
+        ASSERT_EQ(
+            PostFrom(Proxy, server.Port, "/profiles/register", Registration(player(number)), address(number)).Status,
+            200);
+
+    // Connected before any of them asks, so that they ask at once.
+    std::vector<std::unique_ptr<OneRequest>> connections;
+    for (int number = 0; number < Players; ++number)
+        connections.push_back(std::make_unique<OneRequest>(Proxy, server.Port));
+    std::vector<int> statuses(Players);
+    {
+        std::vector<std::jthread> logins;
+        for (int number = 0; number < Players; ++number)
+            logins.emplace_back([&, number] {
+                statuses[number] =
+                    connections[number]->Post("/login", Registration(player(number)), address(number)).Status;
+            });
+    }
+    EXPECT_THAT(statuses, testing::Each(200)) << "players behind the proxy logging in at once";
+
+    // A guesser behind it, who names the owner's address first: the proxy names the guesser's after it.
+    const Json wrong = Login("Player0@example.org", "guess", "the guesser's device");
+    // Its sixth waits.
+    for (int guess = 0; guess < 6; ++guess)
+        EXPECT_EQ(PostFrom(Proxy, server.Port, "/login", wrong, address(0) + ", 198.51.100.7").Status,
+                  guess < 5 ? 401 : 429)
+            << "guess " << guess;
+    // The owner at home, even on a device that the account does not know yet.
+    Json newDevice = Registration("Player0");
+    newDevice["deviceId"] = "her new phone";
+    EXPECT_EQ(PostFrom(Proxy, server.Port, "/login", newDevice, address(0)).Status, 200);
+
+    // Anyone else who writes the header is one household, whatever it names.
+    for (int guess = 0; guess < 6; ++guess)
+        EXPECT_EQ(PostFrom("127.0.0.60", server.Port, "/login", wrong, address(10 + guess)).Status,
+                  guess < 5 ? 401 : 429)
+            << "guess " << guess << " from elsewhere";
+    newDevice["deviceId"] = "another phone";
+    EXPECT_EQ(PostFrom("127.0.0.60", server.Port, "/login", newDevice, address(0)).Status, 429);
 }
 
 } // namespace

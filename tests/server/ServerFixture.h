@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/StandInServer.h"
+#include "server/guards/Registrations.h"
 #include "support/ScriptedServer.h"
 
 #include <atomic>
@@ -22,7 +23,7 @@ protected:
         return {.DataFolder = folder.Path(),
                 .Passwords = PasswordCost::Minimal,
                 .Now = [this] { return now.load(); },
-                .Steady = [this] { return now.load() - wallClockSteps.load(); }};
+                .Steady = [this] { return now.load() - wallClockSteps.load() + steadyOnly.load(); }};
     }
 
     /// Sets the wall clock ahead, or back, and leaves the steady one as it was. `now +=` moves both.
@@ -56,8 +57,11 @@ protected:
         return body;
     }
 
-    /// Returns the new player's token.
+    /// Returns the new player's token. Tests make players far faster than one household may, so the hour that holds a
+    /// household's new accounts passes on the steady clock alone, as often as they are made.
     std::string Register(const std::string& nickname) {
+        if (registered > 0 && registered % Registrations::PerHour == 0) steadyOnly += TicksPerHour;
+        ++registered;
         return Post("/profiles/register", Registration(nickname))["token"];
     }
 
@@ -71,6 +75,8 @@ protected:
     TempFolder folder;
     std::atomic<Ticks> now = DateTime{2026, 5, 1}.ToTicks();
     std::atomic<Ticks> wallClockSteps = 0;
+    std::atomic<Ticks> steadyOnly = 0;
+    int registered = 0;
     std::optional<StandInServer> server;
 };
 

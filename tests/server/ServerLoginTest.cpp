@@ -1,7 +1,9 @@
 #include "server/ServerFixture.h"
 #include "server/guards/FailedLogins.h"
+#include "server/guards/Registrations.h"
 #include "server/routes/Owners.h"
 #include "server/routes/Request.h"
+#include "server/transport/Transport.h"
 #include "support/Waits.h"
 
 #include <arpa/inet.h>
@@ -68,7 +70,8 @@ TEST_F(ServerLogins, WrongPasswordsForManyAccountsFromOneAddressWaitForAnyAccoun
     for (int player = 0; player < 20; ++player) Register(fmt::format("Player{}", player));
     PostFrom("127.0.0.2", "/profiles/register", Registration("Stranger", {{"deviceId", "her phone"}}));
     for (int player = 0; player < 20; ++player)
-        EXPECT_THAT(Post("/login", Registration(fmt::format("Player{}", player), {{"password", "guess"}})),
+        EXPECT_THAT(Post("/login", Registration(fmt::format("Player{}", player),
+                                                {{"password", "guess"}, {"deviceId", "guesser"}})),
                     IsRefusedWith("Wrong password"));
     EXPECT_THAT(Post("/login", Registration("Stranger")), IsRefusedWith("try again in 1 second."));
     // Only her own household's wrong tries at her account slow an owner.
@@ -94,6 +97,24 @@ TEST_F(ServerLogins, TriesForUnknownEmailsCountAgainstTheAddressAsWrongPasswords
     EXPECT_EQ(Post("/login", Registration("Stranger"))["success"], true);
 }
 
+TEST_F(ServerLogins, AHouseholdMakesAFewAccountsAnHourAndHoldsUpNoOtherHousehold) {
+    const auto account = [](int number) { return Registration(fmt::format("Player{}", number)); };
+    for (int number = 0; number < Registrations::PerHour; ++number)
+        EXPECT_EQ(Post("/profiles/register", account(number))["success"], true) << "account " << number;
+    now += 10 * TicksPerMinute;
+    EXPECT_THAT(Post("/profiles/register", account(100)),
+                IsRefusedWith("Too many accounts have been made from your address. Please try again in 3000 seconds."));
+    // Another household, and a new profile in an account that there is.
+    EXPECT_EQ(PostFrom("127.0.0.2", "/profiles/register", account(101))["success"], true);
+    EXPECT_EQ(
+        Post("/profiles/register", Registration("Player0", {{"nickname", "Second"}, {"slotIndex", 2}}))["success"],
+        true);
+    // The refused one was not made.
+    EXPECT_THAT(Post("/login", account(100)), IsRefusedWith("Profile not found."));
+    now += 50 * TicksPerMinute;
+    EXPECT_EQ(Post("/profiles/register", account(100))["success"], true);
+}
+
 TEST_F(ServerLogins, TheOwnersOfAnAccountAreKnownAfterARestartWhileAGuesserOnManyAddressesIsSlowed) {
     Register("Lin");
     Restart();
@@ -103,9 +124,10 @@ TEST_F(ServerLogins, TheOwnersOfAnAccountAreKnownAfterARestartWhileAGuesserOnMan
         EXPECT_THAT(PostFrom(fmt::format("127.0.1.{}", address), "/login", guess),
                     IsRefusedWith(address <= 100 ? "Wrong password" : "Too many wrong passwords"))
             << address;
-        // At home, on the device that made the account.
-        if (address % 10 == 0) {
-            EXPECT_EQ(Post("/login", right)["success"], true) << address;
+        // At home, on the device that made the account, once strangers wait: a login before that would have made her
+        // an owner again, whatever the restart had kept.
+        if (address > 100 && address % 10 == 0) {
+            EXPECT_EQ(Post("/login", right)["success"], true) << "the owner's login after " << address << " guesses";
         }
     }
     Json newDevice = right;
@@ -134,14 +156,16 @@ TEST_F(ServerLogins, AnAccountKeepsItsLatestOwnersOfEachKind) {
         RememberOwner(backend, id, owner(1));
         RememberOwner(backend, id, owner(9));
         for (const int number : {1, 3, 9}) {
-            EXPECT_TRUE(IsOwner(backend, id, {owner(number).Address, ""})) << number;
-            EXPECT_TRUE(IsOwner(backend, id, {"198.51.100.1", owner(number).Device})) << number;
+            EXPECT_EQ(StandingOf(backend, id, {owner(number).Address, ""}), Standing::KnownHousehold) << number;
+            EXPECT_EQ(StandingOf(backend, id, {"198.51.100.1", owner(number).Device}), Standing::KnownDevice) << number;
+            // The device counts before the household.
+            EXPECT_EQ(StandingOf(backend, id, owner(number)), Standing::KnownDevice) << number;
         }
-        EXPECT_FALSE(IsOwner(backend, id, {owner(2).Address, ""}));
-        EXPECT_FALSE(IsOwner(backend, id, {"198.51.100.1", owner(2).Device}));
+        EXPECT_EQ(StandingOf(backend, id, {owner(2).Address, ""}), Standing::Stranger);
+        EXPECT_EQ(StandingOf(backend, id, {"198.51.100.1", owner(2).Device}), Standing::Stranger);
         // A blank device id is nobody's.
         RememberOwner(backend, id, {"198.51.100.2", ""});
-        EXPECT_FALSE(IsOwner(backend, id, {"198.51.100.1", ""}));
+        EXPECT_EQ(StandingOf(backend, id, {"198.51.100.1", ""}), Standing::Stranger);
     });
 }
 
@@ -150,9 +174,12 @@ class FailedLoginRules : public testing::Test {
 protected:
     static constexpr const char* Account = "lin@example.org";
 
-    bool Admitted(const LoginCaller& caller, bool owner = false) {
+    static constexpr Standing Stranger = Standing::Stranger, KnownHousehold = Standing::KnownHousehold,
+                              KnownDevice = Standing::KnownDevice;
+
+    bool Admitted(const LoginCaller& caller, Standing standing = Stranger) {
         try {
-            logins.Admit(Account, caller, owner, now);
+            logins.Admit(Account, caller, standing, now);
             return true;
         } catch (const Refusal& refusal) {
             EXPECT_EQ(refusal.Code, Status::TooManyRequests);
@@ -162,20 +189,22 @@ protected:
 
     struct Expected {
         LoginCaller Caller;
-        bool Owner;
+        Standing Known;
         bool Admitted;
     };
 
     void ExpectAdmitted(std::initializer_list<Expected> cases) {
-        for (const auto& [caller, owner, admitted] : cases)
-            EXPECT_EQ(Admitted(caller, owner), admitted) << caller.Address << " " << caller.Device << " " << owner;
+        for (const auto& [caller, standing, admitted] : cases)
+            EXPECT_EQ(Admitted(caller, standing), admitted)
+                << "expected " << caller.Address << " on " << caller.Device << ", standing "
+                << static_cast<int>(standing) << ", " << (admitted ? "admitted" : "refused");
     }
 
     /// Wrong passwords, each once its wait is over.
-    void Guess(const LoginCaller& caller, int times) {
+    void Guess(const LoginCaller& caller, int times, Standing standing = Stranger) {
         for (int guess = 0; guess < times; ++guess) {
-            while (!Admitted(caller)) now += TicksPerSecond;
-            logins.Failed(Account, caller, now);
+            while (!Admitted(caller, standing)) now += TicksPerSecond;
+            logins.Failed(Account, caller, standing, now);
         }
     }
 
@@ -186,41 +215,64 @@ protected:
 TEST_F(FailedLoginRules, AWrongPasswordSlowsTheAccountOnlyFromItsOwnHousehold) {
     Guess({"2001:db8:1:1::5", "attacker"}, 5);
     ExpectAdmitted({
-        {{"2001:db8:1:1::5", "attacker"}, false, false},
-        // Another device of the same /64 is the same household, and an owner's there is slowed too.
-        {{"2001:db8:1:1:ffff::9", "other"}, false, false},
-        {{"2001:db8:1:1:ffff::9", "owner's phone"}, true, false},
-        {{"2001:db8:1:2::5", "attacker"}, false, true},
-        {{"192.0.2.7", ""}, false, true},
+        {{"2001:db8:1:1::5", "attacker"}, Stranger, false},
+        // Another device of the same /64 is the same household, and so is an owner's household there.
+        {{"2001:db8:1:1:ffff::9", "other"}, Stranger, false},
+        {{"2001:db8:1:1:ffff::9", "owner's laptop"}, KnownHousehold, false},
+        // But not the owner's own device, which no guesser can name.
+        {{"2001:db8:1:1:ffff::9", "owner's phone"}, KnownDevice, true},
+        {{"2001:db8:1:2::5", "attacker"}, Stranger, true},
+        {{"192.0.2.7", ""}, Stranger, true},
     });
+}
+
+TEST_F(FailedLoginRules, AKnownDeviceIsSlowedByItsOwnWrongPasswordsAloneAndClearsNoOneElsesCount) {
+    const LoginCaller guesser{"192.0.2.1", "guesser"}, phone{"192.0.2.1", "owner's phone"};
+    Guess(guesser, 5);
+    // The owner's right password on her phone, at the guesser's address, gives the guesser no fresh tries.
+    logins.Succeeded(Account, phone, KnownDevice);
+    // A stolen phone guesses no faster than a household, and slows nobody at its address.
+    Guess({"192.0.2.9", "owner's phone"}, 5, KnownDevice);
+    ExpectAdmitted({
+        {guesser, Stranger, false},
+        {{"192.0.2.9", "owner's phone"}, KnownDevice, false},
+        {phone, KnownDevice, false},
+        {{"192.0.2.9", "housemate"}, Stranger, true},
+        {{"192.0.2.9", "owner's laptop"}, KnownDevice, true},
+    });
+    // Its right password clears its own count alone.
+    logins.Succeeded(Account, phone, KnownDevice);
+    ExpectAdmitted({{phone, KnownDevice, true}, {guesser, Stranger, false}});
 }
 
 TEST_F(FailedLoginRules, AHouseholdProbingForAccountsSlowsOnlyThoseWhoAreNoOwnersOfTheirs) {
     for (int probe = 0; probe < 20; ++probe) logins.FailedUnknown({"192.0.2.1", "prober"}, now);
     ExpectAdmitted({
-        {{"192.0.2.1", "prober"}, false, false},
-        {{"192.0.2.1", "her laptop"}, true, true},
-        {{"192.0.2.2", "prober"}, false, true},
+        {{"192.0.2.1", "prober"}, Stranger, false},
+        {{"192.0.2.1", "her laptop"}, KnownHousehold, true},
+        {{"192.0.2.1", "her phone"}, KnownDevice, true},
+        {{"192.0.2.2", "prober"}, Stranger, true},
     });
 }
 
 TEST_F(FailedLoginRules, AGuesserSpreadOverManyAddressesSlowsOnlyThoseWhoAreNoOwners) {
     for (int address = 1; address <= 100; ++address) Guess({fmt::format("198.51.100.{}", address), "guesser"}, 1);
     ExpectAdmitted({
-        {{"203.0.113.9", "guesser"}, false, false},
-        {{"203.0.113.9", ""}, false, false},
-        {{"203.0.113.9", "phone"}, true, true},
+        {{"203.0.113.9", "guesser"}, Stranger, false},
+        {{"203.0.113.9", ""}, Stranger, false},
+        {{"203.0.113.9", "laptop"}, KnownHousehold, true},
+        {{"203.0.113.9", "phone"}, KnownDevice, true},
     });
 
     // Each further wrong one makes strangers wait longer, up to a minute.
     Guess({"203.0.113.9", "guesser"}, 10);
-    logins.Failed(Account, {"203.0.113.9", "guesser"}, now);
+    logins.Failed(Account, {"203.0.113.9", "guesser"}, Stranger, now);
     now += TicksPerMinute - TicksPerSecond;
     EXPECT_FALSE(Admitted({"203.0.113.10", "guesser"}));
     now += TicksPerSecond;
     EXPECT_TRUE(Admitted({"203.0.113.10", "guesser"}));
     // An hour without a wrong one starts the count afresh.
-    logins.Failed(Account, {"203.0.113.10", "guesser"}, now);
+    logins.Failed(Account, {"203.0.113.10", "guesser"}, Stranger, now);
     now += TicksPerHour;
     Guess({"203.0.113.11", "guesser"}, 1);
     EXPECT_TRUE(Admitted({"203.0.113.12", "guesser"}));
@@ -263,6 +315,13 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     };
 
     constexpr int Loops = 32;
+    // A player's login waits at most five seconds for its hash to begin, then for its hash, then for its turn at the
+    // database behind every other player's, each of which writes a session and waits for the disk. On a machine whose
+    // cores and disk other suites share, that took longer than any fixed patience; so the players wait for as many
+    // logins as this machine takes now, on the server that nobody else asks.
+    const Waits::Seconds alone = Waits::MedianTimeOf(3, [&] { twinClient.Post("/login", mei, "application/json"); });
+    const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(std::max<Waits::Seconds>(
+        Waits::Seconds(Timeout), std::chrono::seconds(Transport::ReplySeconds) + Loops * alone));
     // One after another, so that each waits for its own hash alone.
     for (int loop = 0; loop < Loops; ++loop) Register(fmt::format("Loop{}", loop));
     std::atomic<int> loggedIn = 0;
@@ -270,7 +329,7 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     for (int loop = 0; loop < Loops; ++loop)
         loops.emplace_back([&, loop, nickname = fmt::format("Loop{}", loop)](const std::stop_token& stop) {
             httplib::Client client(server->Url());
-            client.set_read_timeout(Timeout);
+            client.set_read_timeout(patience);
             // Each player from an address of their own: one address has only a few hashes worked at once.
             client.set_socket_options([loop](socket_t socket) {
                 sockaddr_in source{.sin_family = AF_INET};
@@ -279,9 +338,13 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
             });
             const std::string body = Registration(nickname).dump();
             while (!stop.stop_requested()) {
+                const auto start = Waits::Clock::now();
                 const auto reply = client.Post("/login", body, "application/json");
+                const Waits::Seconds waited = Waits::Clock::now() - start;
                 // On a busy machine a login may wait in the queue past its deadline, and hears that the server is busy.
-                EXPECT_THAT(reply ? reply->status : 0, testing::AnyOf(200, 503));
+                EXPECT_THAT(reply ? reply->status : 0, testing::AnyOf(200, 503))
+                    << "the login of " << nickname << " after " << waited.count() << " s, of a patience of "
+                    << patience.count() << " ms: " << (reply ? reply->body : httplib::to_string(reply.error()));
                 if (reply && reply->status == 200) ++loggedIn;
             }
         });

@@ -3,12 +3,12 @@
 namespace Tavelorin::Server {
 
 std::optional<ConnectionBook::Id> ConnectionBook::Admit(const std::string& group, size_t limit,
-                                                        std::function<void()> cut, bool handshakes) {
+                                                        std::function<void()> cut, bool handshakes, bool shared) {
     Cuts cuts;
     Id id = 0;
     {
         const std::scoped_lock lock(mutex);
-        if (const auto household = households.find(group); household != households.end()) {
+        if (const auto household = households.find(group); !shared && household != households.end()) {
             if (handshakes && household->second.Handshakes >= MaxHandshakesPerGroup) return std::nullopt;
             if (household->second.Places >= MaxPerGroup && !YieldIn(household->second, cuts)) return std::nullopt;
         }

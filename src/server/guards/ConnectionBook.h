@@ -33,8 +33,10 @@ public:
     /// Enters a connection from `group`, the address group of its peer, after one has given way among the group's, when
     /// it has as many as it may, and then among all, when there are `limit` already. Turns the newcomer away, with
     /// nothing and leaving no count behind, when none can give way, or when it would begin a handshake beyond its
-    /// household's share.
-    std::optional<Id> Admit(const std::string& group, size_t limit, std::function<void()> cut, bool handshakes = false);
+    /// household's share. The connections of a trusted proxy, `shared`, are many households', and the proxy bounds each
+    /// of them: they have no share of their own to keep to, but give way as any household's when the server is full.
+    std::optional<Id> Admit(const std::string& group, size_t limit, std::function<void()> cut, bool handshakes = false,
+                            bool shared = false);
     /// Cuts one connection, when the server is out of descriptors. False when none can give way.
     bool GiveWay();
 

@@ -1,11 +1,9 @@
 #include "server/guards/FailedLogins.h"
 
 #include "server/guards/AddressGroup.h"
-#include "server/routes/Request.h"
+#include "server/guards/Tallies.h"
 
 #include <algorithm>
-#include <fmt/format.h>
-#include <vector>
 
 namespace Tavelorin::Server {
 namespace {
@@ -19,25 +17,12 @@ constexpr Ticks LongestWait = TicksPerMinute;
 constexpr Ticks ShortMemory = 15 * TicksPerMinute;
 /// A guesser spread over many addresses tries each of them rarely, so the account as a whole remembers longer.
 constexpr Ticks LongMemory = TicksPerHour;
-/// Beyond as many entries, a table makes room.
-constexpr size_t RecordsKept = 16384;
 
-/// Makes room in a full table a quarter at a time, first by dropping what is forgotten, then what was touched longest
-/// ago, so that a flood of new keys costs a bounded amount of memory and rarely a pass over the table.
-template <typename Table, typename Forgotten>
-void MakeRoom(Table& table, Forgotten forgotten) {
-    if (table.size() < RecordsKept) return;
-    std::erase_if(table, [&](const auto& entry) { return forgotten(entry.second); });
-    constexpr size_t Kept = RecordsKept * 3 / 4;
-    if (table.size() <= Kept) return;
-    std::vector<typename Table::iterator> entries;
-    for (auto entry = table.begin(); entry != table.end(); ++entry) entries.push_back(entry);
-    const auto oldest = entries.begin() + static_cast<std::ptrdiff_t>(entries.size() - Kept);
-    std::ranges::nth_element(entries, oldest, {}, [](auto entry) { return entry->second.Last; });
-    std::for_each(entries.begin(), oldest, [&](auto entry) { table.erase(entry); });
+/// The key of a household's tries at an account, or of a known device's.
+std::string TryKey(const std::string& account, const LoginCaller& caller, Standing standing) {
+    return account + '\n' +
+           (standing == Standing::KnownDevice ? "device " + caller.Device : AddressGroup(caller.Address));
 }
-
-std::string TryKey(const std::string& account, const std::string& household) { return account + '\n' + household; }
 
 } // namespace
 
@@ -45,20 +30,17 @@ FailedLogins::FailedLogins()
     : tries{AccountFreeFailures, ShortMemory, {}},
       households{HouseholdFreeFailures, ShortMemory, {}}, accounts{AccountWideFreeFailures, LongMemory, {}} {}
 
-void FailedLogins::Admit(const std::string& account, const LoginCaller& caller, bool owner, Ticks now) const {
-    const std::string household = AddressGroup(caller.Address);
-    Ticks until = WaitUntil(tries, TryKey(account, household));
-    if (!owner) until = std::max({until, WaitUntil(households, household), WaitUntil(accounts, account)});
-    if (until <= now) return;
-    const Ticks seconds = (until - now + TicksPerSecond - 1) / TicksPerSecond;
-    throw Refusal(Status::TooManyRequests, fmt::format("Too many wrong passwords. Please try again in {} {}.", seconds,
-                                                       seconds == 1 ? "second" : "seconds"));
+void FailedLogins::Admit(const std::string& account, const LoginCaller& caller, Standing standing, Ticks now) const {
+    Ticks until = WaitUntil(tries, TryKey(account, caller, standing));
+    if (standing == Standing::Stranger)
+        until = std::max({until, WaitUntil(households, AddressGroup(caller.Address)), WaitUntil(accounts, account)});
+    if (until > now) RefuseUntil("Too many wrong passwords.", until, now);
 }
 
-void FailedLogins::Failed(const std::string& account, const LoginCaller& caller, Ticks now) {
-    const std::string household = AddressGroup(caller.Address);
-    Count(tries, TryKey(account, household), now);
-    Count(households, household, now);
+void FailedLogins::Failed(const std::string& account, const LoginCaller& caller, Standing standing, Ticks now) {
+    Count(tries, TryKey(account, caller, standing), now);
+    if (standing == Standing::KnownDevice) return;
+    Count(households, AddressGroup(caller.Address), now);
     Count(accounts, account, now);
 }
 
@@ -66,8 +48,8 @@ void FailedLogins::FailedUnknown(const LoginCaller& caller, Ticks now) {
     Count(households, AddressGroup(caller.Address), now);
 }
 
-void FailedLogins::Succeeded(const std::string& account, const LoginCaller& caller) {
-    tries.Table.erase(TryKey(account, AddressGroup(caller.Address)));
+void FailedLogins::Succeeded(const std::string& account, const LoginCaller& caller, Standing standing) {
+    tries.Table.erase(TryKey(account, caller, standing));
 }
 
 void FailedLogins::Count(Records& records, const std::string& key, Ticks now) {

@@ -52,21 +52,26 @@ std::string Gender(const Request& request) {
 
 int64_t Slot(const Request& request) { return request.Number("slotIndex", 1, SlotCount); }
 
-LoginCaller Caller(const Request& request) { return {request.Address, request.Text("deviceId")}; }
+/// Device ids are whatever a client sends, so only a digest of fixed size is kept of one. A blank one is nobody's.
+LoginCaller Caller(const Request& request) {
+    const std::string device = request.Text("deviceId");
+    return {request.Address, device.empty() ? "" : HashToken(device)};
+}
 
 /// The account of the e-mail, when there is one. Refuses a wrong password, and a try that comes too soon after too
 /// many of them.
 std::optional<Row> FindAccount(Backend& backend, const Request& request, const std::string& email) {
     const LoginCaller caller = Caller(request);
     auto account = backend.Db.First("SELECT * FROM accounts WHERE email = ?", {email});
-    const bool owner = account && IsOwner(backend, account->Number("id"), caller);
-    backend.Logins.Admit(email, caller, owner, backend.Steady());
+    const Standing standing = account ? StandingOf(backend, account->Number("id"), caller) : Standing::Stranger;
+    backend.Logins.Admit(email, caller, standing, backend.Steady());
     if (!account) return account;
-    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"), owner)) {
-        backend.Logins.Failed(email, caller, backend.Steady());
+    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"),
+                                   standing != Standing::Stranger)) {
+        backend.Logins.Failed(email, caller, standing, backend.Steady());
         throw Refusal(Status::Unauthorized, "Wrong password for this e-mail.");
     }
-    backend.Logins.Succeeded(email, caller);
+    backend.Logins.Succeeded(email, caller, standing);
     RememberOwner(backend, account->Number("id"), caller);
     return account;
 }
@@ -179,7 +184,7 @@ Json ListSlots(Backend& backend, const Row& account) {
 
 Json Bootstrap(Backend& backend, const Request& request) {
     const std::string token = request.Text("token");
-    // A device id proves nothing, so without a token the caller is a guest, of whom nothing is stored.
+    // A device id names no account, so without a token the caller is a guest, of whom nothing is stored.
     if (token.empty()) return {{"user", {{"id", 0}, {"slotIndex", 1}, {"isGuest", true}, {"profileCompleted", false}}}};
 
     const Row profile = Require(FindCaller(backend, request));
@@ -193,10 +198,12 @@ Json Register(Backend& backend, const Request& request) {
     const NewProfile fields = ReadNewProfile(request);
     std::optional<Row> account = FindAccount(backend, request, email);
     if (!account) {
-        // Before the new account's hash, which a taken nickname would waste. An existing account's owner hears of a
-        // wrong password first, as before.
+        // Before the new account's hash, which a taken nickname or a household's too many new accounts would waste.
+        // An existing account's owner hears of a wrong password first, as before.
         RequireFreeNickname(backend, fields.Nickname);
+        backend.NewAccounts.Admit(request.Address, backend.Steady());
         account = CreateAccount(backend, request, email);
+        backend.NewAccounts.Made(request.Address, backend.Steady());
         // Its first login.
         RememberOwner(backend, account->Number("id"), Caller(request));
     }

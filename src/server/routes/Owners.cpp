@@ -1,6 +1,5 @@
 #include "server/routes/Owners.h"
 
-#include "server/data/Secrets.h"
 #include "server/guards/AddressGroup.h"
 
 #include <utility>
@@ -10,22 +9,20 @@ namespace {
 
 constexpr int KeptOfEachKind = 8;
 
-/// Device ids are whatever a client sends, so only a fixed-size digest of one is kept. A blank one is nobody's.
-std::string DeviceKey(const LoginCaller& caller) { return caller.Device.empty() ? "" : HashToken(caller.Device); }
-
 } // namespace
 
-bool IsOwner(Backend& backend, int64_t accountId, const LoginCaller& caller) {
-    return backend.Db
-        .First("SELECT 1 FROM account_owners WHERE account_id = ? AND "
-               "((kind = 'household' AND key = ?) OR (kind = 'device' AND key = ?))",
-               {accountId, AddressGroup(caller.Address), DeviceKey(caller)})
-        .has_value();
+Standing StandingOf(Backend& backend, int64_t accountId, const LoginCaller& caller) {
+    const auto known = backend.Db.First(
+        "SELECT kind FROM account_owners WHERE account_id = ? AND "
+        "((kind = 'household' AND key = ?) OR (kind = 'device' AND key = ?)) ORDER BY kind = 'device' DESC LIMIT 1",
+        {accountId, AddressGroup(caller.Address), caller.Device});
+    if (!known) return Standing::Stranger;
+    return known->Text("kind") == "device" ? Standing::KnownDevice : Standing::KnownHousehold;
 }
 
 void RememberOwner(Backend& backend, int64_t accountId, const LoginCaller& caller) {
     const std::pair<std::string, std::string> owners[] = {{"household", AddressGroup(caller.Address)},
-                                                          {"device", DeviceKey(caller)}};
+                                                          {"device", caller.Device}};
     for (const auto& [kind, key] : owners) {
         if (key.empty()) continue;
         // A player who logs in again from where she did before changes nothing, and costs no write.

@@ -2,6 +2,7 @@
 
 #include "server/guards/AddressGroup.h"
 #include "server/guards/ConnectionBook.h"
+#include "server/guards/TrustedProxies.h"
 #include "server/transport/BufferedServer.h"
 #include "server/transport/Errand.h"
 #include "server/transport/RequestReader.h"
@@ -32,11 +33,13 @@ inline std::string Refused(int status, std::string_view reason, const std::strin
                        status, reason, body.size(), body);
 }
 
-/// What the connections share: where their requests are answered, and the book of them all.
+/// What the connections share: where their requests are answered, the book of them all, and the proxies whose word
+/// on a client's address they take.
 struct Workers {
     Transport::Answer Answer;
     std::unique_ptr<WorkQueue> Queue;
     ConnectionBook Book;
+    TrustedProxies Proxies;
 };
 
 /// One connection, from its first byte to its close. Every step holds the connection alive until the next. It lives on
@@ -84,7 +87,8 @@ private:
                 if (const auto self = weak.lock()) self->Close();
             });
         };
-        const std::optional<ConnectionBook::Id> entered = workers.Book.Admit(Group, limit, cut, IsTls);
+        fromProxy = workers.Proxies.Trusts(peers.RemoteIp);
+        const std::optional<ConnectionBook::Id> entered = workers.Book.Admit(Group, limit, cut, IsTls, fromProxy);
         if (!entered) return Close();
         id = *entered;
         Expire(Transport::RequestSeconds);
@@ -182,6 +186,11 @@ private:
     void Hand() {
         deadline.cancel();
         workers.Book.MarkWhole(id);
+        if (fromProxy) {
+            // The request comes from where the proxy says, and that is its household.
+            peers.RemoteIp = workers.Proxies.ClientOf(peers.RemoteIp, reader.HeaderValues("X-Forwarded-For"));
+            Group = AddressGroup(peers.RemoteIp);
+        }
         Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Transport::ReplySeconds);
         if (!workers.Queue->Push(Group, reader.Bytes().size(), Job(true)))
             return Reply(Refused(503, "Service Unavailable", BusyText));
@@ -259,8 +268,11 @@ private:
     Stream stream;
     Workers& workers;
     asio::steady_timer deadline;
-    const Peers peers;
+    /// The remote one is the client's, behind a trusted proxy, once the request has come whole.
+    Peers peers;
     ConnectionBook::Id id = 0;
+    /// Whether its peer is a trusted proxy, which speaks for many households.
+    bool fromProxy = false;
     RequestReader reader{Transport::MaxBodyBytes};
     [[no_unique_address]] std::conditional_t<IsTls, std::array<char, TlsChunkBytes>, std::monostate> tlsChunk;
     bool replying = false;

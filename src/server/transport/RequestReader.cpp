@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Tavelorin::Server {
 namespace {
@@ -25,6 +26,16 @@ std::optional<std::string> Value(std::string_view line, std::string_view name) {
     const size_t colon = line.find(':');
     if (colon == line.npos || !EqualsIgnoringCase(line.substr(0, colon), name)) return std::nullopt;
     return Trim(line.substr(colon + 1));
+}
+
+/// The values of a head's headers of this name, in their order.
+std::vector<std::string> Headers(std::string_view head, std::string_view name) {
+    std::vector<std::string> values;
+    ForEachHeaderLine(head, [&](std::string_view line) {
+        if (std::optional<std::string> value = Value(line, name)) values.push_back(std::move(*value));
+        return true;
+    });
+    return values;
 }
 
 /// The value of a head's first header of this name, or nothing.
@@ -91,7 +102,7 @@ RequestReader::Progress RequestReader::Take(std::string_view arrived) {
 }
 
 RequestReader::Progress RequestReader::EndHead() {
-    wholeLength = bytes.size();
+    wholeLength = headLength = bytes.size();
     if (!IsWellFormed(bytes)) return Progress::Malformed;
     if (Header(bytes, "Transfer-Encoding")) return Progress::Whole;
     const std::optional<int64_t> declared = ParseInt64(Header(bytes, "Content-Length").value_or("0"));
@@ -102,5 +113,9 @@ RequestReader::Progress RequestReader::EndHead() {
 }
 
 bool RequestReader::AwaitsGoAhead() { return std::exchange(awaitsGoAhead, false); }
+
+std::vector<std::string> RequestReader::HeaderValues(std::string_view name) const {
+    return Headers(std::string_view(bytes).substr(0, headLength), name);
+}
 
 } // namespace Tavelorin::Server

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tavelorin::Server {
 
@@ -29,6 +30,8 @@ public:
     std::string& Bytes() { return bytes; }
     /// True once, when the head has come whole and asks for a go-ahead before its body.
     bool AwaitsGoAhead();
+    /// The values of the headers of this name, in their order, once the head has come whole.
+    std::vector<std::string> HeaderValues(std::string_view name) const;
 
 private:
     Progress EndHead();
@@ -40,6 +43,7 @@ private:
     bool lineBlank = true;
     int lines = 0;
     bool headEnded = false;
+    size_t headLength = 0;
     size_t wholeLength = 0;
     bool awaitsGoAhead = false;
 };

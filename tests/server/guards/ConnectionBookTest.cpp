@@ -13,9 +13,9 @@ struct Book {
     std::vector<int> Cut;
 
     std::optional<ConnectionBook::Id> Enter(int name, const std::string& group, size_t limit = 1000,
-                                            bool handshakes = false) {
+                                            bool handshakes = false, bool shared = false) {
         return Connections.Admit(
-            group, limit, [this, name] { Cut.push_back(name); }, handshakes);
+            group, limit, [this, name] { Cut.push_back(name); }, handshakes, shared);
     }
 };
 
@@ -100,6 +100,18 @@ TEST(ConnectionBook, HandshakesInProgressAreBoundedForEachHousehold) {
     EXPECT_FALSE(book.Enter(104, "a", 1000, true));
     // A refused handshake makes nobody give way.
     EXPECT_TRUE(book.Cut.empty());
+}
+
+TEST(ConnectionBook, ATrustedProxyHoldsAsManyConnectionsAndHandshakesAsItsPlayersNeedUntilTheServerIsFull) {
+    Book book;
+    constexpr int Players = ConnectionBook::MaxPerGroup + ConnectionBook::MaxHandshakesPerGroup;
+    int admitted = 0;
+    for (int name = 0; name < Players; ++name) admitted += book.Enter(name, "proxy", Players + 1, true, true) ? 1 : 0;
+    EXPECT_EQ(admitted, Players) << "players behind the proxy were turned away";
+    EXPECT_THAT(book.Cut, ElementsAre()) << "players behind the proxy were cut";
+    // A household beside it, when the server is full, makes the proxy's longest stalled give way.
+    EXPECT_TRUE(book.Enter(1000, "b", Players));
+    EXPECT_THAT(book.Cut, ElementsAre(0));
 }
 
 } // namespace

@@ -62,5 +62,16 @@ TEST(RequestReader, AHeadThatTheStandardCallsInvalidIsMalformedAndItsUsualFormsA
     for (const auto& [request, progress] : cases) EXPECT_EQ(Read(request), progress) << testing::PrintToString(request);
 }
 
+TEST(RequestReader, GivesEveryValueOfAHeaderInItsHeadAlone) {
+    RequestReader reader(1000);
+    const std::string body = "X-Forwarded-For: 203.0.113.9\r\n";
+    ASSERT_EQ(
+        reader.Take("POST / HTTP/1.1\r\nx-forwarded-for: 192.0.2.1\r\nHost: a\r\nX-Forwarded-For:  198.51.100.2 \r\n" +
+                    std::string("Content-Length: ") + std::to_string(body.size()) + "\r\n\r\n" + body),
+        Progress::Whole);
+    EXPECT_THAT(reader.HeaderValues("X-Forwarded-For"), testing::ElementsAre("192.0.2.1", "198.51.100.2"));
+    EXPECT_THAT(reader.HeaderValues("Forwarded"), testing::ElementsAre());
+}
+
 } // namespace
 } // namespace Tavelorin::Server
