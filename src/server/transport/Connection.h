@@ -58,7 +58,7 @@ public:
 
     void Resume() override {
         // Its place in the queue was counted when it first came, and its hash since.
-        if (!workers.Queue->Push(Group, 0, Job(false), false)) Post(Refused(503, "Service Unavailable", BusyText));
+        if (!workers.Queue->Push(Group, 0, Work(false), false)) Post(Refused(503, "Service Unavailable", BusyText));
     }
 
     void Refuse(int status, std::string_view reason, const std::string& error) override {
@@ -101,10 +101,11 @@ private:
     }
 
     /// Answers on a worker. A request whose client has gone is dropped unworked, and a fresh one that has waited past
-    /// its deadline is refused, since its client would wait no longer; one that comes back with its hash has been
-    /// held to its deadline before the hash.
-    std::function<void()> Job(bool fresh) {
-        return [self = this->shared_from_this(), fresh] {
+    /// its deadline is refused, since its client would wait no longer; one that comes back with its hash has been held
+    /// to its deadline before the hash.
+    WorkQueue::Job Work(bool fresh) {
+        const auto self = this->shared_from_this();
+        const auto run = [self, fresh] {
             if (self->IsGone()) return;
             if (fresh && std::chrono::steady_clock::now() > self->Deadline)
                 return self->Post(Refused(503, "Service Unavailable", BusyText));
@@ -116,6 +117,7 @@ private:
             }
             if (reply) self->Post(std::move(*reply));
         };
+        return {.Run = run, .Refuse = [self] { self->Post(Refused(503, "Service Unavailable", BusyText)); }};
     }
 
     void Expire(int seconds) {
@@ -181,7 +183,7 @@ private:
         deadline.cancel();
         workers.Book.MarkWhole(id);
         Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Transport::ReplySeconds);
-        if (!workers.Queue->Push(Group, reader.Bytes().size(), Job(true)))
+        if (!workers.Queue->Push(Group, reader.Bytes().size(), Work(true)))
             return Reply(Refused(503, "Service Unavailable", BusyText));
         Watch();
     }
