@@ -95,6 +95,7 @@ void PasswordDesk::Stop() {
     }
     for (std::jthread& slot : slots) slot.request_stop();
     slots.clear();
+    for (const auto& place : dropped) place.Value->Refuse(503, "Service Unavailable", StoppingText);
 }
 
 std::string PasswordDesk::Find(PasswordTask task, bool owner) {
@@ -113,7 +114,7 @@ std::string PasswordDesk::Work(const PasswordTask& task) const {
 
 std::shared_ptr<Errand> PasswordDesk::Reserve(const std::string& group, bool owner) {
     const std::scoped_lock lock(mutex);
-    if (stopped) throw Refusal(Status::ServiceUnavailable, BusyText);
+    if (stopped) throw Refusal(Status::ServiceUnavailable, StoppingText);
     if (queue.Of(group) >= PerGroup)
         throw Refusal(Status::TooManyRequests,
                       "Too many passwords from your address wait to be checked. Try again in a moment.");
@@ -142,6 +143,7 @@ void PasswordDesk::Queue(std::shared_ptr<Errand> errand) {
         }
     }
     Release(errand->Group);
+    errand->Refuse(503, "Service Unavailable", StoppingText);
 }
 
 void PasswordDesk::WorkQueue(std::stop_token stop) {

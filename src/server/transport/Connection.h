@@ -58,7 +58,7 @@ public:
 
     void Resume() override {
         // Its place in the queue was counted when it first came, and its hash since.
-        if (!workers.Queue->Push(Group, 0, Work(false), false)) Post(Refused(503, "Service Unavailable", BusyText));
+        if (!workers.Queue->Push(Group, 0, Work(false), false)) Post(Unavailable());
     }
 
     void Refuse(int status, std::string_view reason, const std::string& error) override {
@@ -119,6 +119,11 @@ private:
             if (reply) self->Post(std::move(*reply));
         };
         return {.Run = run, .Refuse = [self] { self->Post(Refused(503, "Service Unavailable", BusyText)); }};
+    }
+
+    /// For a request that the queue did not take: it is full, or the server stops.
+    std::string Unavailable() const {
+        return Refused(503, "Service Unavailable", workers.Queue->IsStopped() ? StoppingText : BusyText);
     }
 
     void Expire(int seconds) {
@@ -190,8 +195,7 @@ private:
         if constexpr (!IsTls) {
             if (PeekBeyond() == Beyond::End) return Close();
         }
-        if (!workers.Queue->Push(Group, reader.Bytes().size(), Work(true)))
-            return Reply(Refused(503, "Service Unavailable", BusyText));
+        if (!workers.Queue->Push(Group, reader.Bytes().size(), Work(true))) return Reply(Unavailable());
         Watch();
     }
 

@@ -55,6 +55,11 @@ void WorkQueue::Stop() {
     dropped.clear();
 }
 
+bool WorkQueue::IsStopped() {
+    const std::scoped_lock lock(mutex);
+    return stopped;
+}
+
 void WorkQueue::Work() {
     for (;;) {
         std::optional<Place> place;

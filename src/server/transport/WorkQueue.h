@@ -41,6 +41,8 @@ public:
     bool Push(const std::string& group, size_t bytes, Job job, bool bounded = true);
     /// Drops the jobs that wait and waits for the ones being worked. Thread-safe, once or more.
     void Stop();
+    /// Whether it has begun to stop, and so takes no more.
+    bool IsStopped();
 
     /// The requests and bytes that each household holds, waiting or being worked.
     struct Held {

@@ -21,9 +21,13 @@ public:
     }
 
     void Resume() override { ++Resumed; }
-    void Refuse(int status, std::string_view, const std::string&) override { Refused = status; }
+    void Refuse(int status, std::string_view, const std::string& error) override {
+        RefusedWith = error;
+        Refused = status;
+    }
 
     std::atomic<int> Resumed = 0;
+    std::string RefusedWith;
     std::atomic<int> Refused = 0;
 };
 
@@ -80,6 +84,37 @@ TEST(PasswordDesk, ARefusedRequestLeavesNoCountBehind) {
         EXPECT_EQ(Ask(desk, errand), "503");
     }
     EXPECT_TRUE(desk.Places().empty());
+}
+
+TEST(PasswordDesk, ARequestThatWaitsOrAsksForAHashWhenTheStopBeginsHearsThatTheServerStops) {
+    PasswordDesk desk(PasswordCost::Standard);
+    // More than the slots work at once, so that some wait.
+    std::vector<std::shared_ptr<AskingErrand>> waiting;
+    for (int group = 0; group < 8; ++group) {
+        waiting.push_back(std::make_shared<AskingErrand>());
+        waiting.back()->Group = fmt::format("{}", group);
+        EXPECT_EQ(Ask(desk, waiting.back()), "aside");
+    }
+    desk.Stop();
+    const auto late = std::make_shared<AskingErrand>();
+    const auto reply = desk.Answer(late, [&] {
+        try {
+            desk.Serve([&] { desk.Hash("open sesame"); });
+            return std::string("answered");
+        } catch (const Refusal& refusal) {
+            return fmt::format("{} {}", static_cast<int>(refusal.Code), refusal.what());
+        }
+    });
+    EXPECT_EQ(reply.value_or("aside"), fmt::format("503 {}", StoppingText));
+    // Those being hashed are answered with their hashes, and those that waited are refused.
+    int refused = 0;
+    for (const auto& errand : waiting) {
+        if (errand->Resumed == 1) continue;
+        ++refused;
+        EXPECT_EQ(errand->Refused, 503) << errand->Group;
+        EXPECT_EQ(errand->RefusedWith, StoppingText) << errand->Group;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 /// A desk whose hashes take their whole tenth of a second, so that none is done while a test asks, and the errands
