@@ -332,8 +332,16 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
     for (const char* from : {"127.0.0.1", "127.0.0.3", "127.0.0.4"})
         for (int client = 0; client < 200; ++client)
             idle.push_back(std::make_unique<SlowClient>(server.Port, nullptr, from));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto held = [&] { return std::ranges::count_if(idle, [](const auto& client) { return !client->IsCut(); }); };
+    // Each connection that the server takes from its backlog cuts an idle one, so the count settles only once it has
+    // taken them all: half a second unchanged, well within their deadline.
+    auto last = held();
+    for (int steady = 0, looks = 0; steady < 10 && looks < PatientSeconds * 20; ++looks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto now = held();
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
 
     for (const char* from : {"127.0.0.2", "127.0.0.1"}) {
         const auto before = held();
@@ -342,7 +350,7 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
         EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << from;
         // One idle connection made room for it. Had it waited for room, the idle ones would have been cut together at
         // their deadline before it was answered, however quick the machine.
-        EXPECT_GE(held(), before - 1) << from;
+        EXPECT_GE(held(), before - 1) << "idle connections held before and after a request from " << from;
     }
 }
 
