@@ -17,8 +17,9 @@ namespace {
 constexpr int SlowClients = 200;
 /// What the server lets one address hold at once.
 constexpr int ConnectionsOfOneAddress = 128;
-/// Of those that answer requests, which take their turns at the routes one at a time.
-constexpr int HalfTheWorkers = 16;
+/// The turns at the routes that a poll during a flood may wait for, each as long as an idle poll: a worker's and those
+/// of the others that the workers hold, with room for the door that the flood crowds.
+constexpr int PollTurns = 16;
 /// The requests that may wait for a password's hash at once.
 constexpr int HashQueue = 64;
 constexpr time_t PatientSeconds = ServerProgram::PatientSeconds;
@@ -136,17 +137,18 @@ Seconds TimeUntilIdle(pid_t program, Seconds patience) {
     return patience;
 }
 
-/// Polls the chat from another machine while `flood` runs, and gives how long each waited. `between` runs after each.
+/// Polls the chat from another machine while `flood` runs, and then until it has polled `fewest` times, and gives how
+/// long each waited. `between` runs after each. `during` names the flood in a failure.
 std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<void()>& flood,
-                               const std::function<void()>& between) {
+                               const std::function<void()>& between, size_t fewest, const char* during) {
     std::atomic<bool> flooding = true;
     auto polls = std::async(std::launch::async, [&] {
         std::vector<Seconds> waits;
-        while (flooding) {
+        while (flooding || waits.size() < fewest) {
             const auto start = Clock::now();
             const SlowClient client(server.Port, nullptr, "127.0.0.2");
             client.Send(Head(server, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
-            EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200);
+            EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << "a chat poll during " << during;
             waits.push_back(Clock::now() - start);
             between();
         }
@@ -222,8 +224,8 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
                  });
          }},
     };
-    // What one login takes on this machine as it is during each flood, a hash and the little around it: on a server
-    // of its own that nobody else asks, between the polls.
+    // What a poll and a login take on this machine as it is during each flood, on a server of its own that nobody
+    // else asks, between the flood's polls.
     const ServerProgram twin;
     const auto post = [](const ServerProgram& to, const std::string& path) {
         const SlowClient client(to.Port, nullptr, "127.0.0.3");
@@ -235,26 +237,40 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
         SCOPED_TRACE(flood.Name);
         ServerProgram server;
         ASSERT_EQ(post(server, "/profiles/register"), 200);
-        std::vector<Seconds> logins;
-        const auto timeLogin = [&] { logins.push_back(Waits::TimeOf([&] { EXPECT_EQ(post(twin, "/login"), 200); })); };
+        std::vector<Seconds> logins, idlePolls;
+        const auto timeIdle = [&] {
+            logins.push_back(Waits::TimeOf([&] { EXPECT_EQ(post(twin, "/login"), 200); }));
+            idlePolls.push_back(Waits::TimeOf([&] {
+                const SlowClient client(twin.Port, nullptr, "127.0.0.3");
+                client.Send(Head(twin, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
+                EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << "an idle chat poll during " << flood.Name;
+            }));
+        };
+        for (int login = 0; login < 3; ++login) timeIdle();
+        const Seconds login = Waits::Median(logins);
         // And on the processor, on the flooded server itself before its flood.
         const double idle = ProcessorSeconds(server.Id());
         for (int login = 0; login < 3; ++login) EXPECT_EQ(post(server, "/login"), 200);
         const double hash = (ProcessorSeconds(server.Id()) - idle) / 3;
-        for (int login = 0; login < 3; ++login) timeLogin();
-        const Seconds login = Waits::Median(logins);
 
-        // A poll waits its turn behind the requests that the workers hold, but for none of their hashes. When every
-        // worker waited for a hash, it waited for many; half as many as there are workers leaves room for the turns.
+        // A poll waits for no hash, only for its turns at the routes behind the requests that the workers hold, which
+        // are as quick as its own, and for the door that the flood crowds, whose thread the hashes' mappings of memory
+        // may hold up for as long as one hash takes. Had it waited for the hashes themselves, or behind every request
+        // that the flood queued, it would have waited for many.
         const std::vector<Seconds> polls = ChatPolls(
-            server, [&] { flood.Send(server, login); }, timeLogin);
-        EXPECT_LT(Waits::Median(polls), HalfTheWorkers * Waits::Median(logins));
+            server, [&] { flood.Send(server, login); }, timeIdle, 9, flood.Name);
+        const Seconds bound = PollTurns * Waits::Median(idlePolls) + Waits::Median(logins);
+        EXPECT_LT(Waits::Median(polls), bound)
+            << "the median of " << polls.size()
+            << " chat polls during the flood, in seconds, against its bound: " << Waits::Median(polls).count()
+            << " against " << bound.count();
         // Whatever its clients left behind them, the server does little more after them than the slots' last hashes and
         // the reading of what came last, which on a busy machine lags behind. Had it worked the hashes of the clients
         // who had gone, it would have worked the whole queue's.
         const double flooded = ProcessorSeconds(server.Id());
         TimeUntilIdle(server.Id(), Seconds(10));
-        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, HashQueue / 2 * hash);
+        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, HashQueue / 2 * hash)
+            << "processor seconds after the flood, against a hash's " << hash;
     }
 }
 

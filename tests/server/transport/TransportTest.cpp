@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int Workers = 32;
+constexpr int Workers = static_cast<int>(Transport::WorkerThreads);
 constexpr auto Patience = std::chrono::seconds(ServerProgram::PatientSeconds);
 
 /// A transport whose answers wait until the test lets them go, and which counts the requests that it answers.
