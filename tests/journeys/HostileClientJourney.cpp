@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "server/guards/ConnectionBook.h"
+#include "server/transport/WorkQueue.h"
 #include "support/ServerProgram.h"
 #include "support/Waits.h"
 
@@ -272,6 +273,60 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
         EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, HashQueue / 2 * hash)
             << "processor seconds after the flood, against a hash's " << hash;
     }
+}
+
+TEST(HostileClientJourney, AddressesThatFillTheQueueWithTheLongestChatPageKeepNoOtherHouseholdOut) {
+    const ServerProgram server;
+    const auto post = [&](const char* from, const std::string& path, const nlohmann::json& body) {
+        const SlowClient client(server.Port, nullptr, from);
+        client.Send(JsonPost(server, path, body.dump()));
+        return AwaitAnswer(client);
+    };
+    const std::string registered =
+        post("127.0.0.1", "/profiles/register", nlohmann::json::parse(Registration("lin@example.org", "Lin")));
+    ASSERT_EQ(StatusOf(registered), 200) << registered;
+    const std::string token = nlohmann::json::parse(registered.substr(registered.find("\r\n\r\n") + 4))["token"];
+    // The longest page of the chat: its hundred lines, each of as many emoji as a line holds.
+    std::string emoji;
+    for (int glyph = 0; glyph < 240; ++glyph) emoji += "\U0001F600";
+    for (int line = 0; line < 100; ++line)
+        ASSERT_EQ(StatusOf(post("127.0.0.1", "/chat/global/send",
+                                {{"token", token}, {"channel", "global"}, {"text", emoji}})),
+                  200);
+
+    // Five addresses, each with as many requests at once as the queue lets one household hold.
+    constexpr int Addresses = 5;
+    constexpr size_t AtOnce = Server::WorkQueue::MaxRequests / Server::WorkQueue::GroupShare;
+    std::atomic<int> pages = 0;
+    std::vector<std::jthread> flood;
+    for (int address = 1; address <= Addresses; ++address)
+        for (size_t loop = 0; loop < AtOnce; ++loop)
+            flood.emplace_back([&, from = fmt::format("127.0.3.{}", address)](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    const SlowClient client(server.Port, nullptr, from.c_str());
+                    client.Send(Head(server, "GET", "/chat/global?channel=global&limit=100") + "\r\n");
+                    AwaitAnswer(client);
+                    ++pages;
+                }
+            });
+    while (pages < static_cast<int>(AtOnce)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    // Another household's poll and the owner's login, as the game sends them.
+    constexpr int Rounds = 20;
+    int polled = 0, loggedIn = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        const SlowClient poll(server.Port, nullptr, "127.0.0.2");
+        poll.Send(Head(server, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
+        polled += StatusOf(AwaitAnswer(poll)) == 200;
+        loggedIn +=
+            StatusOf(post("127.0.0.1", "/login", nlohmann::json::parse(Registration("lin@example.org", "Lin")))) == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    for (std::jthread& loop : flood) loop.request_stop();
+    flood.clear();
+    // When four households filled the queue, a newcomer's request was refused at once, every other one at best.
+    EXPECT_GE(polled * 10, Rounds * 9) << "chat polls answered of " << Rounds;
+    EXPECT_GE(loggedIn * 10, Rounds * 9) << "the owner's logins answered of " << Rounds;
 }
 
 TEST(HostileClientJourney, AHeadLineIsCountedByEveryByteAndRefusedWhereverTheParserWouldRefuseIt) {

@@ -51,10 +51,11 @@ std::string Ask(PasswordDesk& desk, const std::shared_ptr<AskingErrand>& errand,
     return reply.value_or("aside");
 }
 
+/// Waits until `done`, which `what` says, for ten seconds at most.
 template <class Done>
-void AwaitOrFail(Done done) {
+void AwaitOrFail(const char* what, Done done) {
     for (auto end = std::chrono::steady_clock::now() + 10s; !done();) {
-        ASSERT_LT(std::chrono::steady_clock::now(), end);
+        if (std::chrono::steady_clock::now() > end) FAIL() << "Ten seconds passed before " << what << ".";
         std::this_thread::sleep_for(1ms);
     }
 }
@@ -67,7 +68,8 @@ TEST(PasswordDesk, ARequestSetAsideIsAnsweredWithItsHashUnlessItsClientHasGoneOr
     for (const auto& errand : {waiting, gone, overdue}) EXPECT_EQ(Ask(desk, errand), "aside");
 
     // Every place is given back, that of the one whose client has gone too, which leaves no trace of its own.
-    AwaitOrFail([&] { return waiting->Resumed == 1 && overdue->Refused == 503 && desk.Places().empty(); });
+    AwaitOrFail("the waiting request was resumed, the overdue one refused and every place given back",
+                [&] { return waiting->Resumed == 1 && overdue->Refused == 503 && desk.Places().empty(); });
     EXPECT_EQ(Ask(desk, waiting), "answered");
     ASSERT_EQ(waiting->Hashes.size(), 1u);
     EXPECT_TRUE(waiting->Hashes[0].Answer.starts_with("$argon2id$"));
@@ -181,7 +183,7 @@ TEST_F(PasswordDeskQueue, TheSlotsWorkFirstForTheHouseholdsThatHoldTheFewestPlac
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(AskFrom(fmt::format("b{}", slot)), "aside");
     for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(AskFrom("flood"), "aside");
     EXPECT_EQ(AskFrom("owner"), "aside");
-    AwaitOrFail([&] { return errands.back()->Resumed == 1; });
+    AwaitOrFail("the newcomer's request was resumed with its hash", [&] { return errands.back()->Resumed == 1; });
     // Had they been worked in the order they came, the flood's last would have been done a hash before.
     EXPECT_EQ(errands[7]->Resumed, 0);
 }
