@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "server/guards/ConnectionBook.h"
+#include "server/transport/WorkQueue.h"
 #include "support/ServerProgram.h"
 #include "support/Waits.h"
 
@@ -17,8 +18,9 @@ namespace {
 constexpr int SlowClients = 200;
 /// What the server lets one address hold at once.
 constexpr int ConnectionsOfOneAddress = 128;
-/// Of those that answer requests, which take their turns at the routes one at a time.
-constexpr int HalfTheWorkers = 16;
+/// The turns at the routes that a poll during a flood may wait for, each as long as an idle poll: a worker's and those
+/// of the others that the workers hold, with room for the door that the flood crowds.
+constexpr int PollTurns = 16;
 /// The requests that may wait for a password's hash at once.
 constexpr int HashQueue = 64;
 constexpr time_t PatientSeconds = ServerProgram::PatientSeconds;
@@ -136,17 +138,18 @@ Seconds TimeUntilIdle(pid_t program, Seconds patience) {
     return patience;
 }
 
-/// Polls the chat from another machine while `flood` runs, and gives how long each waited. `between` runs after each.
+/// Polls the chat from another machine while `flood` runs, and then until it has polled `fewest` times, and gives how
+/// long each waited. `between` runs after each. `during` names the flood in a failure.
 std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<void()>& flood,
-                               const std::function<void()>& between) {
+                               const std::function<void()>& between, size_t fewest, const char* during) {
     std::atomic<bool> flooding = true;
     auto polls = std::async(std::launch::async, [&] {
         std::vector<Seconds> waits;
-        while (flooding) {
+        while (flooding || waits.size() < fewest) {
             const auto start = Clock::now();
             const SlowClient client(server.Port, nullptr, "127.0.0.2");
             client.Send(Head(server, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
-            EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200);
+            EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << "a chat poll during " << during;
             waits.push_back(Clock::now() - start);
             between();
         }
@@ -222,8 +225,8 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
                  });
          }},
     };
-    // What one login takes on this machine as it is during each flood, a hash and the little around it: on a server
-    // of its own that nobody else asks, between the polls.
+    // What a poll and a login take on this machine as it is during each flood, on a server of its own that nobody
+    // else asks, between the flood's polls.
     const ServerProgram twin;
     const auto post = [](const ServerProgram& to, const std::string& path) {
         const SlowClient client(to.Port, nullptr, "127.0.0.3");
@@ -235,27 +238,95 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
         SCOPED_TRACE(flood.Name);
         ServerProgram server;
         ASSERT_EQ(post(server, "/profiles/register"), 200);
-        std::vector<Seconds> logins;
-        const auto timeLogin = [&] { logins.push_back(Waits::TimeOf([&] { EXPECT_EQ(post(twin, "/login"), 200); })); };
+        std::vector<Seconds> logins, idlePolls;
+        const auto timeIdle = [&] {
+            logins.push_back(Waits::TimeOf([&] { EXPECT_EQ(post(twin, "/login"), 200); }));
+            idlePolls.push_back(Waits::TimeOf([&] {
+                const SlowClient client(twin.Port, nullptr, "127.0.0.3");
+                client.Send(Head(twin, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
+                EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << "an idle chat poll during " << flood.Name;
+            }));
+        };
+        for (int login = 0; login < 3; ++login) timeIdle();
+        const Seconds login = Waits::Median(logins);
         // And on the processor, on the flooded server itself before its flood.
         const double idle = ProcessorSeconds(server.Id());
         for (int login = 0; login < 3; ++login) EXPECT_EQ(post(server, "/login"), 200);
         const double hash = (ProcessorSeconds(server.Id()) - idle) / 3;
-        for (int login = 0; login < 3; ++login) timeLogin();
-        const Seconds login = Waits::Median(logins);
 
-        // A poll waits its turn behind the requests that the workers hold, but for none of their hashes. When every
-        // worker waited for a hash, it waited for many; half as many as there are workers leaves room for the turns.
+        // A poll waits for no hash, only for its turns at the routes behind the requests that the workers hold, which
+        // are as quick as its own, and for the door that the flood crowds, whose thread the hashes' mappings of memory
+        // may hold up for as long as one hash takes. Had it waited for the hashes themselves, or behind every request
+        // that the flood queued, it would have waited for many.
         const std::vector<Seconds> polls = ChatPolls(
-            server, [&] { flood.Send(server, login); }, timeLogin);
-        EXPECT_LT(Waits::Median(polls), HalfTheWorkers * Waits::Median(logins));
+            server, [&] { flood.Send(server, login); }, timeIdle, 9, flood.Name);
+        const Seconds bound = PollTurns * Waits::Median(idlePolls) + Waits::Median(logins);
+        EXPECT_LT(Waits::Median(polls), bound)
+            << "the median of " << polls.size()
+            << " chat polls during the flood, in seconds, against its bound: " << Waits::Median(polls).count()
+            << " against " << bound.count();
         // Whatever its clients left behind them, the server does little more after them than the slots' last hashes and
         // the reading of what came last, which on a busy machine lags behind. Had it worked the hashes of the clients
         // who had gone, it would have worked the whole queue's.
         const double flooded = ProcessorSeconds(server.Id());
         TimeUntilIdle(server.Id(), Seconds(10));
-        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, HashQueue / 2 * hash);
+        EXPECT_LT(ProcessorSeconds(server.Id()) - flooded, HashQueue / 2 * hash)
+            << "processor seconds after the flood, against a hash's " << hash;
     }
+}
+
+TEST(HostileClientJourney, AddressesThatFillTheQueueWithTheLongestChatPageKeepNoOtherHouseholdOut) {
+    const ServerProgram server;
+    const auto post = [&](const char* from, const std::string& path, const nlohmann::json& body) {
+        const SlowClient client(server.Port, nullptr, from);
+        client.Send(JsonPost(server, path, body.dump()));
+        return AwaitAnswer(client);
+    };
+    const std::string registered =
+        post("127.0.0.1", "/profiles/register", nlohmann::json::parse(Registration("lin@example.org", "Lin")));
+    ASSERT_EQ(StatusOf(registered), 200) << registered;
+    const std::string token = nlohmann::json::parse(registered.substr(registered.find("\r\n\r\n") + 4))["token"];
+    // The longest page of the chat: its hundred lines, each of as many emoji as a line holds.
+    std::string emoji;
+    for (int glyph = 0; glyph < 240; ++glyph) emoji += "\U0001F600";
+    for (int line = 0; line < 100; ++line)
+        ASSERT_EQ(StatusOf(post("127.0.0.1", "/chat/global/send",
+                                {{"token", token}, {"channel", "global"}, {"text", emoji}})),
+                  200);
+
+    // Five addresses, each with as many requests at once as the queue lets one household hold.
+    constexpr int Addresses = 5;
+    constexpr size_t AtOnce = Server::WorkQueue::MaxRequests / Server::WorkQueue::GroupShare;
+    std::atomic<int> pages = 0;
+    std::vector<std::jthread> flood;
+    for (int address = 1; address <= Addresses; ++address)
+        for (size_t loop = 0; loop < AtOnce; ++loop)
+            flood.emplace_back([&, from = fmt::format("127.0.3.{}", address)](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    const SlowClient client(server.Port, nullptr, from.c_str());
+                    client.Send(Head(server, "GET", "/chat/global?channel=global&limit=100") + "\r\n");
+                    AwaitAnswer(client);
+                    ++pages;
+                }
+            });
+    while (pages < static_cast<int>(AtOnce)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    // Another household's poll and the owner's login, as the game sends them.
+    constexpr int Rounds = 20;
+    int polled = 0, loggedIn = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        const SlowClient poll(server.Port, nullptr, "127.0.0.2");
+        poll.Send(Head(server, "GET", "/chat/global?channel=global&limit=10") + "\r\n");
+        polled += StatusOf(AwaitAnswer(poll)) == 200;
+        loggedIn +=
+            StatusOf(post("127.0.0.1", "/login", nlohmann::json::parse(Registration("lin@example.org", "Lin")))) == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    for (std::jthread& loop : flood) loop.request_stop();
+    flood.clear();
+    // When four households filled the queue, a newcomer's request was refused at once, every other one at best.
+    EXPECT_GE(polled * 10, Rounds * 9) << "chat polls answered of " << Rounds;
+    EXPECT_GE(loggedIn * 10, Rounds * 9) << "the owner's logins answered of " << Rounds;
 }
 
 TEST(HostileClientJourney, AHeadLineIsCountedByEveryByteAndRefusedWhereverTheParserWouldRefuseIt) {
@@ -332,8 +403,16 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
     for (const char* from : {"127.0.0.1", "127.0.0.3", "127.0.0.4"})
         for (int client = 0; client < 200; ++client)
             idle.push_back(std::make_unique<SlowClient>(server.Port, nullptr, from));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto held = [&] { return std::ranges::count_if(idle, [](const auto& client) { return !client->IsCut(); }); };
+    // Each connection that the server takes from its backlog cuts an idle one, so the count settles only once it has
+    // taken them all: half a second unchanged, well within their deadline.
+    auto last = held();
+    for (int steady = 0, looks = 0; steady < 10 && looks < PatientSeconds * 20; ++looks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto now = held();
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
 
     for (const char* from : {"127.0.0.2", "127.0.0.1"}) {
         const auto before = held();
@@ -342,7 +421,7 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
         EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << from;
         // One idle connection made room for it. Had it waited for room, the idle ones would have been cut together at
         // their deadline before it was answered, however quick the machine.
-        EXPECT_GE(held(), before - 1) << from;
+        EXPECT_GE(held(), before - 1) << "idle connections held before and after a request from " << from;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "server/guards/PasswordDesk.h"
 #include "support/ServerProgram.h"
+#include "support/Waits.h"
 
 #include <atomic>
 #include <csignal>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -131,7 +133,11 @@ TEST(ServerLoginJourney, AnAddressProbingForEmailsIsSlowedAfterAsManyAsForWrongP
 
 TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
     const ServerProgram server;
-    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Owner")).Status, 200);
+    // What a login takes on this machine as it is during the flood, measured between the owner's tries on a server
+    // that nobody else asks.
+    const ServerProgram twin;
+    for (const ServerProgram* each : {&server, &twin})
+        ASSERT_EQ(PostFrom("127.0.0.1", each->Port, "/profiles/register", Registration("Owner")).Status, 200);
     constexpr int Addresses = 20;
     for (int address = 1; address <= Addresses; ++address)
         ASSERT_EQ(PostFrom(fmt::format("127.0.1.{}", address).c_str(), server.Port, "/profiles/register",
@@ -151,7 +157,7 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
             while (flooding) {
                 // Or no answer within the client's patience, which a machine busy with much else may outlast.
                 const int status = PostFrom(from.c_str(), server.Port, "/login", login).Status;
-                EXPECT_THAT(status, testing::AnyOf(0, 200, 429, 503));
+                EXPECT_THAT(status, testing::AnyOf(0, 200, 429, 503)) << "a login of the flood from " << from;
                 ++answers;
                 // Spares the machine a spin, while the queue stays full.
                 if (status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -159,16 +165,37 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
         });
     while (answers == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
-    constexpr int Tries = 10;
+    // The owner logs in from two devices at once, so that her household holds more than the one place that any
+    // newcomer finds.
+    constexpr int Tries = 10, AtOnce = 2;
+    std::vector<Waits::Seconds> owner, idle;
     int answered = 0;
     for (int attempt = 0; attempt < Tries; ++attempt) {
-        answered += PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status == 200;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::vector<std::future<std::pair<int, Waits::Seconds>>> logins;
+        for (int device = 0; device < AtOnce; ++device)
+            logins.push_back(std::async(std::launch::async, [&] {
+                int status = 0;
+                const Waits::Seconds took = Waits::TimeOf(
+                    [&] { status = PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status; });
+                return std::pair(status, took);
+            }));
+        for (auto& login : logins) {
+            const auto [status, took] = login.get();
+            answered += status == 200;
+            owner.push_back(took);
+        }
+        idle.push_back(Waits::TimeOf(
+            [&] { EXPECT_EQ(PostFrom("127.0.0.1", twin.Port, "/login", Registration("Owner")).Status, 200); }));
     }
     flooding = false;
-    // An owner who queued with everyone else was answered once or twice in ten; one who finds room, every time but
-    // for the odd try that a machine busy with much else holds past its deadline.
-    EXPECT_GE(answered * 2, Tries) << answered;
+    // An owner who queued with everyone else was answered once or twice in ten, and one who found room but waited
+    // with the flood's requests for the routes' turn was answered after seconds, fourteen times an idle login or more.
+    // One who finds room and is served first waits for a slot to finish the hash that it works and for her own, and
+    // for a few turns on her way.
+    EXPECT_GE(answered * 10, Tries * AtOnce * 9) << "of the owner's " << Tries * AtOnce << " logins";
+    EXPECT_LT(Waits::Median(owner), 8 * Waits::Median(idle))
+        << "the owner's login during the flood, against an idle server's, in seconds: " << Waits::Median(owner).count()
+        << " against " << Waits::Median(idle).count();
 }
 
 TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {

@@ -82,18 +82,20 @@ bool PasswordDesk::Matches(const std::string& hash, std::string_view password, b
 
 std::unordered_map<std::string, int> PasswordDesk::Places() {
     const std::scoped_lock lock(mutex);
-    return takenByGroup.All();
+    return queue.Households();
 }
 
 void PasswordDesk::Stop() {
-    std::deque<std::shared_ptr<Errand>> dropped;
+    std::deque<HouseholdQueue<std::shared_ptr<Errand>>::Place> dropped;
     {
         const std::scoped_lock lock(mutex);
         stopped = true;
-        dropped.swap(queue);
+        dropped = queue.TakeAll();
+        for (const auto& place : dropped) queue.Release(place.Group, place.Holds);
     }
     for (std::jthread& slot : slots) slot.request_stop();
     slots.clear();
+    for (const auto& place : dropped) place.Value->Refuse(503, "Service Unavailable", StoppingText);
 }
 
 std::string PasswordDesk::Find(PasswordTask task, bool owner) {
@@ -112,56 +114,36 @@ std::string PasswordDesk::Work(const PasswordTask& task) const {
 
 std::shared_ptr<Errand> PasswordDesk::Reserve(const std::string& group, bool owner) {
     const std::scoped_lock lock(mutex);
-    if (stopped) throw Refusal(Status::ServiceUnavailable, BusyText);
-    const int held = takenByGroup.Of(group);
-    if (held >= PerGroup)
+    if (stopped) throw Refusal(Status::ServiceUnavailable, StoppingText);
+    if (queue.Of(group) >= PerGroup)
         throw Refusal(Status::TooManyRequests,
                       "Too many passwords from your address wait to be checked. Try again in a moment.");
     std::shared_ptr<Errand> displaced;
-    if (taken >= QueueLength) {
-        // The fullest other household that has a place to give up; of those alike, the one that asked last.
-        const auto fullest = std::ranges::max_element(queue.rbegin(), queue.rend(), {}, [&](const auto& errand) {
-            return errand->Group == group ? -1 : takenByGroup.Of(errand->Group);
-        });
-        if (fullest == queue.rend() || (*fullest)->Group == group ||
-            (!owner && takenByGroup.Of((*fullest)->Group) <= held))
-            throw Refusal(Status::ServiceUnavailable, BusyText);
-        displaced = TakeLatest((*fullest)->Group);
+    if (queue.Total() >= QueueLength) {
+        auto room = queue.MakeRoom(group, owner, [](int taken) { return taken < QueueLength; });
+        if (!room) throw Refusal(Status::ServiceUnavailable, BusyText);
+        displaced = std::move(room->front().Value);
     }
-    ++taken;
-    takenByGroup.Add(group, 1);
+    queue.Take(group, 1);
     return displaced;
-}
-
-std::shared_ptr<Errand> PasswordDesk::TakeLatest(const std::string& group) {
-    const auto latest = std::ranges::find(queue.rbegin(), queue.rend(), group, &Errand::Group);
-    if (latest == queue.rend()) return nullptr;
-    std::shared_ptr<Errand> errand = std::move(*latest);
-    queue.erase(std::next(latest).base());
-    ReleaseLocked(group);
-    return errand;
 }
 
 void PasswordDesk::Release(const std::string& group) {
     const std::scoped_lock lock(mutex);
-    ReleaseLocked(group);
-}
-
-void PasswordDesk::ReleaseLocked(const std::string& group) {
-    --taken;
-    takenByGroup.Remove(group, 1);
+    queue.Release(group, 1);
 }
 
 void PasswordDesk::Queue(std::shared_ptr<Errand> errand) {
     {
         const std::scoped_lock lock(mutex);
         if (!stopped) {
-            queue.push_back(std::move(errand));
+            queue.Wait({.Group = errand->Group, .Holds = 1, .Value = std::move(errand)});
             ready.notify_one();
             return;
         }
     }
     Release(errand->Group);
+    errand->Refuse(503, "Service Unavailable", StoppingText);
 }
 
 void PasswordDesk::WorkQueue(std::stop_token stop) {
@@ -169,12 +151,9 @@ void PasswordDesk::WorkQueue(std::stop_token stop) {
         std::shared_ptr<Errand> errand;
         {
             std::unique_lock lock(mutex);
-            if (!ready.wait(lock, stop, [this] { return !queue.empty(); })) return;
-            // The earliest of the household that holds the fewest places.
-            const auto next = std::ranges::min_element(
-                queue, {}, [&](const auto& waiting) { return takenByGroup.Of(waiting->Group); });
-            errand = std::move(*next);
-            queue.erase(next);
+            std::optional<HouseholdQueue<std::shared_ptr<Errand>>::Place> next;
+            if (!ready.wait(lock, stop, [&] { return (next = queue.Next()).has_value(); })) return;
+            errand = std::move(next->Value);
         }
         const std::string group = errand->Group;
         if (errand->IsGone()) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "server/ServerSettings.h"
-#include "server/guards/HouseholdCounts.h"
+#include "server/guards/HouseholdQueue.h"
 #include "server/transport/Errand.h"
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -69,10 +68,7 @@ private:
     /// Takes a place in the queue for the errand's household, or refuses the request. Gives the errand whose place it
     /// took, if any, which is out of the queue and must be refused.
     std::shared_ptr<Errand> Reserve(const std::string& group, bool owner);
-    /// Under the lock: takes the household's latest errand out of the queue, if it has one waiting there.
-    std::shared_ptr<Errand> TakeLatest(const std::string& group);
     void Release(const std::string& group);
-    void ReleaseLocked(const std::string& group);
     void Queue(std::shared_ptr<Errand> errand);
     void WorkQueue(std::stop_token stop);
 
@@ -87,10 +83,8 @@ private:
     PasswordCost cost;
     std::mutex mutex;
     std::condition_variable_any ready;
-    std::deque<std::shared_ptr<Errand>> queue;
-    /// Places taken, whether waiting in the queue or being worked.
-    int taken = 0;
-    HouseholdCounts<> takenByGroup;
+    /// Its places are taken by requests that wait in it or are being worked.
+    HouseholdQueue<std::shared_ptr<Errand>> queue;
     bool stopped = false;
     std::vector<std::jthread> slots;
 };

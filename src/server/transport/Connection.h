@@ -61,7 +61,7 @@ public:
 
     void Resume() override {
         // Its place in the queue was counted when it first came, and its hash since.
-        if (!workers.Queue->Push(Group, 0, Job(false), false)) Post(Refused(503, "Service Unavailable", BusyText));
+        if (!workers.Queue->Push(Group, 0, Work(false), false)) Post(Unavailable());
     }
 
     void Refuse(int status, std::string_view reason, const std::string& error) override {
@@ -104,12 +104,14 @@ private:
         }
     }
 
-    /// Answers on a worker. A request whose client has gone is dropped unworked, and a fresh one that has waited past
-    /// its deadline is refused, since its client would wait no longer; one that comes back with its hash has been
-    /// held to its deadline before the hash.
-    std::function<void()> Job(bool fresh) {
-        return [self = this->shared_from_this(), fresh] {
-            if (self->IsGone()) return;
+    /// Answers on a worker. A fresh request whose client has gone is dropped unworked, and one that has waited past its
+    /// deadline is refused, since its client would wait no longer. One that comes back with its hash has been held to
+    /// its deadline before the hash, and is answered whether or not its client is still there, so that the password
+    /// worked out for it is judged and a wrong one counted: only its reply is dropped.
+    WorkQueue::Job Work(bool fresh) {
+        const auto self = this->shared_from_this();
+        const auto run = [self, fresh] {
+            if (fresh && self->IsGone()) return;
             if (fresh && std::chrono::steady_clock::now() > self->Deadline)
                 return self->Post(Refused(503, "Service Unavailable", BusyText));
             std::optional<std::string> reply;
@@ -120,6 +122,12 @@ private:
             }
             if (reply) self->Post(std::move(*reply));
         };
+        return {.Run = run, .Refuse = [self] { self->Post(Refused(503, "Service Unavailable", BusyText)); }};
+    }
+
+    /// For a request that the queue did not take: it is full, or the server stops.
+    std::string Unavailable() const {
+        return Refused(503, "Service Unavailable", workers.Queue->IsStopped() ? StoppingText : BusyText);
     }
 
     void Expire(int seconds) {
@@ -192,9 +200,25 @@ private:
             Group = AddressGroup(peers.RemoteIp);
         }
         Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Transport::ReplySeconds);
-        if (!workers.Queue->Push(Group, reader.Bytes().size(), Job(true)))
-            return Reply(Refused(503, "Service Unavailable", BusyText));
+        // A client that closed as soon as it had sent its request has gone before any work is done for it. Seen here,
+        // it takes no place: a flood of such requests would otherwise be routed, and hashed, while the transport
+        // catches up with their closes.
+        if constexpr (!IsTls) {
+            if (PeekBeyond() == Beyond::End) return Close();
+        }
+        if (!workers.Queue->Push(Group, reader.Bytes().size(), Work(true))) return Reply(Unavailable());
         Watch();
+    }
+
+    /// What a plain connection holds beyond its request.
+    enum class Beyond { Nothing, Bytes, End };
+
+    Beyond PeekBeyond() {
+        char byte = 0;
+        const ssize_t peeked = recv(Socket(stream).native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (peeked > 0) return Beyond::Bytes;
+        if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return Beyond::Nothing;
+        return Beyond::End;
     }
 
     /// Notices a client that closes its connection while its request waits or is answered, so that no work is done
@@ -208,15 +232,17 @@ private:
                                               error ? self->Close() : self->Watch();
                                           });
         }
-        Socket(stream).async_wait(
-            asio::socket_base::wait_read, [self = this->shared_from_this()](std::error_code error) {
-                if (error || self->replying) return;
-                char byte = 0;
-                const ssize_t peeked = recv(Socket(self->stream).native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-                if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return self->Watch();
-                // Bytes beyond the request are never read, so a close behind them goes unseen until the reply.
-                if (peeked <= 0) self->Close();
-            });
+        Socket(stream).async_wait(asio::socket_base::wait_read,
+                                  [self = this->shared_from_this()](std::error_code error) {
+                                      if (error || self->replying) return;
+                                      switch (self->PeekBeyond()) {
+                                          case Beyond::Nothing: return self->Watch();
+                                          // Bytes beyond the request are never read, so a close behind them goes
+                                          // unseen until the reply.
+                                          case Beyond::Bytes: return;
+                                          case Beyond::End: return self->Close();
+                                      }
+                                  });
     }
 
     void Post(std::string text) {

@@ -11,6 +11,8 @@ namespace Tavelorin::Server {
 
 /// What a client is told when there is no room for its request now, in a queue or on a worker.
 inline constexpr const char* BusyText = "The server is busy. Try again in a moment.";
+/// What a client is told when its request is refused because the server stops.
+inline constexpr const char* StoppingText = "The server is stopping. Try again in a moment.";
 
 /// One hash that a request needs: of a new password, or a stored hash checked against a password.
 struct PasswordTask {

@@ -14,10 +14,6 @@ namespace {
 
 using asio::ip::tcp;
 
-/// Only answering takes a worker. Answers take turns at the database; a request that needs a password's hash waits
-/// for it on no worker.
-constexpr size_t WorkerThreads = 32;
-
 /// TLS connections run here, each on a strand of its own, so that no handshake holds up the thread that takes new
 /// connections and reads plain ones.
 constexpr int TlsThreadCount = 2;

@@ -21,6 +21,10 @@ public:
     static constexpr int RequestSeconds = 5;
     static constexpr int ReplySeconds = 5;
     static constexpr size_t MaxBodyBytes = 64 << 10;
+    /// Only answering takes a worker, and a request that needs a password's hash waits for it on none. Answers take
+    /// their turns at the database one at a time, so a few workers keep it busy; more would only wait there together,
+    /// in no order, and a player's request that the queue gives the first free worker would wait behind all of them.
+    static constexpr size_t WorkerThreads = 4;
 
     /// Gives the whole reply, or nothing when the request has been set aside: its errand then answers it later.
     using Answer = std::function<std::optional<std::string>(const std::string& request, const Peers& peers,

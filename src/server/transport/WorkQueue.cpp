@@ -8,31 +8,45 @@ WorkQueue::WorkQueue(size_t count) {
 
 WorkQueue::~WorkQueue() { Stop(); }
 
-bool WorkQueue::Push(const std::string& group, size_t bytes, std::function<void()> job, bool bounded) {
+bool WorkQueue::Push(const std::string& group, size_t bytes, Job job, bool bounded) {
+    std::vector<Place> displaced;
     {
         const std::scoped_lock lock(mutex);
         if (stopped) return false;
+        const Held request = bounded ? Held{1, bytes} : Held{};
         if (bounded) {
-            const Held own = byGroup.Of(group), request{1, bytes};
-            const bool fits = all.Requests < MaxRequests && all.Bytes + bytes <= MaxBytes &&
-                              own.Requests < MaxRequests / GroupShare && own.Bytes + bytes <= MaxBytes / GroupShare;
-            if (!fits) return false;
-            all += request;
-            byGroup.Add(group, request);
+            const Held own = queue.Of(group);
+            if (own.Requests >= MaxRequests / GroupShare || own.Bytes + bytes > MaxBytes / GroupShare) return false;
+            const auto fits = [&](const Held& all) {
+                return all.Requests < MaxRequests && all.Bytes + bytes <= MaxBytes;
+            };
+            if (!fits(queue.Total())) {
+                auto room = queue.MakeRoom(group, false, fits);
+                if (!room) return false;
+                displaced = std::move(*room);
+            }
+            queue.Take(group, request);
         }
-        waiting.push_back({.Group = group, .Bytes = bytes, .Counted = bounded, .Run = std::move(job)});
+        queue.Wait({.Group = group, .Holds = request, .Value = std::move(job)});
     }
     ready.notify_one();
+    for (Place& place : displaced) place.Value.Refuse();
     return true;
 }
 
+std::unordered_map<std::string, WorkQueue::Held> WorkQueue::Households() {
+    const std::scoped_lock lock(mutex);
+    return queue.Households();
+}
+
 void WorkQueue::Stop() {
-    std::deque<Job> dropped;
+    std::deque<Place> dropped;
     std::vector<std::thread> ending;
     {
         const std::scoped_lock lock(mutex);
         stopped = true;
-        dropped.swap(waiting);
+        dropped = queue.TakeAll();
+        for (const Place& place : dropped) queue.Release(place.Group, place.Holds);
         ending.swap(threads);
     }
     ready.notify_all();
@@ -41,28 +55,24 @@ void WorkQueue::Stop() {
     dropped.clear();
 }
 
-void WorkQueue::Work() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex);
-            ready.wait(lock, [this] { return stopped || !waiting.empty(); });
-            if (stopped) return;
-            job = std::move(waiting.front());
-            waiting.pop_front();
-        }
-        job.Run();
-        job.Run = nullptr;
-        Release(job);
-    }
+bool WorkQueue::IsStopped() {
+    const std::scoped_lock lock(mutex);
+    return stopped;
 }
 
-void WorkQueue::Release(const Job& job) {
-    if (!job.Counted) return;
-    const std::scoped_lock lock(mutex);
-    const Held request{1, job.Bytes};
-    all -= request;
-    byGroup.Remove(job.Group, request);
+void WorkQueue::Work() {
+    for (;;) {
+        std::optional<Place> place;
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] { return stopped || (place = queue.Next()).has_value(); });
+            if (stopped) return;
+        }
+        place->Value.Run();
+        place->Value = {};
+        const std::scoped_lock lock(mutex);
+        queue.Release(place->Group, place->Holds);
+    }
 }
 
 } // namespace Tavelorin::Server

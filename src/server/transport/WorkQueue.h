@@ -1,10 +1,9 @@
 #pragma once
 
-#include "server/guards/HouseholdCounts.h"
+#include "server/guards/HouseholdQueue.h"
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,30 +15,36 @@ namespace Tavelorin::Server {
 
 /// The requests that have arrived whole, on their way to the workers that answer them. They hold their bytes from
 /// their last byte to their answer, so their count and their bytes are bounded, and one household takes a quarter of
-/// either at most. Waiting jobs are dropped, unworked, at a stop.
+/// either at most. The queue is shared by household as the password queue is: when it is full, a newcomer from a
+/// household that holds fewer requests than another takes the latest place of the one that holds the most, and the
+/// workers take first the requests of the households that hold the fewest. Waiting jobs are dropped, unworked, at a
+/// stop.
 class WorkQueue {
 public:
     static constexpr size_t MaxRequests = 256;
     static constexpr size_t MaxBytes = 16 << 20;
     static constexpr size_t GroupShare = 4;
 
+    struct Job {
+        std::function<void()> Run;
+        /// Answers at once that the server is busy, for a job that gave its place to another household's.
+        std::function<void()> Refuse;
+    };
+
     explicit WorkQueue(size_t threads);
     WorkQueue(const WorkQueue&) = delete;
     ~WorkQueue();
 
     /// Queues the job of a request of `bytes` from `group`, or gives false when there is no room for it. A bounded job
-    /// counts until it has run; an unbounded one, which has already been counted once on its way, never is refused.
-    bool Push(const std::string& group, size_t bytes, std::function<void()> job, bool bounded = true);
+    /// counts until it has run; an unbounded one, which has already been counted once on its way, never is refused
+    /// nor gives way.
+    bool Push(const std::string& group, size_t bytes, Job job, bool bounded = true);
     /// Drops the jobs that wait and waits for the ones being worked. Thread-safe, once or more.
     void Stop();
+    /// Whether it has begun to stop, and so takes no more.
+    bool IsStopped();
 
-private:
-    struct Job {
-        std::string Group;
-        size_t Bytes = 0;
-        bool Counted = false;
-        std::function<void()> Run;
-    };
+    /// The requests and bytes that each household holds, waiting or being worked.
     struct Held {
         size_t Requests = 0;
         size_t Bytes = 0;
@@ -47,16 +52,18 @@ private:
         Held& operator+=(const Held& more) { return Requests += more.Requests, Bytes += more.Bytes, *this; }
         Held& operator-=(const Held& less) { return Requests -= less.Requests, Bytes -= less.Bytes, *this; }
         bool operator==(const Held&) const = default;
+        friend constexpr size_t PlacesIn(const Held& held) { return held.Requests; }
     };
+    std::unordered_map<std::string, Held> Households();
+
+private:
+    using Place = HouseholdQueue<Job, Held>::Place;
 
     void Work();
-    void Release(const Job& job);
 
     std::mutex mutex;
     std::condition_variable ready;
-    std::deque<Job> waiting;
-    Held all;
-    HouseholdCounts<Held> byGroup;
+    HouseholdQueue<Job, Held> queue;
     bool stopped = false;
     std::vector<std::thread> threads;
 };

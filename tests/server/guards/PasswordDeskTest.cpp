@@ -21,9 +21,13 @@ public:
     }
 
     void Resume() override { ++Resumed; }
-    void Refuse(int status, std::string_view, const std::string&) override { Refused = status; }
+    void Refuse(int status, std::string_view, const std::string& error) override {
+        RefusedWith = error;
+        Refused = status;
+    }
 
     std::atomic<int> Resumed = 0;
+    std::string RefusedWith;
     std::atomic<int> Refused = 0;
 };
 
@@ -47,10 +51,11 @@ std::string Ask(PasswordDesk& desk, const std::shared_ptr<AskingErrand>& errand,
     return reply.value_or("aside");
 }
 
+/// Waits until `done`, which `what` says, for ten seconds at most.
 template <class Done>
-void AwaitOrFail(Done done) {
+void AwaitOrFail(const char* what, Done done) {
     for (auto end = std::chrono::steady_clock::now() + 10s; !done();) {
-        ASSERT_LT(std::chrono::steady_clock::now(), end);
+        if (std::chrono::steady_clock::now() > end) FAIL() << "Ten seconds passed before " << what << ".";
         std::this_thread::sleep_for(1ms);
     }
 }
@@ -63,7 +68,8 @@ TEST(PasswordDesk, ARequestSetAsideIsAnsweredWithItsHashUnlessItsClientHasGoneOr
     for (const auto& errand : {waiting, gone, overdue}) EXPECT_EQ(Ask(desk, errand), "aside");
 
     // Every place is given back, that of the one whose client has gone too, which leaves no trace of its own.
-    AwaitOrFail([&] { return waiting->Resumed == 1 && overdue->Refused == 503 && desk.Places().empty(); });
+    AwaitOrFail("the waiting request was resumed, the overdue one refused and every place given back",
+                [&] { return waiting->Resumed == 1 && overdue->Refused == 503 && desk.Places().empty(); });
     EXPECT_EQ(Ask(desk, waiting), "answered");
     ASSERT_EQ(waiting->Hashes.size(), 1u);
     EXPECT_TRUE(waiting->Hashes[0].Answer.starts_with("$argon2id$"));
@@ -80,6 +86,37 @@ TEST(PasswordDesk, ARefusedRequestLeavesNoCountBehind) {
         EXPECT_EQ(Ask(desk, errand), "503");
     }
     EXPECT_TRUE(desk.Places().empty());
+}
+
+TEST(PasswordDesk, ARequestThatWaitsOrAsksForAHashWhenTheStopBeginsHearsThatTheServerStops) {
+    PasswordDesk desk(PasswordCost::Standard);
+    // More than the slots work at once, so that some wait.
+    std::vector<std::shared_ptr<AskingErrand>> waiting;
+    for (int group = 0; group < 8; ++group) {
+        waiting.push_back(std::make_shared<AskingErrand>());
+        waiting.back()->Group = fmt::format("{}", group);
+        EXPECT_EQ(Ask(desk, waiting.back()), "aside");
+    }
+    desk.Stop();
+    const auto late = std::make_shared<AskingErrand>();
+    const auto reply = desk.Answer(late, [&] {
+        try {
+            desk.Serve([&] { desk.Hash("open sesame"); });
+            return std::string("answered");
+        } catch (const Refusal& refusal) {
+            return fmt::format("{} {}", static_cast<int>(refusal.Code), refusal.what());
+        }
+    });
+    EXPECT_EQ(reply.value_or("aside"), fmt::format("503 {}", StoppingText));
+    // Those being hashed are answered with their hashes, and those that waited are refused.
+    int refused = 0;
+    for (const auto& errand : waiting) {
+        if (errand->Resumed == 1) continue;
+        ++refused;
+        EXPECT_EQ(errand->Refused, 503) << errand->Group;
+        EXPECT_EQ(errand->RefusedWith, StoppingText) << errand->Group;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 /// A desk whose hashes take their whole tenth of a second, so that none is done while a test asks, and the errands
@@ -146,7 +183,7 @@ TEST_F(PasswordDeskQueue, TheSlotsWorkFirstForTheHouseholdsThatHoldTheFewestPlac
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(AskFrom(fmt::format("b{}", slot)), "aside");
     for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(AskFrom("flood"), "aside");
     EXPECT_EQ(AskFrom("owner"), "aside");
-    AwaitOrFail([&] { return errands.back()->Resumed == 1; });
+    AwaitOrFail("the newcomer's request was resumed with its hash", [&] { return errands.back()->Resumed == 1; });
     // Had they been worked in the order they came, the flood's last would have been done a hash before.
     EXPECT_EQ(errands[7]->Resumed, 0);
 }

@@ -5,13 +5,14 @@
 
 #include <future>
 #include <gmock/gmock.h>
+#include <netinet/tcp.h>
 
 namespace Tavelorin::Server {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int Workers = 32;
+constexpr int Workers = static_cast<int>(Transport::WorkerThreads);
 constexpr auto Patience = std::chrono::seconds(ServerProgram::PatientSeconds);
 
 /// A transport whose answers wait until the test lets them go, and which counts the requests that it answers.
@@ -110,6 +111,56 @@ TEST(Transport, ARequestWhoseClientHasGoneIsNeverAnsweredOverTlsAsOverPlainConne
         EXPECT_THAT(staying.ReadSome(), testing::StartsWith("HTTP/1.1 200"));
         EXPECT_EQ(server.Answered, Workers + 1);
     }
+}
+
+TEST(Transport, ARequestWhoseClientClosedAsItSentItTakesNoPlaceInTheQueue) {
+    HeldTransport server;
+    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
+    ASSERT_TRUE(server.AwaitAnswered(Workers));
+    constexpr int Share = WorkQueue::MaxRequests / WorkQueue::GroupShare;
+    for (int dropped = 0; dropped < Share; ++dropped) {
+        const SlowClient client(server.Port(), nullptr, "127.0.0.3");
+        // So that its close comes in one piece with its request's last byte.
+        const int corked = 1;
+        setsockopt(client.Handle(), IPPROTO_TCP, TCP_CORK, &corked, sizeof corked);
+        client.Send(Request);
+        client.Leave();
+    }
+    // Had those taken places until a worker dropped them, every one of these would be refused.
+    const auto waiting = Send(server.Port(), nullptr, "127.0.0.3", Share + 1);
+    EXPECT_TRUE(AwaitCuts(waiting, 1));
+    EXPECT_EQ(std::ranges::count_if(waiting, &SlowClient::IsCut), 1) << "requests refused beyond the share";
+}
+
+TEST(Transport, ARequestBackWithItsHashIsAnsweredThoughItsClientHasGone) {
+    std::atomic<int> answers = 0;
+    std::promise<std::shared_ptr<Errand>> setAside;
+    Transport transport{ServerSettings{}};
+    transport.Start([] {},
+                    [&](const std::string&, const Peers&, const std::shared_ptr<Errand>& errand) {
+                        if (answers++ > 0)
+                            return std::optional<std::string>("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+                        setAside.set_value(errand);
+                        return std::optional<std::string>();
+                    });
+    auto aside = setAside.get_future();
+    {
+        const SlowClient client(transport.Port(), nullptr);
+        client.Send(Request);
+        ASSERT_EQ(aside.wait_for(Patience), std::future_status::ready) << "no answer began";
+    }
+    const std::shared_ptr<Errand> errand = aside.get();
+    for (const auto end = std::chrono::steady_clock::now() + Patience;
+         !errand->IsGone() && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(errand->IsGone()) << "the transport never saw the client go";
+
+    // Its password is judged and a wrong one counted; only the reply has nobody to go to.
+    errand->Resume();
+    for (const auto end = std::chrono::steady_clock::now() + Patience;
+         answers < 2 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(answers, 2) << "answers of a request set aside for its hash, its client gone when it came back";
 }
 
 TEST(Transport, ARequestThatWaitedLongerThanItsClientWouldIsRefusedUnworked) {
