@@ -418,7 +418,7 @@ TEST(HostileClientJourney, IdleConnectionsBeyondTheDescriptorsOrOneAddressesShar
         const auto before = held();
         const SlowClient client(server.Port, nullptr, from);
         client.Send(Head(server, "GET", "/updates/android") + "\r\n");
-        EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << from;
+        EXPECT_EQ(StatusOf(AwaitAnswer(client)), 200) << "a request from " << from << " among the idle connections";
         // One idle connection made room for it. Had it waited for room, the idle ones would have been cut together at
         // their deadline before it was answered, however quick the machine.
         EXPECT_GE(held(), before - 1) << "idle connections held before and after a request from " << from;

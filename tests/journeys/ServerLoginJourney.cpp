@@ -89,7 +89,7 @@ TEST(ServerLoginJourney, AnAttackerElsewhereNeverLocksTheOwnerOut) {
     for (int round = 0; round < 18; ++round) {
         const Reply attack = PostFrom("127.0.0.2", server.Port, "/login", wrong);
         refused += attack.Status == 429;
-        EXPECT_THAT(attack.Status, testing::AnyOf(401, 429)) << round;
+        EXPECT_THAT(attack.Status, testing::AnyOf(401, 429)) << "the wrong password of round " << round;
         if (round % 6 == 5) {
             const Reply owner = PostFrom("127.0.0.1", server.Port, "/login", right);
             EXPECT_EQ(owner.Status, 200) << round << ": " << owner.Body.dump();

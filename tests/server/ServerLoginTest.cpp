@@ -92,7 +92,8 @@ TEST_F(ServerLogins, TriesForUnknownEmailsCountAgainstTheAddressAsWrongPasswords
     EXPECT_THAT(Post("/login", Registration("Stranger")), IsRefusedWith("try again in 1 second."));
     // Whoever made an account behind the address gets in at every try.
     for (int player = 0; player < 25; ++player)
-        EXPECT_EQ(Post("/login", Registration(fmt::format("Player{}", player)))["success"], true) << player;
+        EXPECT_EQ(Post("/login", Registration(fmt::format("Player{}", player)))["success"], true)
+            << "the login of Player" << player;
     now += TicksPerSecond;
     EXPECT_EQ(Post("/login", Registration("Stranger"))["success"], true);
 }
@@ -123,7 +124,7 @@ TEST_F(ServerLogins, TheOwnersOfAnAccountAreKnownAfterARestartWhileAGuesserOnMan
     for (int address = 1; address <= 120; ++address) {
         EXPECT_THAT(PostFrom(fmt::format("127.0.1.{}", address), "/login", guess),
                     IsRefusedWith(address <= 100 ? "Wrong password" : "Too many wrong passwords"))
-            << address;
+            << "the guess from address 127.0.1." << address;
         // At home, on the device that made the account, once strangers wait: a login before that would have made her
         // an owner again, whatever the restart had kept.
         if (address > 100 && address % 10 == 0) {
@@ -156,10 +157,13 @@ TEST_F(ServerLogins, AnAccountKeepsItsLatestOwnersOfEachKind) {
         RememberOwner(backend, id, owner(1));
         RememberOwner(backend, id, owner(9));
         for (const int number : {1, 3, 9}) {
-            EXPECT_EQ(StandingOf(backend, id, {owner(number).Address, ""}), Standing::KnownHousehold) << number;
-            EXPECT_EQ(StandingOf(backend, id, {"198.51.100.1", owner(number).Device}), Standing::KnownDevice) << number;
+            EXPECT_EQ(StandingOf(backend, id, {owner(number).Address, ""}), Standing::KnownHousehold)
+                << "owner " << number << " at home";
+            EXPECT_EQ(StandingOf(backend, id, {"198.51.100.1", owner(number).Device}), Standing::KnownDevice)
+                << "owner " << number << "'s device elsewhere";
             // The device counts before the household.
-            EXPECT_EQ(StandingOf(backend, id, owner(number)), Standing::KnownDevice) << number;
+            EXPECT_EQ(StandingOf(backend, id, owner(number)), Standing::KnownDevice)
+                << "owner " << number << "'s device at home";
         }
         EXPECT_EQ(StandingOf(backend, id, {owner(2).Address, ""}), Standing::Stranger);
         EXPECT_EQ(StandingOf(backend, id, {"198.51.100.1", owner(2).Device}), Standing::Stranger);

@@ -148,8 +148,9 @@ protected:
     void ExpectSteps(std::initializer_list<Step> steps) {
         for (const auto& [group, owner, reply, displaced] : steps) {
             const size_t number = errands.size();
-            EXPECT_EQ(AskFrom(group, owner), reply) << number;
-            EXPECT_EQ(NewlyRefused(), displaced ? std::vector<size_t>{*displaced} : std::vector<size_t>{}) << number;
+            EXPECT_EQ(AskFrom(group, owner), reply) << "errand " << number << " from " << group;
+            EXPECT_EQ(NewlyRefused(), displaced ? std::vector<size_t>{*displaced} : std::vector<size_t>{})
+                << "the errands refused when errand " << number << " from " << group << " came";
         }
     }
 
