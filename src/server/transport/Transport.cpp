@@ -6,6 +6,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/strand.hpp>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <thread>
 
@@ -42,6 +43,39 @@ bool IsOutOfDescriptors(std::error_code error) {
     return error == asio::error::no_descriptors || error == std::errc::too_many_files_open_in_system;
 }
 
+/// What the thread that takes connections holds ready for them: some thousands of connections with their requests.
+constexpr size_t HeldHeapBytes = 8 << 20;
+/// Below the size from which the C library maps a block of its own, so that the blocks come from the thread's heap.
+constexpr size_t HeldBlockBytes = 64 << 10;
+/// The smallest page that a system maps, so that a byte at each step touches every one.
+constexpr size_t PageBytes = 4 << 10;
+
+struct FreeBlock {
+    void operator()(void* block) const { std::free(block); }
+};
+using HeldBlock = std::unique_ptr<void, FreeBlock>;
+
+/// The C library gives a thread a heap of its own and grows it a page at a time, and each growth waits for the
+/// process's lock on its memory map, which a password's hash takes as it maps and unmaps its 64 MB. So the thread that
+/// takes connections grows its heap once, before it takes any, every page touched, and keeps it: the last block, above
+/// the others, is held while the transport lasts, so the heap never shrinks below it, and the freed blocks before it
+/// serve the connections and their requests without a call to the system.
+HeldBlock HoldHeap() {
+    std::vector<void*> blocks;
+    blocks.reserve(HeldHeapBytes / HeldBlockBytes);
+    for (size_t held = 0; held < HeldHeapBytes; held += HeldBlockBytes) {
+        void* block = std::malloc(HeldBlockBytes);
+        if (!block) break;
+        // A byte brings a page in; volatile, lest the compiler drop stores to memory that is freed unread.
+        for (size_t page = 0; page < HeldBlockBytes; page += PageBytes) static_cast<volatile char*>(block)[page] = 0;
+        blocks.push_back(block);
+    }
+    HeldBlock last(blocks.empty() ? nullptr : blocks.back());
+    if (last) blocks.pop_back();
+    for (void* block : blocks) std::free(block);
+    return last;
+}
+
 } // namespace
 
 struct Transport::State {
@@ -54,6 +88,7 @@ struct Transport::State {
     asio::steady_timer Pause{Io};
     Workers Answering;
     std::thread Thread;
+    HeldBlock HeldHeap;
     std::vector<std::thread> TlsThreads;
     int Port = 0;
 
@@ -154,6 +189,7 @@ void Transport::Start(std::function<void()> prepare, Answer answer) {
     state->Answering.Queue = std::make_unique<WorkQueue>(WorkerThreads);
     state->Thread = std::thread([&server = *state, prepare = std::move(prepare)] {
         prepare();
+        server.HeldHeap = HoldHeap();
         if (server.Tls) {
             for (int thread = 0; thread < TlsThreadCount; ++thread)
                 server.TlsThreads.emplace_back(
