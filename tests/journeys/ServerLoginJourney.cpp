@@ -188,12 +188,13 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
             [&] { EXPECT_EQ(PostFrom("127.0.0.1", twin.Port, "/login", Registration("Owner")).Status, 200); }));
     }
     flooding = false;
-    // An owner who queued with everyone else was answered once or twice in ten, and one who found room but waited
-    // with the flood's requests for the routes' turn was answered after seconds, fourteen times an idle login or more.
-    // One who finds room and is served first waits for a slot to finish the hash that it works and for her own, and
-    // for a few turns on her way.
+    // An owner who queued with everyone else was answered once or twice in ten. One who found room but waited with the
+    // flood's requests for the routes' turn was answered after seconds, fourteen times an idle login on a quiet
+    // machine. One who finds room and is served first waits for a slot to finish the hash that it works and for her
+    // own, and for a few turns on her way: three to five times an idle login, and up to nine on a machine whose every
+    // core is busy twice over, where the flooded server's threads share the cores with everything else.
     EXPECT_GE(answered * 10, Tries * AtOnce * 9) << "of the owner's " << Tries * AtOnce << " logins";
-    EXPECT_LT(Waits::Median(owner), 8 * Waits::Median(idle))
+    EXPECT_LT(Waits::Median(owner), 12 * Waits::Median(idle))
         << "the owner's login during the flood, against an idle server's, in seconds: " << Waits::Median(owner).count()
         << " against " << Waits::Median(idle).count();
 }
