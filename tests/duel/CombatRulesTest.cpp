@@ -1,6 +1,6 @@
 #include "duel/combat/CombatRules.h"
-#include "duel/combat/BotSkill.h"
-#include "duel/combat/RankFactors.h"
+#include "duel/bot/BotSkill.h"
+#include "duel/bot/RankFactors.h"
 
 #include <gmock/gmock.h>
 

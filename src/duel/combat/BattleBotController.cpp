@@ -141,7 +141,7 @@ void BattleBotController::TryStartBot() {
     }
     if (!EnsureOwnBoard()) return;
 
-    speedFactor = ResolveSpeedFactor();
+    speedFactor = SpeedFor(MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());
     ResetRoundStatistics();
     Trace("Resolved speedFactor={0:.2f} | RankTier='{1}' | RankPoints={2}", speedFactor,
           MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());

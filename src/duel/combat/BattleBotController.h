@@ -1,9 +1,9 @@
 #pragma once
 
 #include "duel/DebugLog.h"
+#include "duel/bot/BotSkill.h"
+#include "duel/bot/RankFactors.h"
 #include "duel/combat/BotMemory.h"
-#include "duel/combat/BotSkill.h"
-#include "duel/combat/RankFactors.h"
 
 namespace Tavelorin::DadaradAdid {
 
@@ -11,18 +11,13 @@ class BattleCombatSystem;
 
 /// Plays the opponent's board like a person: it hesitates, remembers most of what it has seen, errs, and tries harder
 /// when the player does well. It only watches the player's board, and never runs in a local Wi-Fi duel.
-class BattleBotController : public Component, public BotSkillRules, public RankSpeeds, public DebugLog {
+class BattleBotController : public Component, public BotSkillRules, public BotPace, public RankSpeeds, public DebugLog {
 public:
     // Looked for in the scene when they are not set.
     Ref<BattleBoard> opponentBoard;
     Ref<BattleBoard> playerBoard;
     Ref<BattleCombatSystem> combatSystem;
 
-    float minThinkDelay = 0.45f, maxThinkDelay = 1.1f;
-    float minPickDelay = 0.08f, maxPickDelay = 0.22f;
-    float retryDelay = 0.25f;
-    /// The chance that a tile seen face up is not remembered, or is forgotten.
-    float memoryDropChance = 0.18f;
     /// Starts by itself when enabled and after each build of its board.
     bool autoStartOnEnable = true;
     bool verboseLoopLogs = false;

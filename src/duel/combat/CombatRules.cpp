@@ -1,7 +1,7 @@
 #include "duel/combat/CombatRules.h"
 
 #include "characters/BattleCharacterStats.h"
-#include "duel/combat/RankFactors.h"
+#include "duel/bot/RankFactors.h"
 #include "engine/core/Math.h"
 
 #include <algorithm>

@@ -40,7 +40,7 @@ void BattleOpponentProgressUI::OnEnable() {
     if (!inDuel) return;
 
     finished = false;
-    speedFactor = ResolveSpeedFactor();
+    speedFactor = SpeedFor(MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());
     currentScore = Random::Int(minStartScore, maxStartScore + 1);
     hiddenTempo = Random::Float(minTempo, maxTempo);
     RefreshTexts();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duel/combat/RankFactors.h"
+#include "duel/bot/RankFactors.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 

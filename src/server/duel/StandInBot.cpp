@@ -1,75 +1,28 @@
 #include "server/duel/StandInBot.h"
 
+#include "duel/bot/RankFactors.h"
 #include "engine/core/Math.h"
-#include "engine/core/Strings.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace Tavelorin::Server {
 namespace {
 
-constexpr float LeadWeight = 0.36f;
-constexpr float PaceWeight = 0.2f;
-constexpr float RivalAccuracyWeight = 0.18f;
-constexpr float OwnAccuracyWeight = 0.16f;
-constexpr float PaceSmoothing = 0.35f;
-constexpr float ShortestPairSeconds = 0.1f;
 constexpr float ShortestWait = 0.02f;
 constexpr float SlowestSpeed = 0.1f;
-
-/// From -0.5 (only misses) to 0.5 (only pairs). One attempt says nothing yet.
-float AccuracyEdge(int pairs, int misses) {
-    const int attempts = pairs + misses;
-    return attempts > 1 ? static_cast<float>(pairs) / static_cast<float>(attempts) - 0.5f : 0;
-}
 
 Ticks InTicks(float seconds) { return static_cast<Ticks>(static_cast<double>(seconds) * TicksPerSecond); }
 
 } // namespace
 
-void RoundForm::CountRivalPair(Ticks now) {
-    if (LastRivalPairAt) {
-        const float interval =
-            std::max(ShortestPairSeconds, static_cast<float>(now - *LastRivalPairAt) / TicksPerSecond);
-        RivalPairSeconds = Lerp(RivalPairSeconds.value_or(interval), interval, PaceSmoothing);
-    }
-    LastRivalPairAt = now;
-    ++RivalPairs;
-}
-
-float AdaptSkill(const BotManner& manner, float skill, const RoundForm& form, float rivalLead) {
-    float target = manner.BaseSkill + LeadWeight * rivalLead;
-    if (form.RivalPairSeconds) {
-        const float reference = manner.PlayerTargetPairSeconds;
-        target += PaceWeight * Clamp((reference - *form.RivalPairSeconds) / reference, -1.0f, 1.0f);
-    }
-    target += RivalAccuracyWeight * AccuracyEdge(form.RivalPairs, form.RivalMisses) -
-              OwnAccuracyWeight * AccuracyEdge(form.OwnPairs, form.OwnMisses);
-    target = Clamp(target, manner.MinSkill, manner.MaxSkill);
-    return Lerp(skill > 0 ? skill : manner.BaseSkill, target, manner.AdaptiveSmoothing);
-}
-
 float SpeedOfRank(std::string_view tier, std::int64_t points) {
-    struct Rank {
-        std::string_view Name;
-        std::int64_t LeastPoints;
-        float Speed;
-    };
-    static constexpr Rank Ranks[] = {
-        {"master", 800, 1.24f}, {"jade", 500, 1.16f}, {"gold", 250, 1.08f}, {"silver", 100, 1}, {"bronze", 0, 0.95f},
-    };
-    const std::string name = ToLower(Trim(tier));
-    for (const Rank& rank : Ranks)
-        if (rank.Name == name) return rank.Speed;
-    for (const Rank& rank : Ranks)
-        if (points >= rank.LeastPoints) return rank.Speed;
-    return Ranks[std::size(Ranks) - 1].Speed;
+    const auto clamped = static_cast<int>(std::clamp<std::int64_t>(points, 0, std::numeric_limits<int>::max()));
+    return DadaradAdid::RankSpeeds().SpeedFor(tier, clamped);
 }
 
-StandInBot::StandInBot(float speed, std::uint64_t seed, BotManner manner) : manner(manner), speed(speed), random(seed) {
-    ResetForm();
-}
+StandInBot::StandInBot(float speed, std::uint64_t seed) : speed(speed), random(seed) { ResetForm(); }
 
 void StandInBot::Dealt(Ticks now) {
     memory.clear();
@@ -78,14 +31,14 @@ void StandInBot::Dealt(Ticks now) {
     ResetForm();
     resolvedAt = now;
     phase = Phase::Thinking;
-    WaitFor(now, Uniform(manner.MinThinkDelay, manner.MaxThinkDelay));
+    WaitFor(now, Uniform(pace.minThinkDelay, pace.maxThinkDelay));
 }
 
 void StandInBot::RivalDealt() { ResetForm(); }
 
 void StandInBot::ResetForm() {
     form = {};
-    skill = Clamp(manner.BaseSkill, manner.MinSkill, manner.MaxSkill);
+    skill = rules.StartingSkill();
 }
 
 StandInMove StandInBot::Act(Ticks now, std::span<const int> closed, float rivalLead) {
@@ -97,17 +50,17 @@ StandInMove StandInBot::Act(Ticks now, std::span<const int> closed, float rivalL
         case Phase::Thinking: break;
     }
     if (now < resolvedAt) {
-        WaitFor(now, manner.RetryDelay);
+        WaitFor(now, pace.retryDelay);
         return {};
     }
     UpdateSkill(rivalLead);
     chosen = ChooseFirst(closed);
     if (!chosen) {
-        WaitFor(now, manner.RetryDelay);
+        WaitFor(now, pace.retryDelay);
         return {};
     }
     phase = Phase::TurningFirst;
-    WaitFor(now, Uniform(manner.MinPickDelay, manner.MaxPickDelay));
+    WaitFor(now, Uniform(pace.minPickDelay, pace.maxPickDelay));
     return {};
 }
 
@@ -116,7 +69,7 @@ void StandInBot::Picked(Ticks now, bool taken, bool cleared, std::span<const int
     if (phase == Phase::Stopped) return;
     if (cleared) {
         phase = Phase::Relaying;
-        dueAt = std::max(now, resolvedAt) + InTicks(manner.RelayDelay);
+        dueAt = std::max(now, resolvedAt) + InTicks(board.RelayDelay);
         return;
     }
     const bool wasFirst = phase == Phase::TurningFirst;
@@ -125,18 +78,18 @@ void StandInBot::Picked(Ticks now, bool taken, bool cleared, std::span<const int
         chosen = ChooseSecond(closed);
         if (chosen) {
             phase = Phase::TurningSecond;
-            return WaitFor(now, Uniform(manner.MinPickDelay, manner.MaxPickDelay));
+            return WaitFor(now, Uniform(pace.minPickDelay, pace.maxPickDelay));
         }
-        return WaitFor(now, manner.RetryDelay);
+        return WaitFor(now, pace.retryDelay);
     }
     // A move that was made is thought over; a first pick that was refused is tried again soon.
-    WaitFor(now, wasFirst && !taken ? manner.RetryDelay : Uniform(manner.MinThinkDelay, manner.MaxThinkDelay));
+    WaitFor(now, wasFirst && !taken ? pace.retryDelay : Uniform(pace.minThinkDelay, pace.maxThinkDelay));
 }
 
 void StandInBot::Saw(Ticks now, const TileTurn& turn, bool own, float rivalLead) {
     if (!own) {
         if (!turn.Beside) return;
-        turn.Paired ? form.CountRivalPair(now) : void(++form.RivalMisses);
+        turn.Paired ? form.CountPlayerPair(SecondsAt(now)) : void(++form.Player.Mismatches);
         return UpdateSkill(rivalLead);
     }
 
@@ -149,21 +102,25 @@ void StandInBot::Saw(Ticks now, const TileTurn& turn, bool own, float rivalLead)
     if (turn.Paired) {
         memory.erase(turn.Tile);
         memory.erase(*turn.Beside);
-        ++form.OwnPairs;
+        ++form.Bot.Matches;
     } else {
         RollMemory(*turn.Beside, turn.BesideKind);
         RollMemory(turn.Tile, turn.Kind);
-        ++form.OwnMisses;
+        ++form.Bot.Mismatches;
     }
-    resolvedAt =
-        now + InTicks(manner.CompareDelay + (turn.Paired ? manner.MatchedHideDelay : manner.MismatchHideDelay));
+    resolvedAt = now + InTicks(board.CompareDelay + (turn.Paired ? board.MatchedHideDelay : board.MismatchHideDelay));
     UpdateSkill(rivalLead);
 }
 
-void StandInBot::UpdateSkill(float rivalLead) { skill = AdaptSkill(manner, skill, form, rivalLead); }
+void StandInBot::UpdateSkill(float rivalLead) { skill = AdaptSkill(rules, skill, form, rivalLead); }
+
+float StandInBot::SecondsAt(Ticks now) {
+    if (!origin) origin = now;
+    return static_cast<float>(static_cast<double>(now - *origin) / TicksPerSecond);
+}
 
 void StandInBot::WaitFor(Ticks now, float seconds) {
-    const float multiplier = Lerp(manner.MaxDelayMultiplier, manner.MinDelayMultiplier, skill);
+    const float multiplier = rules.WaitMultiplier(skill);
     dueAt = now + InTicks(std::max(ShortestWait, multiplier * seconds / std::max(SlowestSpeed, speed)));
 }
 
@@ -175,22 +132,22 @@ float StandInBot::Uniform(float low, float high) {
 bool StandInBot::Roll(float chance) { return chance >= 1 || (chance > 0 && Uniform(0, 1) <= chance); }
 
 void StandInBot::RollMemory(int tile, const std::string& kind) {
-    if (Roll(manner.MemoryDropChance))
+    if (Roll(pace.memoryDropChance))
         memory.erase(tile);
     else
         memory[tile] = kind;
 }
 
 std::optional<int> StandInBot::ChooseFirst(std::span<const int> closed) {
-    const float memoryUse = Lerp(manner.MinKnownPairUseChance, manner.MaxKnownPairUseChance, skill);
+    const float memoryUse = rules.MemoryUseChance(skill);
     if (const std::optional<int> known = Roll(memoryUse) ? FirstOfKnownPair(closed) : std::nullopt) return known;
     if (closed.empty()) return std::nullopt;
     return closed[random() % closed.size()];
 }
 
 std::optional<int> StandInBot::ChooseSecond(std::span<const int> closed) {
-    const float mistake = Lerp(manner.MaxMistakeChance, manner.MinMistakeChance, skill);
-    const float memoryUse = Lerp(manner.MinKnownPairUseChance, manner.MaxKnownPairUseChance, skill);
+    const float mistake = rules.MistakeChance(skill);
+    const float memoryUse = rules.MemoryUseChance(skill);
     const bool usesMemory = !Roll(mistake) && Roll(memoryUse);
     if (const std::optional<int> known = usesMemory ? KnownMatch(closed, open->second, open->first) : std::nullopt)
         return known;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duel/bot/BotSkill.h"
 #include "engine/core/Clock.h"
 
 #include <map>
@@ -10,41 +11,14 @@
 
 namespace Tavelorin::Server {
 
-/// How the game's own bot plays, in the game's numbers: the server shares no code with the game, and a test holds
-/// these to the game's so that the two cannot drift apart. Waits are in seconds.
-struct BotManner {
-    float MinThinkDelay = 0.45f, MaxThinkDelay = 1.1f;
-    float MinPickDelay = 0.08f, MaxPickDelay = 0.22f;
-    float RetryDelay = 0.25f;
-    float MemoryDropChance = 0.18f;
-
-    float BaseSkill = 0.46f, MinSkill = 0.22f, MaxSkill = 0.76f;
-    float PlayerTargetPairSeconds = 6;
-    float AdaptiveSmoothing = 0.2f;
-    float MinDelayMultiplier = 1.05f, MaxDelayMultiplier = 2.25f;
-    float MinMistakeChance = 0.16f, MaxMistakeChance = 0.52f;
-    float MinKnownPairUseChance = 0.24f, MaxKnownPairUseChance = 0.76f;
-
+/// What the game's board takes, in seconds, that the game's bot waits for: the server shares only these numbers with
+/// the game, and a test holds them to the game's.
+struct BoardTimings {
     /// The game's board compares two tiles, then lets a pair leave or a miss turn back, and takes no pick meanwhile.
     float CompareDelay = 0.35f, MatchedHideDelay = 0.15f, MismatchHideDelay = 0.75f;
     /// Before a board that was cleared within its round is laid again.
     float RelayDelay = 1.25f;
 };
-
-/// How both sides have played since the stand-in's board or its rival's was laid.
-struct RoundForm {
-    int RivalPairs = 0, RivalMisses = 0;
-    int OwnPairs = 0, OwnMisses = 0;
-    /// The smoothed seconds between the rival's pairs, known from its second pair on.
-    std::optional<float> RivalPairSeconds;
-    std::optional<Ticks> LastRivalPairAt;
-
-    void CountRivalPair(Ticks now);
-};
-
-/// One step towards the skill that keeps the round close, as the game's bot takes it. `rivalLead` is the rival's
-/// share of its hit points less the stand-in's.
-float AdaptSkill(const BotManner& manner, float skill, const RoundForm& form, float rivalLead);
 
 /// The game's bot speeds up with its opponent's rank tier, or with its points when the tier is none of the five.
 float SpeedOfRank(std::string_view tier, std::int64_t points);
@@ -65,13 +39,13 @@ struct StandInMove {
     int Tile = -1;
 };
 
-/// Plays the seat of a player who never heard of its duel as the game's bot plays a bot duel: it hesitates, remembers
+/// Plays the seat of a player who never heard of its duel by the game's own bot rules: it hesitates, remembers
 /// most of the tiles that it has seen face up, errs, and tries harder when its rival does well. It learns no more than
 /// the rival's client shows: the kinds that its own picks turn, and the rival's pairs and misses. The referee asks it
 /// what to do at the moment that it names, on the referee's steady clock, and tells it what came of it.
 class StandInBot {
 public:
-    StandInBot(float speed, std::uint64_t seed, BotManner manner = {});
+    StandInBot(float speed, std::uint64_t seed);
 
     /// When it acts next; none while it has no board to play.
     std::optional<Ticks> DueAt() const { return phase == Phase::Stopped ? std::nullopt : std::optional(dueAt); }
@@ -96,6 +70,7 @@ private:
 
     void ResetForm();
     void UpdateSkill(float rivalLead);
+    float SecondsAt(Ticks now);
     /// Waits as the game's bot does: longer at a lower skill, shorter at a higher rank.
     void WaitFor(Ticks now, float seconds);
     float Uniform(float low, float high);
@@ -109,8 +84,13 @@ private:
     std::optional<int> KnownMatch(std::span<const int> closed, const std::string& kind, int besides) const;
     std::optional<int> UnknownTile(std::span<const int> closed);
 
-    BotManner manner;
+    /// The game's bot's own rules, and what its board takes.
+    DadaradAdid::BotSkillRules rules;
+    DadaradAdid::BotPace pace;
+    BoardTimings board;
     float speed;
+    /// Since when the form counts its seconds: its first moment.
+    std::optional<Ticks> origin;
     std::mt19937_64 random;
 
     Phase phase = Phase::Stopped;
@@ -122,7 +102,8 @@ private:
     std::optional<std::pair<int, std::string>> open;
     /// The kinds that it remembers, by tile.
     std::map<int, std::string> memory;
-    RoundForm form;
+    /// The rival plays the part of the game's player, and the stand-in that of its bot.
+    DadaradAdid::RoundForm form;
     float skill = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "server/duel/Referee.h"
 
 #include "duel/board/BattleBoard.h"
-#include "duel/combat/BattleBotController.h"
 #include "duel/match/BattleMatchSettings.h"
 #include "mahjong/LayoutPresets.h"
 #include "mahjong/TileArt.h"
@@ -151,68 +150,20 @@ TEST(StandIn, WaitsAsTheGamesBotDoesAtItsRanksSpeed) {
     }
 }
 
-TEST(StandIn, PlaysByTheGamesOwnBotNumbers) {
-    using namespace DadaradAdid;
-    const BotManner manner;
-    const BattleBotController bot;
-    const BattleBoard board;
-    const BattleFlowSettings flow;
-    const BotSkillRules skill;
-    const std::pair<float, float> numbers[] = {
-        {manner.MinThinkDelay, bot.minThinkDelay},
-        {manner.MaxThinkDelay, bot.maxThinkDelay},
-        {manner.MinPickDelay, bot.minPickDelay},
-        {manner.MaxPickDelay, bot.maxPickDelay},
-        {manner.RetryDelay, bot.retryDelay},
-        {manner.MemoryDropChance, bot.memoryDropChance},
-        {manner.BaseSkill, skill.baseSkill},
-        {manner.MinSkill, skill.minAdaptiveSkill},
-        {manner.MaxSkill, skill.maxAdaptiveSkill},
-        {manner.PlayerTargetPairSeconds, skill.playerTargetPairSeconds},
-        {manner.AdaptiveSmoothing, skill.adaptiveSmoothing},
-        {manner.MinDelayMultiplier, skill.minDelayMultiplier},
-        {manner.MaxDelayMultiplier, skill.maxDelayMultiplier},
-        {manner.MinMistakeChance, skill.minMistakeChance},
-        {manner.MaxMistakeChance, skill.maxMistakeChance},
-        {manner.MinKnownPairUseChance, skill.minKnownPairUseChance},
-        {manner.MaxKnownPairUseChance, skill.maxKnownPairUseChance},
-        {manner.CompareDelay, board.compareDelay},
-        {manner.MatchedHideDelay, board.matchedHideDelay},
-        {manner.MismatchHideDelay, board.mismatchHideDelay},
-        {manner.RelayDelay, flow.nextRoundDelay},
-    };
-    for (const auto& [ours, theirs] : numbers) EXPECT_EQ(ours, theirs) << "number " << &ours - &numbers[0].first;
-
-    // The rival's pace as the game's bot times it, and the skill that it leads to.
-    Server::RoundForm ours;
-    DadaradAdid::RoundForm theirs;
-    float ourSkill = 0, theirSkill = 0;
+TEST(StandIn, WaitsForWhatTheGamesBoardTakes) {
+    const BoardTimings ours;
+    const DadaradAdid::BattleBoard board;
+    const DadaradAdid::BattleFlowSettings flow;
     const struct {
-        float At, Lead;
-        int OwnPairs, OwnMisses, RivalMisses;
-    } moments[] = {{1, 0, 0, 0, 0}, {1.05f, 0.2f, 1, 0, 2}, {4, -0.6f, 1, 3, 2}, {13, 0.4f, 4, 3, 5}, {14, 1, 6, 3, 9}};
-    for (const auto& [at, lead, ownPairs, ownMisses, rivalMisses] : moments) {
-        ours.CountRivalPair(static_cast<Ticks>(at * Second));
-        theirs.CountPlayerPair(at);
-        ours.OwnPairs = theirs.Bot.Matches = ownPairs;
-        ours.OwnMisses = theirs.Bot.Mismatches = ownMisses;
-        ours.RivalMisses = theirs.Player.Mismatches = rivalMisses;
-        ASSERT_EQ(ours.RivalPairSeconds.has_value(), theirs.PlayerPairSeconds.has_value()) << at;
-        if (ours.RivalPairSeconds) {
-            EXPECT_FLOAT_EQ(*ours.RivalPairSeconds, *theirs.PlayerPairSeconds) << at;
-        }
-        ourSkill = AdaptSkill(manner, ourSkill, ours, lead);
-        theirSkill = DadaradAdid::AdaptSkill(skill, theirSkill, theirs, lead);
-        EXPECT_FLOAT_EQ(ourSkill, theirSkill) << at;
-    }
-
-    const RankSpeeds speeds;
-    const RankFactors factors{speeds.bronzeSpeed, speeds.silverSpeed, speeds.goldSpeed, speeds.jadeSpeed,
-                              speeds.masterSpeed};
-    const std::pair<std::string_view, int> ranks[] = {{"master", 0},   {" Jade ", 0},     {"GOLD", 900}, {"silver", 0},
-                                                      {"bronze", 999}, {"Unranked", 800}, {"", 799},     {"x", 500},
-                                                      {"", 250},       {"", 100},         {"", 99},      {"", -5}};
-    for (const auto& [tier, points] : ranks) EXPECT_EQ(SpeedOfRank(tier, points), factors.For(tier, points)) << tier;
+        const char* Name;
+        float Ours, Theirs;
+    } numbers[] = {
+        {"the comparison of two tiles", ours.CompareDelay, board.compareDelay},
+        {"a pair that leaves", ours.MatchedHideDelay, board.matchedHideDelay},
+        {"a miss that turns back", ours.MismatchHideDelay, board.mismatchHideDelay},
+        {"a cleared board laid again", ours.RelayDelay, flow.nextRoundDelay},
+    };
+    for (const auto& [name, theirs, game] : numbers) EXPECT_EQ(theirs, game) << name;
 }
 
 TEST(Referee, ADuelInWhichNeitherAsksForABoardInTimeHasNoWinner) {

@@ -16,8 +16,8 @@ struct RankFactors {
 struct RankSpeeds {
     float bronzeSpeed = 0.95f, silverSpeed = 1, goldSpeed = 1.08f, jadeSpeed = 1.16f, masterSpeed = 1.24f;
 
-    /// Of the opponent in the launch record.
-    float ResolveSpeedFactor() const;
+    /// Of an opponent of this tier, or of these points when the tier is none of the five.
+    float SpeedFor(std::string_view tier, int rankPoints) const;
 };
 
 } // namespace Tavelorin::DadaradAdid

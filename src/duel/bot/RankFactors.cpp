@@ -1,7 +1,6 @@
-#include "duel/combat/RankFactors.h"
+#include "duel/bot/RankFactors.h"
 
 #include "engine/core/Strings.h"
-#include "mahjong/MahjongSession.h"
 
 namespace Tavelorin::DadaradAdid {
 namespace {
@@ -28,9 +27,8 @@ float RankFactors::For(std::string_view tier, int rankPoints) const {
     return Bronze;
 }
 
-float RankSpeeds::ResolveSpeedFactor() const {
-    const RankFactors speeds{bronzeSpeed, silverSpeed, goldSpeed, jadeSpeed, masterSpeed};
-    return speeds.For(MahjongSession::BattleOpponentRankTier(), MahjongSession::BattleOpponentRankPoints());
+float RankSpeeds::SpeedFor(std::string_view tier, int rankPoints) const {
+    return RankFactors{bronzeSpeed, silverSpeed, goldSpeed, jadeSpeed, masterSpeed}.For(tier, rankPoints);
 }
 
 } // namespace Tavelorin::DadaradAdid

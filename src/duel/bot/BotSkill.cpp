@@ -1,4 +1,4 @@
-#include "duel/combat/BotSkill.h"
+#include "duel/bot/BotSkill.h"
 
 #include "engine/core/Math.h"
 

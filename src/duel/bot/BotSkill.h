@@ -28,6 +28,15 @@ struct BotSkillRules {
     float MemoryUseChance(float skill) const;
 };
 
+/// How long the bot waits before it acts, in seconds at a speed of one, and how well it remembers.
+struct BotPace {
+    float minThinkDelay = 0.45f, maxThinkDelay = 1.1f;
+    float minPickDelay = 0.08f, maxPickDelay = 0.22f;
+    float retryDelay = 0.25f;
+    /// The chance that a tile seen face up is not remembered, or is forgotten.
+    float memoryDropChance = 0.18f;
+};
+
 struct PairTally {
     int Matches = 0;
     int Mismatches = 0;
