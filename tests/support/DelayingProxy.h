@@ -38,7 +38,7 @@ public:
     explicit DelayingProxy(const std::string& serverUrl) : DelayingProxy(serverUrl, Link()) {}
     DelayingProxy(const std::string& serverUrl, Link link)
         : target(std::stoi(serverUrl.substr(serverUrl.rfind(':') + 1))), link(link) {
-        if (link.StallsEvery > Milliseconds(0)) PlanStalls();
+        PlanStalls();
         sockaddr_in address = Loopback(0);
         socklen_t size = sizeof address;
         bind(listener, reinterpret_cast<sockaddr*>(&address), size);
@@ -80,8 +80,17 @@ public:
         return lastStrikes;
     }
 
+    /// What arrives from now on is late as this link says, and its stalls begin.
+    void Change(Link next) {
+        const std::scoped_lock lock(turn);
+        link = next;
+        std::erase_if(stalls, [now = Clock::now()](const auto& stall) { return stall.first > now; });
+        PlanStalls();
+    }
+
     /// How long the link stalled between the two moments.
     Clock::duration StalledBetween(Clock::time_point from, Clock::time_point to) const {
+        const std::scoped_lock lock(turn);
         Clock::duration stalled{0};
         for (const auto& [start, end] : stalls) stalled += std::max(std::min(end, to) - std::max(start, from), {});
         return stalled;
@@ -107,7 +116,9 @@ private:
         }
     }
 
+    /// From now on. The caller holds the turn, or is the constructor.
     void PlanStalls() {
+        if (link.StallsEvery <= Milliseconds(0)) return;
         std::mt19937 random(static_cast<unsigned>(link.StallsEvery.count() + link.StallsFor.count()));
         std::uniform_int_distribution<Milliseconds::rep> gap(link.StallsEvery.count() / 2,
                                                              link.StallsEvery.count() * 3 / 2),
@@ -122,6 +133,7 @@ private:
 
     /// Of what arrived at this moment.
     Clock::time_point DeliveryTime(Clock::time_point arrived, std::mt19937& random) const {
+        const std::scoped_lock lock(turn);
         std::uniform_int_distribution<Milliseconds::rep> late((link.Late - link.Jitter).count(),
                                                               (link.Late + link.Jitter).count());
         Clock::time_point delivery = arrived + Milliseconds(late(random));
@@ -183,9 +195,6 @@ private:
     }
 
     const int target;
-    const Link link;
-    /// When the link stalls, from its start on.
-    std::vector<std::pair<Clock::time_point, Clock::time_point>> stalls;
     std::string ownHost, serverHost;
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     std::atomic<bool> stopping = false;
@@ -194,6 +203,9 @@ private:
     std::vector<std::thread> pumps;
     std::vector<int> handles;
     mutable std::mutex turn;
+    Link link;
+    /// When the link stalls, from its start or its last change on.
+    std::vector<std::pair<Clock::time_point, Clock::time_point>> stalls;
     std::vector<std::string> picksIn, picksOut, picksLost;
     std::vector<Clock::time_point> boardRequests;
     std::map<int, Clock::time_point> lastStrikes;
