@@ -264,7 +264,8 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
         EXPECT_LT(Waits::Median(polls), bound)
             << "the median of " << polls.size()
             << " chat polls during the flood, in seconds, against its bound: " << Waits::Median(polls).count()
-            << " against " << bound.count();
+            << " against " << bound.count() << ", of an idle poll's " << Waits::Median(idlePolls).count()
+            << " and an idle login's " << Waits::Median(logins).count();
         // Whatever its clients left behind them, the server does little more after them than the slots' last hashes and
         // the reading of what came last, which on a busy machine lags behind. Had it worked the hashes of the clients
         // who had gone, it would have worked the whole queue's.
