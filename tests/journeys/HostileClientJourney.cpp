@@ -160,6 +160,15 @@ std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<
     return polls.get();
 }
 
+/// What to run a server with whose requests are timed beside its hashes. A sanitized build keeps what is freed in a
+/// quarantine and hands it back in bulk under one lock, on whichever thread frees next, which for the hashes' 64 MB
+/// each makes a wait for any request that the server's own build knows nothing of.
+std::vector<std::string> WithoutQuarantine() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return {"env", fmt::format("ASAN_OPTIONS={}{}quarantine_size_mb=0", options ? options : "",
+                               options && *options ? ":" : "")};
+}
+
 struct HashFlood {
     const char* Name;
     /// Given what one login takes on an idle server just before.
@@ -227,7 +236,7 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
     };
     // What a poll and a login take on this machine as it is during each flood, on a server of its own that nobody
     // else asks, between the flood's polls.
-    const ServerProgram twin;
+    const ServerProgram twin(nullptr, {}, WithoutQuarantine());
     const auto post = [](const ServerProgram& to, const std::string& path) {
         const SlowClient client(to.Port, nullptr, "127.0.0.3");
         client.Send(JsonPost(to, path, Registration("lin@example.org", "Lin")));
@@ -236,7 +245,7 @@ TEST(HostileClientJourney, FloodsOfPasswordsHoldNoOtherRouteUpAndEndSoonAfterThe
     ASSERT_EQ(post(twin, "/profiles/register"), 200);
     for (const HashFlood& flood : floods) {
         SCOPED_TRACE(flood.Name);
-        ServerProgram server;
+        const ServerProgram server(nullptr, {}, WithoutQuarantine());
         ASSERT_EQ(post(server, "/profiles/register"), 200);
         std::vector<Seconds> logins, idlePolls;
         const auto timeIdle = [&] {

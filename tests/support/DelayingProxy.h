@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -59,10 +60,12 @@ public:
         close(listener);
     }
 
-    /// The picks as they came from clients, and as they went on to the server. Those that found their connection
-    /// closed are left out.
+    /// The picks as they came from clients, and as they went on to the server, once none is on its way. Those that
+    /// found their connection closed are left out.
     std::pair<std::vector<std::string>, std::vector<std::string>> Picks() const {
-        const std::scoped_lock lock(turn);
+        std::unique_lock lock(turn);
+        settled.wait_for(lock, std::chrono::seconds(30),
+                         [this] { return picksIn.size() == picksOut.size() + picksLost.size(); });
         std::vector<std::string> tapped = picksIn;
         for (const std::string& lost : picksLost) tapped.erase(std::ranges::find(tapped, lost));
         return {tapped, picksOut};
@@ -181,6 +184,7 @@ private:
         const std::scoped_lock lock(turn);
         const std::size_t tile = chunk.find(R"("tileIndex")");
         picks.push_back(tile == std::string::npos ? chunk : chunk.substr(tile));
+        settled.notify_all();
     }
 
     void NoteLastStrikes(const std::string& reply, Clock::time_point at) {
@@ -203,6 +207,8 @@ private:
     std::vector<std::thread> pumps;
     std::vector<int> handles;
     mutable std::mutex turn;
+    /// Told of each pick that comes or goes on.
+    mutable std::condition_variable settled;
     Link link;
     /// When the link stalls, from its start or its last change on.
     std::vector<std::pair<Clock::time_point, Clock::time_point>> stalls;
