@@ -4,8 +4,6 @@
 #include "server/routes/Request.h"
 
 #include <algorithm>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <utility>
 
 namespace Tavelorin::Server {
@@ -149,11 +147,6 @@ void PasswordDesk::Queue(std::shared_ptr<Errand> errand) {
 }
 
 void PasswordDesk::WorkQueue(std::stop_token stop) {
-    // A hash is the longest work that the server does, and nobody waits for it but its own request: on a busy machine
-    // it gives way to the thread that takes connections and to the workers, whose turns are short and that every
-    // request needs.
-    const auto self = static_cast<id_t>(gettid());
-    setpriority(PRIO_PROCESS, self, std::min(getpriority(PRIO_PROCESS, self) + SlotNiceness, 19));
     for (;;) {
         std::shared_ptr<Errand> errand;
         {

@@ -75,9 +75,6 @@ private:
     /// Each hash holds 64 MB, so four at a time keep the peak near a quarter of a gigabyte and leave cores for the
     /// rest.
     static constexpr int Slots = 4;
-    /// What the slots' threads add to the server's `nice`: they get about a tenth of the share of others on a busy
-    /// core.
-    static constexpr int SlotNiceness = 10;
 
     /// Those that this thread's request has been given, while `Serve` or `Answer` runs.
     static thread_local std::vector<PasswordTask>* tasks;
