@@ -1,7 +1,10 @@
 #include "server/guards/PasswordDesk.h"
 #include "server/routes/Request.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <set>
 #include <thread>
@@ -119,14 +122,13 @@ TEST(PasswordDesk, ARequestThatWaitsOrAsksForAHashWhenTheStopBeginsHearsThatTheS
     EXPECT_GT(refused, 0);
 }
 
-/// A desk whose hashes take their whole tenth of a second, so that none is done while a test asks, and the errands
-/// that a test has asked it, by number.
+/// A desk whose hashes take their whole tenth of a second, and the errands that a test has asked it, by number.
 class PasswordDeskQueue : public testing::Test {
 protected:
     std::string AskFrom(const std::string& group, bool owner = false) {
         errands.push_back(std::make_shared<AskingErrand>());
         errands.back()->Group = group;
-        return Ask(desk, errands.back(), owner);
+        return Ask(*desk, errands.back(), owner);
     }
 
     /// The numbers of the errands that have been refused with 503 since the last look.
@@ -138,46 +140,76 @@ protected:
     }
 
     struct Step {
-        const char* Group;
+        std::string Group;
         bool Owner;
         const char* Reply;
         /// The errand whose place it takes, if any.
         std::optional<size_t> Displaced;
     };
 
-    void ExpectSteps(std::initializer_list<Step> steps) {
+    /// What went otherwise than the steps say.
+    std::vector<std::string> Take(const std::vector<Step>& steps) {
+        std::vector<std::string> faults;
         for (const auto& [group, owner, reply, displaced] : steps) {
             const size_t number = errands.size();
-            EXPECT_EQ(AskFrom(group, owner), reply) << "errand " << number << " from " << group;
-            EXPECT_EQ(NewlyRefused(), displaced ? std::vector<size_t>{*displaced} : std::vector<size_t>{})
-                << "the errands refused when errand " << number << " from " << group << " came";
+            if (const std::string answer = AskFrom(group, owner); answer != reply)
+                faults.push_back(fmt::format("errand {} from {}: {}, not {}", number, group, answer, reply));
+            const std::vector<size_t> expected = displaced ? std::vector<size_t>{*displaced} : std::vector<size_t>{};
+            if (const std::vector<size_t> refused = NewlyRefused(); refused != expected)
+                faults.push_back(fmt::format("the errands refused when errand {} from {} came: {}, not {}", number,
+                                             group, fmt::join(refused, " "), fmt::join(expected, " ")));
         }
+        return faults;
     }
 
-    PasswordDesk desk{PasswordCost::Standard};
+    /// A step of the queue holds only while none of the hashes is done, which a busy machine may not allow. So the
+    /// steps are taken on a new desk again, a few times at most, until no hash was done while they were.
+    void WhileNoHashIsDone(const std::function<std::vector<std::string>()>& steps) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            desk.reset();
+            errands.clear();
+            seen.clear();
+            desk = std::make_unique<PasswordDesk>(PasswordCost::Standard);
+            const std::vector<std::string> faults = steps();
+            if (std::ranges::any_of(errands, [](const auto& errand) { return errand->Resumed > 0; })) continue;
+            for (const std::string& fault : faults) ADD_FAILURE() << fault;
+            return;
+        }
+        FAIL() << "A hash was done while the steps were taken, every time.";
+    }
+
+    std::unique_ptr<PasswordDesk> desk = std::make_unique<PasswordDesk>(PasswordCost::Standard);
     std::vector<std::shared_ptr<AskingErrand>> errands;
     std::set<size_t> seen;
 };
 
 TEST_F(PasswordDeskQueue, AFullQueueIsSharedByHouseholdAndAnOwnerAlwaysFindsRoom) {
-    // The first few of them keep the slots busy, the rest wait.
-    for (int group = 0; group < PasswordDesk::QueueLength - PasswordDesk::PerGroup; ++group)
-        EXPECT_EQ(AskFrom(fmt::format("b{}", group)), "aside");
-    for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(AskFrom("a"), "aside");
-    ExpectSteps({
-        {"a", false, "429", {}},
-        // A newcomer takes the latest place of the fullest household, while it holds fewer.
-        {"c", false, "aside", 63},
-        {"c", false, "aside", 62},
-        {"c", false, "503", {}},
-        // An owner finds room all the same, though no other household holds more places than its own.
-        {"c", true, "aside", 61},
-        {"c", true, "aside", 60},
-        // But never more than a household may hold.
-        {"c", true, "429", {}},
+    WhileNoHashIsDone([&] {
+        // The first few of them keep the slots busy, the rest wait.
+        std::vector<Step> steps;
+        for (int group = 0; group < PasswordDesk::QueueLength - PasswordDesk::PerGroup; ++group)
+            steps.push_back({fmt::format("b{}", group), false, "aside", {}});
+        for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) steps.push_back({"a", false, "aside", {}});
+        const std::initializer_list<Step> full = {
+            {"a", false, "429", {}},
+            // A newcomer takes the latest place of the fullest household, while it holds fewer.
+            {"c", false, "aside", 63},
+            {"c", false, "aside", 62},
+            {"c", false, "503", {}},
+            // An owner finds room all the same, though no other household holds more places than its own.
+            {"c", true, "aside", 61},
+            {"c", true, "aside", 60},
+            // But never more than a household may hold.
+            {"c", true, "429", {}},
+        };
+        steps.insert(steps.end(), full);
+        std::vector<std::string> faults = Take(steps);
+        const auto places = desk->Places();
+        if (places.contains("a")) faults.push_back(fmt::format("a holds {} places", places.at("a")));
+        if (const auto c = places.find("c"); c == places.end() || c->second != PasswordDesk::PerGroup)
+            faults.push_back(fmt::format("c holds {} places", c == places.end() ? 0 : c->second));
+        return faults;
     });
-    EXPECT_FALSE(desk.Places().contains("a"));
-    EXPECT_EQ(desk.Places().at("c"), PasswordDesk::PerGroup);
 }
 
 TEST_F(PasswordDeskQueue, TheSlotsWorkFirstForTheHouseholdsThatHoldTheFewestPlaces) {
