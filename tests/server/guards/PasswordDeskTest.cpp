@@ -93,9 +93,9 @@ TEST(PasswordDesk, ARefusedRequestLeavesNoCountBehind) {
 
 TEST(PasswordDesk, ARequestThatWaitsOrAsksForAHashWhenTheStopBeginsHearsThatTheServerStops) {
     PasswordDesk desk(PasswordCost::Standard);
-    // More than the slots work at once, so that some wait.
+    // Four times what the slots work at once, so that some still wait though this thread is held up for a few hashes.
     std::vector<std::shared_ptr<AskingErrand>> waiting;
-    for (int group = 0; group < 8; ++group) {
+    for (int group = 0; group < 16; ++group) {
         waiting.push_back(std::make_shared<AskingErrand>());
         waiting.back()->Group = fmt::format("{}", group);
         EXPECT_EQ(Ask(desk, waiting.back()), "aside");
