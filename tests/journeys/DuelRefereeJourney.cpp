@@ -253,10 +253,9 @@ TEST(DuelRefereeJourney, TwoAccountsCannotFloodTheirMatchAndAPollAnswersSoManyEv
 
 TEST(DuelRefereeJourney, AStepOfTheSystemsClockForfeitsNobody) {
     // The preloaded library sets the server's wall clock 16 s ahead at a signal, and leaves its steady clock be.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const ServerProgram server(nullptr, {},
                                {"env", "LD_PRELOAD=" + ChildProcess::Ours("wall-clock-shift.so"),
-                                fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", sanitizer ? sanitizer : "")});
+                                SanitizerOptions("verify_asan_link_order=0")});
     Script lin(server, "Lin"), mira(server, "Mira");
     Meet(lin, mira);
     lin.AskForBoard(1), mira.AskForBoard(1);

@@ -163,11 +163,7 @@ std::vector<Seconds> ChatPolls(const ServerProgram& server, const std::function<
 /// What to run a server with whose requests are timed beside its hashes. A sanitized build keeps what is freed in a
 /// quarantine and hands it back in bulk under one lock, on whichever thread frees next, which for the hashes' 64 MB
 /// each makes a wait for any request that the server's own build knows nothing of.
-std::vector<std::string> WithoutQuarantine() {
-    const char* options = std::getenv("ASAN_OPTIONS");
-    return {"env", fmt::format("ASAN_OPTIONS={}{}quarantine_size_mb=0", options ? options : "",
-                               options && *options ? ":" : "")};
-}
+std::vector<std::string> WithoutQuarantine() { return {"env", SanitizerOptions("quarantine_size_mb=0")}; }
 
 struct HashFlood {
     const char* Name;

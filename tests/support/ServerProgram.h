@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <array>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -14,6 +15,8 @@
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,6 +33,12 @@ inline double ProcessorSeconds(pid_t program) {
     double user = 0, system = 0;
     fields >> user >> system;
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// For the prefix of a program's command line, after `env`: the sanitizer's options as they are, and `more`.
+inline std::string SanitizerOptions(std::string_view more) {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return fmt::format("ASAN_OPTIONS={}{}{}", options ? options : "", options && *options ? ":" : "", more);
 }
 
 /// The stand-alone server program on a free loopback port, as a client from outside sees it.
