@@ -4,6 +4,7 @@
 #include "server/guards/HostRule.h"
 #include "server/routes/Routes.h"
 #include "server/transport/BufferedServer.h"
+#include "server/transport/Lend.h"
 #include "server/transport/Transport.h"
 
 #include <fmt/core.h>
@@ -37,10 +38,14 @@ void ForgetRanges(const httplib::Request& request) { const_cast<httplib::Request
 std::string AsText(const Json& reply) { return ToText(reply); }
 std::string AsText(std::string page) { return page; }
 
+/// The errand of the request that this thread answers, while the library routes it.
+thread_local const std::shared_ptr<Errand>* answering = nullptr;
+
 Request ReadRequest(const httplib::Request& request) {
     Request read = request.method == "POST" ? Request::FromBody(request.body)
                                             : Request::FromQuery({request.params.begin(), request.params.end()});
     read.Address = request.remote_addr;
+    if (answering) read.Errand = *answering;
     return read;
 }
 
@@ -144,13 +149,19 @@ StandInServer::StandInServer(ServerSettings settings) : state(std::make_unique<S
             AddDuelRoutes(server);
         },
         [&server = *state](const std::string& request, const Peers& peers, const std::shared_ptr<Errand>& errand) {
+            const Lend<const std::shared_ptr<Errand>> lent(answering, &errand);
             return server.Data.Passwords.Answer(errand, [&] { return server.Listener.Answer(request, peers); });
         });
 }
 
 StandInServer::~StandInServer() {
-    // The requests that wait for a hash hold their connections, which must end before the transport.
-    state->Data.Passwords.Stop();
+    // Every request that the stop refuses is told so before the connections close: those that wait for a worker, for
+    // a hash or for a partner.
+    state->Connections->Stop([&server = *state] {
+        server.Data.Passwords.Stop();
+        const std::scoped_lock lock(server.Turn);
+        server.Data.Duels.WakeEveryHeld();
+    });
     state->Connections.reset();
 }
 

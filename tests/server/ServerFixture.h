@@ -23,7 +23,11 @@ protected:
         return {.DataFolder = folder.Path(),
                 .Passwords = PasswordCost::Minimal,
                 .Now = [this] { return now.load(); },
-                .Steady = [this] { return now.load() - wallClockSteps.load() + steadyOnly.load(); }};
+                .Steady =
+                    [this] {
+                        ++clockReads;
+                        return now.load() - wallClockSteps.load() + steadyOnly.load();
+                    }};
     }
 
     /// Sets the wall clock ahead, or back, and leaves the steady one as it was. `now +=` moves both.
@@ -44,6 +48,17 @@ protected:
     Json PostText(const std::string& path, const std::string& body) {
         return Json::parse(Completed(Http::Post(server->Url() + path, body, Timeout)).Body());
     }
+
+    /// Sends a post without waiting for its answer, and gives it back once a route has begun to answer it: only a
+    /// route reads the server's steady clock, and routes take their turns one at a time, so whatever is sent next is
+    /// answered after it. For a queue post, whose answer waits for a partner.
+    HttpRequest Begin(const std::string& path, const Json& body) {
+        const int before = clockReads;
+        HttpRequest request = Http::Post(server->Url() + path, body.dump(), Timeout);
+        for (Http::Pump(); clockReads == before && !request.IsDone(); Http::Pump()) Http::WaitForActivity(10);
+        return request;
+    }
+    static Json AnswerTo(HttpRequest request) { return Json::parse(Completed(std::move(request)).Body()); }
 
     /// Serves as the body of a login too.
     static Json Registration(const std::string& nickname, const Json& changes = Json::object()) {
@@ -76,6 +91,7 @@ protected:
     std::atomic<Ticks> now = DateTime{2026, 5, 1}.ToTicks();
     std::atomic<Ticks> wallClockSteps = 0;
     std::atomic<Ticks> steadyOnly = 0;
+    std::atomic<int> clockReads = 0;
     int registered = 0;
     std::optional<StandInServer> server;
 };

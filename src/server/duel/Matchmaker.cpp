@@ -31,8 +31,11 @@ Ticks Matchmaker::CountDownOf(std::string_view queue) {
 void Matchmaker::Advance(Ticks moment, Ticks wallClock) {
     now = moment;
     wallNow = wallClock;
+    // A held post waits for its own bound; the others' clients post again soon after their answers, or have gone.
     for (auto& [queue, line] : waiting)
-        std::erase_if(line, [this](const Waiting& entry) { return now - entry.LastAskedAt >= MaxQueueSilence; });
+        std::erase_if(line, [this](const Waiting& entry) {
+            return !entry.IsHeld() && now - entry.AnsweredAt >= MaxQueueSilence;
+        });
     if (now - sweptAt < SweepEvery) return;
     sweptAt = now;
     for (auto match = matches.begin(); match != matches.end();) {
@@ -44,59 +47,91 @@ void Matchmaker::Advance(Ticks moment, Ticks wallClock) {
     }
 }
 
-Match* Matchmaker::Seek(const std::string& queue, Duellist seeker) {
+void Matchmaker::Waiting::Release() {
+    if (const std::shared_ptr<Errand> held = std::exchange(Post, {}).lock()) held->Wake();
+}
+
+Matchmaker::Sought Matchmaker::Seek(const std::string& queue, Duellist seeker, const std::shared_ptr<Errand>& post) {
+    if (post && post->WasHeld()) return AnswerAgain(queue, seeker, post.get());
     // Only his first poll shows that the answer has reached him.
     if (const auto [match, player] = RunningMatchOf(seeker.ProfileId);
         match && match->Queue == queue && match->PlayerWith(seeker.TokenHash) && !match->Judge.HasPolled(player))
-        return match;
+        return {.Found = match};
     if (const auto [match, player] = RunningMatchOf(seeker.ProfileId); match) match->Leave(player);
-    const auto isSeeker = [&](const Waiting& entry) { return entry.Who.ProfileId == seeker.ProfileId; };
     for (auto& [name, line] : waiting)
-        if (name != queue) std::erase_if(line, isSeeker);
+        if (name != queue) Withdraw(line, seeker.ProfileId);
 
     std::vector<Waiting>& line = waiting[queue];
-    auto self = std::ranges::find_if(line, isSeeker);
+    auto self =
+        std::ranges::find_if(line, [&](const Waiting& entry) { return entry.Who.ProfileId == seeker.ProfileId; });
     if (self == line.end()) {
-        self = line.insert(line.end(), {seeker, now, now});
+        self = line.insert(line.end(), {.Who = std::move(seeker), .FirstAskedAt = now, .AnsweredAt = now});
     } else {
         // The client pauses between an answer and its next post, and the rest of the time is its link's.
-        self->RoundTrip = std::max(now - self->LastAskedAt - PostsEvery, Ticks(0));
-        self->LastAskedAt = now;
+        if (!self->IsHeld()) self->RoundTrip = std::max(now - self->AnsweredAt - PostsEvery, Ticks(0));
+        // Each post of an account answers the one before, which may come from another device.
+        self->Release();
         self->Who = std::move(seeker);
     }
+    const Ticks latest = LatestAnswer(*self, queue);
+    if (now > latest) {
+        self->AnsweredAt = now;
+        return {};
+    }
 
-    // The seeker hears of a match in this answer, and whoever waits at its next post.
-    if (!HearsInTime(*self, queue, now + RoundTripOf(*self))) return nullptr;
-    const auto partner = std::ranges::find_if(line, [&](const Waiting& other) {
-        if (&other == &*self) return false;
-        const Ticks roundTrip = RoundTripOf(other);
-        // A newcomer that the first one's next post finds waiting hears at its own next post, and cannot be timed
-        // before the first one's count-down ends: to wait would lose them the match. Only a silence that shows it
-        // slower than any link that the game serves keeps them apart. Whoever came first, on the other hand, is timed
-        // by the very post at which it would hear, and waits for it unless even the slowest link would be in time.
-        if (!other.RoundTrip && &other > &*self && roundTrip <= SlowestRoundTrip) return true;
-        return HearsInTime(other, queue, other.LastAskedAt + PostsEvery + 2 * roundTrip);
+    // Whoever has waited longest, while an answer can still reach it in time.
+    for (Waiting& other : line) {
+        if (&other == &*self || now > other.HeldUntil) continue;
+        const std::shared_ptr<Errand> held = other.Post.lock();
+        if (!held || held->IsGone() || !held->Wake()) continue;
+        Duellist first = std::move(other.Who), second = std::move(self->Who);
+        std::erase_if(line, [&](const Waiting& entry) { return &entry == &other || &entry == &*self; });
+        Match& match = Pair(queue, std::move(first), std::move(second), RandomHex(16));
+        match.Told[0] = held.get();
+        return {.Found = &match};
+    }
+    if (!post || stopped) {
+        self->AnsweredAt = now;
+        return {};
+    }
+    self->Post = post;
+    self->HeldUntil = latest;
+    return {.HeldUntil = latest};
+}
+
+Matchmaker::Sought Matchmaker::AnswerAgain(const std::string& queue, const Duellist& seeker, const Errand* post) {
+    std::vector<Waiting>& line = waiting[queue];
+    if (const auto self =
+            std::ranges::find_if(line, [&](const Waiting& entry) { return entry.Who.ProfileId == seeker.ProfileId; });
+        self != line.end() && self->Post.lock().get() == post) {
+        // Its hold has ended with nobody: its bound has passed, or its client has gone, and so has its search.
+        self->Post.reset();
+        self->AnsweredAt = now;
+        if (post->IsGone()) line.erase(self);
+        return {};
+    }
+    // Otherwise it was woken by its partner, or by whatever answered it for nothing: a newer post, a cancel or a search
+    // in the other queue.
+    if (const auto [match, player] = RunningMatchOf(seeker.ProfileId);
+        match && match->Queue == queue && match->Told[player - 1] == post)
+        return {.Found = match};
+    return {};
+}
+
+void Matchmaker::Withdraw(std::vector<Waiting>& line, std::int64_t profileId) {
+    std::erase_if(line, [&](Waiting& entry) {
+        if (entry.Who.ProfileId != profileId) return false;
+        entry.Release();
+        return true;
     });
-    if (partner == line.end()) return nullptr;
-    Duellist first = partner->Who, second = self->Who;
-    std::erase_if(line, [&](const Waiting& entry) {
-        return entry.Who.ProfileId == first.ProfileId || entry.Who.ProfileId == second.ProfileId;
-    });
-    return &Pair(queue, std::move(first), std::move(second));
 }
 
-Ticks Matchmaker::RoundTripOf(const Waiting& entry) const {
-    // A next post that has not come yet shows a link at least so slow.
-    return std::max(entry.RoundTrip.value_or(SlowestRoundTrip), now - entry.LastAskedAt - PostsEvery);
+Ticks Matchmaker::LatestAnswer(const Waiting& seeker, const std::string& queue) const {
+    // Its count-down began half a round trip before its first post came, and an answer takes the other half.
+    return seeker.FirstAskedAt + CountDownOf(queue) - seeker.RoundTrip.value_or(SlowestRoundTrip) - HearingMargin;
 }
 
-bool Matchmaker::HearsInTime(const Waiting& seeker, const std::string& queue, Ticks heardAt) const {
-    // Its count-down began half a round trip before its first post came, and the answer takes the other half.
-    return heardAt + HearingMargin <= seeker.FirstAskedAt + CountDownOf(queue);
-}
-
-Match& Matchmaker::Pair(const std::string& queue, Duellist first, Duellist second) {
-    const std::string id = RandomHex(16);
+Match& Matchmaker::Pair(const std::string& queue, Duellist first, Duellist second, std::string id) {
     const auto accounts = std::minmax(first.ProfileId, second.ProfileId);
     matchOf[first.ProfileId] = matchOf[second.ProfileId] = id;
     Match& match =
@@ -118,9 +153,14 @@ Match& Matchmaker::Pair(const std::string& queue, Duellist first, Duellist secon
 }
 
 void Matchmaker::Cancel(std::int64_t profileId) {
-    for (auto& [queue, line] : waiting)
-        std::erase_if(line, [=](const Waiting& entry) { return entry.Who.ProfileId == profileId; });
+    for (auto& [queue, line] : waiting) Withdraw(line, profileId);
     if (const auto [match, player] = RunningMatchOf(profileId); match) match->Leave(player);
+}
+
+void Matchmaker::WakeEveryHeld() {
+    stopped = true;
+    for (auto& [queue, line] : waiting)
+        for (Waiting& entry : line) entry.Release();
 }
 
 Match* Matchmaker::Find(const std::string& matchId) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "server/duel/Referee.h"
+#include "server/transport/Errand.h"
 
 #include <deque>
 #include <map>
+#include <memory>
 
 namespace Tavelorin::Server {
 
@@ -24,14 +26,19 @@ struct Match {
     /// The players 1 and 2.
     std::array<Duellist, 2> Players;
     Referee Judge;
+    /// The held queue post of each player that is answered with the match, if any: only compared, never followed.
+    std::array<const Errand*, 2> Told{};
 
     /// 1 or 2; 0 for any other session.
     int PlayerWith(std::string_view tokenHash) const;
     void Leave(int player);
 };
 
-/// The duel queues and the matches that came of them, all in memory. Whoever waits is paired with the next to come,
-/// as long as both will hear of it before their searches give up.
+/// The duel queues and the matches that came of them, all in memory. A post to a queue that finds nobody waits there
+/// for a partner: its answer is held back, on no worker, until another post comes into the queue, and then both are
+/// told of their match at once; or until the last moment at which an answer could still reach the seeker before its
+/// search gives up, and then it is told that it was not matched. So whoever searches while another waits hears of the
+/// match within one leg of its own link, and so does the one who waited, however slow either link is.
 class Matchmaker {
 public:
     static constexpr Ticks MaxQueueSilence = 5 * TicksPerSecond;
@@ -45,10 +52,18 @@ public:
     static constexpr Ticks RandomCountDown = 5 * TicksPerSecond;
     /// For the jitter of a link, and the frames of a client.
     static constexpr Ticks HearingMargin = TicksPerSecond / 2;
-    /// The slowest link that the game serves in both its queues: over it a search of the random queue, the shorter,
-    /// is answered a second time just as its count-down ends. Assumed of a link until the pause between two of its
-    /// posts has timed it.
+    /// The slowest link that the game serves in both its queues: over it a client of the random queue, the shorter,
+    /// that is answered at once posts a second time and is answered again just as its count-down ends. Assumed of a
+    /// link until the pause between an answer and the next post has timed it.
     static constexpr Ticks SlowestRoundTrip = (RandomCountDown - PostsEvery) / 2;
+
+    /// What a queue post is answered.
+    struct Sought {
+        /// The seeker's match, or null.
+        Match* Found = nullptr;
+        /// For a post held for a partner: when its hold ends, on the steady clock, unless a partner comes first.
+        std::optional<Ticks> HeldUntil;
+    };
 
     static Ticks CountDownOf(std::string_view queue);
 
@@ -56,30 +71,47 @@ public:
     /// only stamps the events.
     void Advance(Ticks moment, Ticks wallClock = 0);
 
-    /// The seeker's match, or null while he waits. To search from inside a duel is to leave it.
-    Match* Seek(const std::string& queue, Duellist seeker);
+    /// Answers a post of the seeker to the queue. To search from inside a duel is to leave it. A post that finds no
+    /// partner is held when it comes with its `post`, which the caller then holds until `HeldUntil`, and which is woken
+    /// when a partner comes, a newer post of the seeker or a cancel answers it, or its client goes; each post of an
+    /// account answers its older one. Posted again once woken, it is answered with its match or nothing.
+    Sought Seek(const std::string& queue, Duellist seeker, const std::shared_ptr<Errand>& post = nullptr);
     /// Leaves the queue, or the match that was made in the meantime.
     void Cancel(std::int64_t profileId);
+    /// Wakes every held post, at the stop: it is then refused, and no post is held any more.
+    void WakeEveryHeld();
     Match* Find(const std::string& matchId);
     std::size_t MatchesKept() const { return matches.size(); }
 
 private:
     struct Waiting {
         Duellist Who;
-        Ticks FirstAskedAt = 0, LastAskedAt = 0;
+        /// When its search's first post came, and when its last post was answered.
+        Ticks FirstAskedAt = 0, AnsweredAt = 0;
         /// None until it has posted twice.
         std::optional<Ticks> RoundTrip;
+        /// Its post whose answer waits for a partner until `HeldUntil`, if any.
+        std::weak_ptr<Errand> Post;
+        Ticks HeldUntil = 0;
+
+        bool IsHeld() const { return !Post.expired(); }
+        /// Wakes its held post, if any, which is told that it was not matched.
+        void Release();
     };
 
-    Ticks RoundTripOf(const Waiting& entry) const;
-    bool HearsInTime(const Waiting& seeker, const std::string& queue, Ticks heardAt) const;
-    Match& Pair(const std::string& queue, Duellist first, Duellist second);
+    Sought AnswerAgain(const std::string& queue, const Duellist& seeker, const Errand* post);
+    /// Takes the account out of the queue, waking its held post.
+    static void Withdraw(std::vector<Waiting>& line, std::int64_t profileId);
+    /// The last moment at which an answer can reach the seeker before its count-down ends.
+    Ticks LatestAnswer(const Waiting& seeker, const std::string& queue) const;
+    Match& Pair(const std::string& queue, Duellist first, Duellist second, std::string id);
     /// With the player's number in it.
     std::pair<Match*, int> RunningMatchOf(std::int64_t profileId);
     void Forget(std::map<std::string, Match>::iterator match);
 
     Ticks now = 0, wallNow = 0;
     Ticks sweptAt = 0;
+    bool stopped = false;
     /// By queue, in the order in which they came.
     std::map<std::string, std::vector<Waiting>> waiting;
     std::map<std::string, Match> matches;

@@ -65,6 +65,8 @@ void ConnectionBook::MarkWhole(Id id) {
     SetHeld(id, entry->second, 0);
     households.at(entry->second.Group).Yielding.erase({entry->second.Stamp, id});
     entry->second.Answering = true;
+    whole += entry->second.Whole ? 0 : 1;
+    entry->second.Whole = true;
 }
 
 void ConnectionBook::MarkReplying(Id id) {
@@ -84,6 +86,11 @@ void ConnectionBook::Advance(Id id) {
 void ConnectionBook::Remove(Id id) {
     const std::scoped_lock lock(mutex);
     RemoveLocked(id);
+}
+
+bool ConnectionBook::AwaitAnswered(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex);
+    return answered.wait_until(lock, deadline, [this] { return whole == 0; });
 }
 
 size_t ConnectionBook::Count() const {
@@ -147,6 +154,7 @@ void ConnectionBook::RemoveLocked(Id id) {
     Household& household = households.at(entry.Group);
     household.Yielding.erase({entry.Stamp, id});
     household.Handshakes -= entry.Handshaking ? 1 : 0;
+    if (entry.Whole && --whole == 0) answered.notify_all();
     const std::string group = std::move(entry.Group);
     entries.erase(found);
     Place(group, -1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -53,6 +55,10 @@ public:
     /// Leaves no trace of a connection that has ended, once or twice.
     void Remove(Id id);
 
+    /// Waits until every connection whose request has come whole has ended, its reply taken or not, or until
+    /// `deadline`. False when some are left.
+    bool AwaitAnswered(std::chrono::steady_clock::time_point deadline);
+
     size_t Count() const;
     /// The households that hold a place.
     size_t Households() const;
@@ -62,6 +68,8 @@ private:
         std::string Group;
         size_t Held = 0;
         bool Answering = false;
+        /// From its request's last byte to its end.
+        bool Whole = false;
         bool Handshaking = false;
         /// When it last made progress, in the book's own count of events.
         uint64_t Stamp = 0;
@@ -85,6 +93,7 @@ private:
     static void Run(Cuts& cuts);
 
     mutable std::mutex mutex;
+    std::condition_variable answered;
     std::unordered_map<Id, Entry> entries;
     std::unordered_map<std::string, Household> households;
     /// The households by the places they hold, the most first.
@@ -92,6 +101,7 @@ private:
     /// The requests still arriving that hold bytes, by how many.
     std::set<std::pair<size_t, Id>> byHeld;
     size_t held = 0;
+    size_t whole = 0;
     uint64_t events = 0;
     Id next = 1;
 };

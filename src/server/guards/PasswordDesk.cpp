@@ -2,27 +2,12 @@
 
 #include "server/data/Secrets.h"
 #include "server/routes/Request.h"
+#include "server/transport/Lend.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Tavelorin::Server {
-namespace {
-
-/// Sets a thread-local pointer for a scope, and puts back what it held.
-template <class T>
-class Lend {
-public:
-    Lend(T*& slot, T* value) : slot(slot), outer(std::exchange(slot, value)) {}
-    Lend(const Lend&) = delete;
-    ~Lend() { slot = outer; }
-
-private:
-    T*& slot;
-    T* outer;
-};
-
-} // namespace
 
 thread_local std::vector<PasswordTask>* PasswordDesk::tasks = nullptr;
 thread_local Errand* PasswordDesk::current = nullptr;

@@ -26,13 +26,24 @@ Matchmaker& Duels(Backend& backend) {
 Json Queue(const std::string& queue, Backend& backend, const Request& request) {
     const Row caller = RequireCaller(backend, request);
     const std::string tokenHash = HashToken(request.Text("token"));
-    const Match* match = Duels(backend).Seek(queue, {.ProfileId = caller.Number("id"),
-                                                     .TokenHash = tokenHash,
-                                                     .Name = caller.Text("nickname"),
-                                                     .PublicId = caller.Text("public_id"),
-                                                     .AvatarId = caller.Number("avatar_id"),
-                                                     .RankTier = Truncate(request.Text("rankTier"), MaxTierLength),
-                                                     .RankPoints = request.Number("rankPoints", 0, MaxInt)});
+    const Matchmaker::Sought sought =
+        Duels(backend).Seek(queue,
+                            {.ProfileId = caller.Number("id"),
+                             .TokenHash = tokenHash,
+                             .Name = caller.Text("nickname"),
+                             .PublicId = caller.Text("public_id"),
+                             .AvatarId = caller.Number("avatar_id"),
+                             .RankTier = Truncate(request.Text("rankTier"), MaxTierLength),
+                             .RankPoints = request.Number("rankPoints", 0, MaxInt)},
+                            request.Errand);
+    if (sought.HeldUntil) {
+        // Answered again when it is woken or its bound passes; what this answer says goes nowhere.
+        request.Errand->Hold(
+            std::chrono::steady_clock::now() +
+            std::chrono::duration<Ticks, std::ratio<1, TicksPerSecond>>(*sought.HeldUntil - backend.Steady()));
+        return {};
+    }
+    const Match* match = sought.Found;
     if (!match) return {{"matched", false}, {"status", "waiting"}};
 
     const int player = match->PlayerWith(tokenHash);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,8 @@
 namespace Tavelorin::Server {
 
 using Json = nlohmann::json;
+
+class Errand;
 
 std::string ToText(const Json& json);
 
@@ -47,6 +50,8 @@ public:
 
     /// The peer's address, as the transport saw it.
     std::string Address;
+    /// The request on its way to its reply, which a route may hold back; none for one that no connection carries.
+    std::shared_ptr<Server::Errand> Errand;
 
 private:
     const Json& Find(const char* name) const;

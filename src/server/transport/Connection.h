@@ -68,6 +68,18 @@ public:
         Post(Refused(status, reason, error));
     }
 
+    void Hold(std::chrono::steady_clock::time_point bound) override {
+        holding = Holding::Held;
+        // The timer is the connection's, and the connection lives on its own executor.
+        asio::post(Socket(stream).get_executor(), [self = this->shared_from_this(), bound] {
+            if (!self->IsHeld()) return;
+            self->deadline.expires_at(bound);
+            self->deadline.async_wait([self](std::error_code error) {
+                if (!error) self->Wake();
+            });
+        });
+    }
+
 private:
     static constexpr bool IsTls = std::is_same_v<Stream, TlsStream>;
     /// A plain connection is read only once it has bytes, into one chunk that they all share, so that an idle one
@@ -107,22 +119,26 @@ private:
     /// Answers on a worker. A fresh request whose client has gone is dropped unworked, and one that has waited past its
     /// deadline is refused, since its client would wait no longer. One that comes back with its hash has been held to
     /// its deadline before the hash, and is answered whether or not its client is still there, so that the password
-    /// worked out for it is judged and a wrong one counted: only its reply is dropped.
+    /// worked out for it is judged and a wrong one counted: only its reply is dropped. So is one that comes back from a
+    /// hold, so that the route sees its client go.
     WorkQueue::Job Work(bool fresh) {
         const auto self = this->shared_from_this();
         const auto run = [self, fresh] {
             if (fresh && self->IsGone()) return;
             if (fresh && std::chrono::steady_clock::now() > self->Deadline)
                 return self->Post(Refused(503, "Service Unavailable", BusyText));
+            const bool wasHeld = self->WasHeld();
             std::optional<std::string> reply;
             try {
                 reply = self->workers.Answer(self->reader.Bytes(), self->peers, self);
             } catch (const std::exception&) {
                 reply = Refused(500, "Internal Server Error", "The server could not handle the request.");
             }
-            if (reply) self->Post(std::move(*reply));
+            // A route that held the request gave no reply, and gives it when the request is answered again.
+            if (reply && (wasHeld || self->holding == Holding::Never)) self->Post(std::move(*reply));
         };
-        return {.Run = run, .Refuse = [self] { self->Post(Refused(503, "Service Unavailable", BusyText)); }};
+        // Given up for another household's request, or at the stop.
+        return {.Run = run, .Refuse = [self] { self->Post(self->Unavailable()); }};
     }
 
     /// For a request that the queue did not take: it is full, or the server stops.
@@ -143,6 +159,8 @@ private:
         std::error_code ignored;
         Socket(stream).close(ignored);
         workers.Book.Remove(id);
+        // Its route learns at once that nobody waits for the held answer.
+        Wake();
     }
 
     void Read() {

@@ -175,9 +175,23 @@ Transport::~Transport() {
     if (state->TlsIo) state->TlsIo->stop();
     if (state->Thread.joinable()) state->Thread.join();
     for (std::thread& thread : state->TlsThreads) thread.join();
-    // Answers being worked are given, and their replies dropped with the connections; the requests that wait are
-    // dropped unworked.
+    // Without a stop first, answers being worked are given, and their replies dropped with the connections, as are the
+    // refusals of the requests that wait.
     if (state->Answering.Queue) state->Answering.Queue->Stop();
+}
+
+void Transport::Stop(const std::function<void()>& refuseTheRest) {
+    if (!state->Answering.Queue) return;
+    // On the thread that takes connections, the only one that touches the acceptor.
+    asio::post(state->Io, [&server = *state] {
+        std::error_code ignored;
+        server.Acceptor.close(ignored);
+        server.Pause.cancel();
+    });
+    // Once no worker answers, nothing sets a request aside any more.
+    state->Answering.Queue->Stop();
+    refuseTheRest();
+    state->Answering.Book.AwaitAnswered(std::chrono::steady_clock::now() + std::chrono::seconds(StopSeconds));
 }
 
 int Transport::Port() const { return state->Port; }

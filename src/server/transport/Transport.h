@@ -36,8 +36,15 @@ public:
 
     int Port() const;
     bool IsTls() const;
+    /// How long a stop waits for the replies that it gives to be taken.
+    static constexpr int StopSeconds = 2;
+
     /// Starts taking connections once `prepare` has run, on the transport's own thread.
     void Start(std::function<void()> prepare, Answer answer);
+    /// Takes no more connections and answers every request that has come whole before the connections close, within
+    /// `StopSeconds`: the answers being worked are given, and the requests that wait for a worker are refused with 503,
+    /// as are those that `refuseTheRest` refuses or wakes, such as the ones that wait for a hash or a partner.
+    void Stop(const std::function<void()>& refuseTheRest);
 
 private:
     struct State;

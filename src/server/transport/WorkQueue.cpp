@@ -51,8 +51,8 @@ void WorkQueue::Stop() {
     }
     ready.notify_all();
     for (std::thread& thread : ending) thread.join();
-    // Their connections end here, outside the lock.
-    dropped.clear();
+    // Outside the lock, and only once no worker answers: a route may still wake a request that waits for it.
+    for (Place& place : dropped) place.Value.Refuse();
 }
 
 bool WorkQueue::IsStopped() {

@@ -17,7 +17,7 @@ namespace Tavelorin::Server {
 /// their last byte to their answer, so their count and their bytes are bounded, and one household takes a quarter of
 /// either at most. The queue is shared by household as the password queue is: when it is full, a newcomer from a
 /// household that holds fewer requests than another takes the latest place of the one that holds the most, and the
-/// workers take first the requests of the households that hold the fewest. Waiting jobs are dropped, unworked, at a
+/// workers take first the requests of the households that hold the fewest. Waiting jobs are refused, unworked, at a
 /// stop.
 class WorkQueue {
 public:
@@ -39,7 +39,7 @@ public:
     /// counts until it has run; an unbounded one, which has already been counted once on its way, never is refused
     /// nor gives way.
     bool Push(const std::string& group, size_t bytes, Job job, bool bounded = true);
-    /// Drops the jobs that wait and waits for the ones being worked. Thread-safe, once or more.
+    /// Waits for the jobs being worked, and then refuses the ones that wait. Thread-safe, once or more.
     void Stop();
     /// Whether it has begun to stop, and so takes no more.
     bool IsStopped();

@@ -232,10 +232,11 @@ protected:
                                       {"tilePool", pool}});
     }
 
-    /// Lin waits and Mira comes: Mira is told of the match at once, and Lin at its next post.
+    /// Lin waits and Mira comes: both are told of the match at once.
     void Pair() {
-        Queue(lin);
+        HttpRequest waits = Begin("/battle/ranked/queue", {{"token", lin}, {"rankTier", "Gold"}, {"rankPoints", 250}});
         matchId = Queue(mira)["matchId"];
+        Completed(std::move(waits));
     }
 
     const std::string lin = Register("Lin"), mira = Register("Mira");

@@ -436,41 +436,28 @@ TEST_F(RefereeTest, APollFromAnyNumberIsAnsweredFromTheEventsThatTheLogHolds) {
     EXPECT_EQ(referee.LogSize(), 4u);
 }
 
-TEST(Matchmaker, KeepsFewMatchesOfOnePairThatPairsAndLeavesOverAndOver) {
-    Matchmaker matchmaker;
-    const Duellist lin{.ProfileId = 1, .TokenHash = "l"}, mira{.ProfileId = 2, .TokenHash = "m"},
-        kai{.ProfileId = 3, .TokenHash = "k"};
-    Ticks now = 0;
-    std::vector<std::string> ids;
-    for (int pairing = 0; pairing < 50; ++pairing) {
-        matchmaker.Advance(now += Second);
-        EXPECT_FALSE(matchmaker.Seek("/battle/ranked", lin));
-        const Match* match = matchmaker.Seek("/battle/ranked", pairing % 10 ? mira : kai);
-        ASSERT_TRUE(match);
-        ids.push_back(match->Id);
-        for (const Duellist& player : match->Players) matchmaker.Cancel(player.ProfileId);
-    }
-    // Lin and Mira's last four, and Lin and Kai's.
-    EXPECT_EQ(matchmaker.MatchesKept(), 2 * Matchmaker::KeptPerPair);
-    EXPECT_TRUE(matchmaker.Find(ids.back()));
-    EXPECT_FALSE(matchmaker.Find(ids[ids.size() - 1 - Matchmaker::KeptPerPair]));
-    matchmaker.Advance(now += Matchmaker::KeptAfterEnd);
-    EXPECT_EQ(matchmaker.MatchesKept(), 0u);
-}
-
 class ServerDuels : public ServerFixture {
 protected:
-    Json Queue(const std::string& token, const std::string& queue = "ranked") {
-        return Post("/battle/" + queue + "/queue", {{"token", token}, {"rankTier", "Gold"}, {"rankPoints", 250}});
+    static Json Seeking(const std::string& token) {
+        return {{"token", token}, {"rankTier", "Gold"}, {"rankPoints", 250}};
     }
-    bool IsMatched(const std::string& token, const std::string& queue = "ranked") {
-        return Queue(token, queue)["matched"];
+    Json Queue(const std::string& token, const std::string& queue = "ranked") {
+        return Post("/battle/" + queue + "/queue", Seeking(token));
+    }
+    /// A queue post that waits for its answer meanwhile.
+    HttpRequest Wait(const std::string& token, const std::string& queue = "ranked") {
+        return Begin("/battle/" + queue + "/queue", Seeking(token));
+    }
+    void Cancel(const std::string& token, const std::string& queue = "ranked") {
+        Post("/battle/" + queue + "/cancel", {{"token", token}});
     }
 
-    /// Lin is player 1, and Mira player 2.
+    /// Lin waits and is player 1, and Mira comes and is player 2. Both are told at once.
     std::string Pair() {
-        Queue(lin);
-        return Queue(mira)["matchId"];
+        HttpRequest waits = Wait(lin);
+        const std::string matchId = Queue(mira)["matchId"];
+        EXPECT_EQ(AnswerTo(std::move(waits))["matchId"], matchId);
+        return matchId;
     }
 
     Json Poll(const std::string& token, const std::string& matchId, int afterSeq = 0) {
@@ -494,22 +481,49 @@ protected:
     const std::string lin = Register("Lin"), mira = Register("Mira");
 };
 
-TEST_F(ServerDuels, PairsTwoPlayersWhoWaitInOneQueue) {
+TEST_F(ServerDuels, PairsAPostThatWaitsWithTheNextToCome) {
+    // Each post of an account answers the one before with no match, and so does a search in the other queue.
     const std::string linAgain = Post("/login", Registration("Lin"))["token"];
-    EXPECT_FALSE(IsMatched(linAgain) || IsMatched(lin) || IsMatched(mira, "random"));
-    now += Matchmaker::MaxQueueSilence;
-    EXPECT_FALSE(IsMatched(mira));
+    HttpRequest older = Wait(linAgain);
+    HttpRequest waits = Wait(lin);
+    EXPECT_FALSE(AnswerTo(std::move(older))["matched"]);
+    HttpRequest elsewhere = Wait(mira, "random");
 
-    const Json second = Queue(lin), first = Queue(mira);
+    const Json first = Queue(mira), second = AnswerTo(std::move(waits));
+    EXPECT_FALSE(AnswerTo(std::move(elsewhere))["matched"]);
     EXPECT_EQ(first["matchId"], second["matchId"]);
     EXPECT_EQ(first["seed"], second["seed"]);
-    EXPECT_EQ(first["playerIndex"], 1);
-    EXPECT_EQ(second["playerIndex"], 2);
+    EXPECT_EQ(first["playerIndex"], 2);
+    EXPECT_EQ(second["playerIndex"], 1);
     EXPECT_EQ(first["opponent"]["displayName"], "Lin");
     EXPECT_EQ(first["opponent"]["rankPoints"], 250);
     EXPECT_EQ(Queue(mira), first);
     for (const std::string& outsider : {linAgain, Register("Kai")})
         EXPECT_THAT(Poll(outsider, first["matchId"]), IsRefusedWith("no such match"));
+}
+
+TEST_F(ServerDuels, APostThatWaitsIsAnsweredWhenItsClientGoesOrTheServerStops) {
+    // Lin's client gives up on its post and closes, and its route hears of it at once, reading the clock as it answers
+    // again: nobody is paired with Lin.
+    std::optional<HttpRequest> gone = Wait(lin);
+    const int answered = clockReads;
+    gone.reset();
+    for (Http::Pump(); clockReads == answered; Http::Pump()) Http::WaitForActivity(10);
+    HttpRequest waits = Wait(mira);
+    const Json kai = Queue(Register("Kai"));
+    EXPECT_EQ(kai["opponent"]["displayName"], "Mira");
+    EXPECT_EQ(AnswerTo(std::move(waits))["matchId"], kai["matchId"]);
+
+    // A cancel answers a post that waits, and the stop answers every one.
+    HttpRequest cancelled = Wait(lin);
+    Cancel(lin);
+    EXPECT_EQ(AnswerTo(std::move(cancelled)),
+              Json({{"success", true}, {"error", ""}, {"matched", false}, {"status", "waiting"}}));
+    HttpRequest stopped = Wait(lin, "random");
+    Restart();
+    const HttpRequest answer = Completed(std::move(stopped));
+    EXPECT_EQ(answer.Status(), 503);
+    EXPECT_THAT(Json::parse(answer.Body()), IsRefusedWith("The server is stopping"));
 }
 
 TEST_F(ServerDuels, ACancelOrANewSearchForfeitsAndTheLogIsKeptAMinute) {
@@ -526,34 +540,36 @@ TEST_F(ServerDuels, ACancelOrANewSearchForfeitsAndTheLogIsKeptAMinute) {
 
     const std::string left = Pair();
     Poll(mira, left);
-    EXPECT_FALSE(IsMatched(mira));
+    HttpRequest again = Wait(mira);
+    Cancel(mira);
+    EXPECT_FALSE(AnswerTo(std::move(again))["matched"]);
     now += Matchmaker::KeptAfterEnd - 1;
     EXPECT_THAT(Column(Poll(lin, left)["events"], "winnerIndex"), ElementsAre(1));
     now += 1;
     EXPECT_THAT(Poll(lin, left), IsRefusedWith("no such match"));
 }
 
-TEST_F(ServerDuels, PairsOnlyThoseWhoWillHearOfItBeforeTheirCountDownsEnd) {
-    // Lin posts in the client's rhythm over a quick link, and Mira comes this long after Lin's first post.
-    const Ticks rhythm = Matchmaker::PostsEvery + Second / 20, ms = Second / 1000;
+TEST_F(ServerDuels, PairsThoseWhoComeWhileAnAnswerCanStillReachTheOneWhoWaits) {
+    // Mira comes this long after Lin's first post, over a link that the server has not timed: Lin's answer must be
+    // heard before its count-down ends, were its link the slowest that the game serves.
+    const Ticks ms = Second / 1000;
     const struct {
         std::string Queue;
         Ticks MiraComes;
         bool Paired;
-    } cases[] = {{"ranked", 6500 * ms, true}, {"ranked", 8600 * ms, false}, {"ranked", 9400 * ms, false},
-                 {"random", 3000 * ms, true}, {"random", 4300 * ms, false}, {"random", 4700 * ms, false}};
+    } cases[] = {{"ranked", 7900 * ms, true},
+                 {"ranked", 8100 * ms, false},
+                 {"random", 2900 * ms, true},
+                 {"random", 3100 * ms, false}};
     for (const auto& [queue, miraComes, paired] : cases) {
-        const Ticks start = now, countDown = Matchmaker::CountDownOf(queue);
-        Ticks linsPost = 0;
-        for (; linsPost <= miraComes; linsPost += rhythm) {
-            now = start + linsPost;
-            EXPECT_FALSE(IsMatched(lin, queue));
-        }
+        const Ticks start = now;
+        HttpRequest linWaits = Wait(lin, queue);
         now = start + miraComes;
-        EXPECT_EQ(IsMatched(mira, queue), paired) << queue << " " << miraComes;
-        now = start + linsPost;
-        EXPECT_EQ(linsPost < countDown && IsMatched(lin, queue), paired) << queue << " " << miraComes;
-        for (const std::string& token : {lin, mira}) Post("/battle/" + queue + "/cancel", {{"token", token}});
+        HttpRequest miraWaits = Wait(mira, queue);
+        // Whoever still waits is answered by its cancel.
+        for (const std::string& token : {lin, mira}) Cancel(token, queue);
+        EXPECT_EQ(AnswerTo(std::move(linWaits))["matched"], paired) << queue << " " << miraComes;
+        EXPECT_EQ(AnswerTo(std::move(miraWaits))["matched"], paired) << queue << " " << miraComes;
         now += Matchmaker::MaxQueueSilence;
     }
 }

@@ -28,6 +28,7 @@ public:
         RefusedWith = error;
         Refused = status;
     }
+    void Hold(std::chrono::steady_clock::time_point) override {}
 
     std::atomic<int> Resumed = 0;
     std::string RefusedWith;
