@@ -62,9 +62,13 @@ protected:
         auto& ranked = SceneObject::Create("Ranked").Add<OnlineRankedBattleLobbyUI>();
         auto& random = SceneObject::Create("Random").Add<RandomBattleLobbyUI>();
         ranked.botFallbackSeconds = ranked.maxOnlineSearchSeconds = random.onlineSearchSeconds = Player::Patience;
+        SearchTogether(button);
+    }
+
+    /// Both choose the match at about the same moment, and see each other's names.
+    void SearchTogether(const std::string& button, std::string_view linThen = "") {
         Tap(button);
-        RunUntil([] { return !Multiplayer::OnlineRankedBattleNetwork::I->Status().starts_with("Searching"); });
-        lin.Begin("tap " + button + "\nuntil-scene GameMahjongBattle\nuntil Mira");
+        lin.Begin(fmt::format("tap {}\nuntil-scene GameMahjongBattle\nuntil Mira\n{}", button, linThen));
         Play("until-scene GameMahjongBattle\nuntil Lin");
     }
 
@@ -250,6 +254,35 @@ INSTANTIATE_TEST_SUITE_P(, VersusOverASlowLink,
                                          SlowLink{"RankedDuelTappedThriceASecondWithStalls", "ButtonRankedBattle",
                                                   "0.3", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+/// Lin behind a slow link and Mira behind a quick one choose the same match at the same moment, ten times, with the
+/// game's own count-downs.
+class VersusWhoSearchTogether : public VersusJourney, public testing::WithParamInterface<const char*> {
+protected:
+    VersusWhoSearchTogether()
+        : VersusJourney(DelayingProxy::Link(), DelayingProxy::Link{.Late = 700ms, .Jitter = 300ms}) {}
+};
+
+TEST_P(VersusWhoSearchTogether, EverySearchBecomesOneDuel) {
+    serverKeepsTime = true;
+    MeetInLobby();
+    constexpr int Searches = 10;
+    for (int search = 1; search <= Searches; ++search) {
+        SCOPED_TRACE(fmt::format("search {} of {}", search, Searches));
+        // Whoever meets a bot instead waits for the other's name in vain. Lin gives the duel up as soon as it begins.
+        SearchTogether(GetParam(), fmt::format("tap BtnOpenSettings\ntap BtnSurrender\nuntil-scene LobbyMahjongBattle\n"
+                                               "until \"Wins 0  Losses {}\"",
+                                               search));
+        Play("until VICTORY");
+        lin.Play("");
+        EXPECT_EQ(Record().Wins, search);
+        Play(BackToLobby);
+    }
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, VersusWhoSearchTogether, testing::Values("ButtonRandomMatch", "ButtonRankedBattle"),
+                         [](const auto& info) { return std::string(info.param).substr(6); });
 
 TEST_F(VersusJourney, AWifiDuelGoesToWhoeverWinsTwoRounds) {
     MeetInLobby();

@@ -134,7 +134,8 @@ bool ConnectionBook::YieldIn(const Household& household, Cuts& cuts) {
 }
 
 bool ConnectionBook::YieldBusiest(Cuts& cuts) {
-    // Passes over only the households whose every connection is being answered, which the workers bound.
+    // Passes over only the households whose every connection is being answered, which the workers bound, and the queue
+    // posts that wait for a partner, one to a queue.
     for (const auto& [places, group] : byPlaces)
         if (const Household& household = households.at(group); !household.Yielding.empty())
             return YieldIn(household, cuts);

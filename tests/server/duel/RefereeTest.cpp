@@ -4,7 +4,11 @@
 #include "mahjong/LayoutPresets.h"
 #include "mahjong/TileArt.h"
 #include "server/ServerFixture.h"
+#include "support/Waits.h"
 
+#include <arpa/inet.h>
+#include <future>
+#include <httplib.h>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -508,7 +512,10 @@ TEST_F(ServerDuels, APostThatWaitsIsAnsweredWhenItsClientGoesOrTheServerStops) {
     std::optional<HttpRequest> gone = Wait(lin);
     const int answered = clockReads;
     gone.reset();
-    for (Http::Pump(); clockReads == answered; Http::Pump()) Http::WaitForActivity(10);
+    const auto patience = Waits::Clock::now() + Waits::Seconds(Timeout);
+    while (clockReads == answered && Waits::Clock::now() < patience)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GT(clockReads, answered) << "the route never heard that Lin's client went";
     HttpRequest waits = Wait(mira);
     const Json kai = Queue(Register("Kai"));
     EXPECT_EQ(kai["opponent"]["displayName"], "Mira");
@@ -572,6 +579,79 @@ TEST_F(ServerDuels, PairsThoseWhoComeWhileAnAnswerCanStillReachTheOneWhoWaits) {
         EXPECT_EQ(AnswerTo(std::move(miraWaits))["matched"], paired) << queue << " " << miraComes;
         now += Matchmaker::MaxQueueSilence;
     }
+}
+
+/// A client of its own from an address of the loopback network, 127.0.0.`host`.
+httplib::Client From(const std::string& url, int host, float patience) {
+    httplib::Client client(url);
+    client.set_read_timeout(std::chrono::milliseconds(static_cast<int>(patience * 1000)));
+    client.set_socket_options([host](socket_t socket) {
+        sockaddr_in source{.sin_family = AF_INET};
+        source.sin_addr.s_addr = htonl(INADDR_LOOPBACK + host);
+        bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    });
+    return client;
+}
+
+TEST_F(ServerDuels, AFloodOfQueuePostsFromOneAddressHoldsNobodyUp) {
+    // Many accounts at one address search over and over, each on a connection of its own, and meet each other.
+    constexpr int Flooders = 32;
+    std::vector<std::string> flooders;
+    for (int flooder = 0; flooder < Flooders; ++flooder) flooders.push_back(Register(fmt::format("Flood{}", flooder)));
+    std::atomic<bool> flooding = true;
+    std::atomic<int> answers = 0, searching = Flooders;
+    std::vector<std::jthread> flood;
+    for (const std::string& token : flooders)
+        flood.emplace_back([&, body = Seeking(token).dump()] {
+            httplib::Client client = From(server->Url(), 9, Timeout);
+            while (flooding) {
+                const auto reply = client.Post("/battle/ranked/queue", body, "application/json");
+                EXPECT_THAT(reply ? reply->status : 0, testing::AnyOf(200, 503)) << "a post of the flood";
+                ++answers;
+            }
+            --searching;
+        });
+    while (answers < Flooders) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int answeredBefore = answers;
+
+    // What a poll takes on this machine as it is during the flood, on a server that nobody else asks.
+    const TempFolder twinFolder;
+    const StandInServer twin({.DataFolder = twinFolder.Path(), .Passwords = PasswordCost::Minimal});
+    httplib::Client flooded = From(server->Url(), 4, Timeout), idle = From(twin.Url(), 4, Timeout);
+    std::vector<Waits::Seconds> polls, idlePolls;
+    const auto poll = [](httplib::Client& client) {
+        return Waits::TimeOf([&] {
+            const auto reply = client.Get("/chat/global?channel=global&limit=10");
+            EXPECT_EQ(reply ? reply->status : 0, 200);
+        });
+    };
+    for (int round = 0; round < 6; ++round) {
+        // Two players elsewhere choose the same match at the same moment.
+        const auto search = [&](const std::string& token, int host) {
+            return std::async(std::launch::async, [&, token, host] {
+                httplib::Client client = From(server->Url(), host, Timeout);
+                const auto reply = client.Post("/battle/random/queue", Seeking(token).dump(), "application/json");
+                return reply && reply->status == 200 ? Json::parse(reply->body) : Json();
+            });
+        };
+        auto linSearches = search(lin, 2), miraSearches = search(mira, 3);
+        for (int each = 0; each < 3; ++each) polls.push_back(poll(flooded)), idlePolls.push_back(poll(idle));
+        const Json linHears = linSearches.get(), miraHears = miraSearches.get();
+        ASSERT_TRUE(linHears.value("matched", false) && miraHears.value("matched", false))
+            << "round " << round << ": " << linHears << " and " << miraHears;
+        EXPECT_EQ(linHears["matchId"], miraHears["matchId"]) << round;
+        EXPECT_EQ(linHears["opponent"]["displayName"], "Mira") << round;
+    }
+    EXPECT_GT(answers - answeredBefore, Flooders) << "the flood met itself too seldom to be one";
+    // Whoever of the flood still waits is answered by its cancel.
+    for (flooding = false; searching > 0; std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+        for (const std::string& token : flooders) Cancel(token);
+
+    // A poll waits for a worker and for the routes' turn, but for nobody's partner: it takes the flood's turns between
+    // its own, about twice an idle poll's.
+    EXPECT_LT(Waits::Median(polls), 5 * Waits::Median(idlePolls))
+        << "a poll during the flood, against an idle server's, in seconds: " << Waits::Median(polls).count()
+        << " against " << Waits::Median(idlePolls).count();
 }
 
 TEST_F(ServerDuels, ATapAgainOnATileCountsOnlyOnceThePlayerHasHeardItsReveal) {
