@@ -61,6 +61,7 @@ protected:
 TEST_F(Queues, AHeldPostIsToldOfItsMatchWhenAPartnerComes) {
     const Post lin = std::make_shared<HeldPost>(), mira = std::make_shared<HeldPost>();
     const Matchmaker::Sought waits = Send(lin, 1);
+    ASSERT_TRUE(waits.HeldUntil);
     // Over the slowest link that the game serves, an answer must leave this soon to be heard before the count-down
     // ends.
     EXPECT_EQ(waits.HeldUntil, Matchmaker::RandomCountDown - Matchmaker::SlowestRoundTrip - Matchmaker::HearingMargin);
@@ -115,6 +116,7 @@ TEST_F(Queues, NobodyIsPairedWithASeekerWhoHasGoneOrWhoseHoldHasEnded) {
     gone->Leave();
     // Its bound has passed on the steady clock, and its wake is on its way.
     const Matchmaker::Sought held = Send(late, 2, "/battle/ranked");
+    ASSERT_TRUE(held.HeldUntil);
     At(*held.HeldUntil + 1);
     EXPECT_TRUE(Send(std::make_shared<HeldPost>(), 3).HeldUntil);
     EXPECT_TRUE(Send(std::make_shared<HeldPost>(), 4, "/battle/ranked").HeldUntil);
@@ -124,6 +126,7 @@ TEST_F(Queues, NobodyIsPairedWithASeekerWhoHasGoneOrWhoseHoldHasEnded) {
 TEST_F(Queues, APostThatComesTooLateForItsCountDownIsAnsweredAtOnce) {
     const Post first = std::make_shared<HeldPost>();
     const Matchmaker::Sought held = Send(first, 1);
+    ASSERT_TRUE(held.HeldUntil);
     At(*held.HeldUntil);
     first->Wake();
     Again(first, 1);
@@ -283,15 +286,15 @@ private:
 
 constexpr Link Quick{150, 100}, Middling{400, 300}, Slow{700, 300};
 
-/// Many pairs of players, the second starting up to `latest` after the first, over every pairing of the links in
-/// both orders.
-Outcome Pairings(const std::string& queue, Ticks latest, int trialsEach) {
+/// Many pairs of players, the second starting `earliest` to `latest` after the first, over every pairing of the links
+/// in both orders.
+Outcome Pairings(const std::string& queue, Ticks earliest, Ticks latest, int trialsEach) {
     std::mt19937 random(20261230);
     Outcome outcome;
     for (const Link first : {Quick, Middling, Slow})
         for (const Link second : {Quick, Middling, Slow})
             for (int trial = 0; trial < trialsEach; ++trial) {
-                const Ticks late = std::uniform_int_distribution<Ticks>(0, latest / Ms)(random) * Ms;
+                const Ticks late = std::uniform_int_distribution<Ticks>(earliest / Ms, latest / Ms)(random) * Ms;
                 const auto [paired, bothHeard, longest] = SearchModel(queue, {first, second}, random).Run(late);
                 ++outcome.Trials;
                 outcome.Met += paired && bothHeard;
@@ -320,11 +323,14 @@ TEST(Matchmaker, TwoWhoSearchTogetherMeetOnEveryLinkThatTheGameServes) {
         Ticks Within;
     } cases[] = {{"/battle/random", 2 * Second}, {"/battle/ranked", 7 * Second}};
     for (const auto& [queue, within] : cases) {
-        const Outcome outcome = Pairings(queue, within, 20);
+        const Outcome outcome = Pairings(queue, 0, within, 20);
         EXPECT_GE(100 * outcome.Met, 98 * outcome.Trials)
             << queue << ": " << outcome.Met << " of " << outcome.Trials << " searches met in time";
-        EXPECT_LE(100 * outcome.Stranded, outcome.Trials)
-            << queue << ": " << outcome.Stranded << " of " << outcome.Trials << " left a side on its bot";
+        // Those who come later still, up to the first one's count-down, meet or not, but are not paired unheard.
+        const Outcome later = Pairings(queue, within, Matchmaker::CountDownOf(queue), 20);
+        for (const auto& [when, each] : {std::pair("within", outcome), {"later", later}})
+            EXPECT_LE(100 * each.Stranded, each.Trials)
+                << queue << ", " << when << ": " << each.Stranded << " of " << each.Trials << " left a side on its bot";
         // Even the answer that nobody came, which takes longest, comes before the client gives up on its post.
         EXPECT_LT(std::max(outcome.LongestAnswer, LongestAloneAnswer(queue)), ClientTimeOut) << queue;
     }
