@@ -41,8 +41,7 @@ void ServeUntilStopped(const ServerSettings& settings) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    StandInServer server(settings);
-    server.OpenDatabase();
+    const StandInServer server(settings, StandInServer::Opening::BeforeThePort);
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
     int received = 0;
