@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Version.h"
 #include "server/StandInServer.h"
+#include "server/guards/TrustedProxies.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
 
     try {
         ReadListenAddress(listen, settings);
+        // Before any file of the folder is touched.
+        static_cast<void>(TrustedProxies(settings.TrustedProxies));
         settings.DataFolder = std::filesystem::absolute(dataFolder);
         RaiseDescriptorLimit();
         ServeUntilStopped(settings);
