@@ -137,7 +137,10 @@ struct StandInServer::State final : Router {
     }
 };
 
-StandInServer::StandInServer(ServerSettings settings) : state(std::make_unique<State>(std::move(settings))) {
+StandInServer::StandInServer(ServerSettings settings, Opening opening)
+    : state(std::make_unique<State>(std::move(settings))) {
+    // No thread of the server runs yet, so none needs the lock.
+    if (opening == Opening::BeforeThePort) state->Data.Db.Open();
     state->Configure();
     state->Bind();
     state->Connections->Start(

@@ -11,9 +11,13 @@ namespace Tavelorin::Server {
 /// construction to its destruction.
 class StandInServer {
 public:
-    /// Only takes the port, so that it costs the game's start next to nothing. Throws std::runtime_error when it
-    /// cannot.
-    explicit StandInServer(ServerSettings settings);
+    /// When the database is opened: at the first request that needs it, so that the game's start costs next to
+    /// nothing; or at once, before the port is taken, so that a server of its own on a folder in use leaves before any
+    /// client can reach it.
+    enum class Opening { AtFirstNeed, BeforeThePort };
+
+    /// Takes the port, and opens the database as told. Throws std::runtime_error when it cannot.
+    explicit StandInServer(ServerSettings settings, Opening opening = Opening::AtFirstNeed);
     ~StandInServer();
 
     /// Opens the database now, not at the first request that needs it. Throws std::runtime_error when it cannot.

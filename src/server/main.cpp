@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Version.h"
 #include "server/StandInServer.h"
+#include "server/guards/TrustedProxies.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -41,8 +42,7 @@ void ServeUntilStopped(const ServerSettings& settings) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    StandInServer server(settings);
-    server.OpenDatabase();
+    const StandInServer server(settings, StandInServer::Opening::BeforeThePort);
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
     int received = 0;
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
 
     try {
         ReadListenAddress(listen, settings);
+        // Before any file of the folder is touched.
+        static_cast<void>(TrustedProxies(settings.TrustedProxies));
         settings.DataFolder = std::filesystem::absolute(dataFolder);
         RaiseDescriptorLimit();
         ServeUntilStopped(settings);

@@ -202,6 +202,12 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
 TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
     const ServerProgram server;
     ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Lin")).Status, 200);
+    // So that the next new account from this household is one too many for its hour.
+    for (int player = 1; player < 20; ++player)
+        ASSERT_EQ(
+            PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration(fmt::format("Lin{}", player))).Status,
+            200)
+            << "player " << player;
     Json shortName = Registration("Mei"), invisible = Registration("Mei"), badAge = Registration("Mei");
     shortName["nickname"] = "x";
     invisible["nickname"] = "Me\u200bi";
@@ -225,6 +231,7 @@ TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
                        {"127.0.0.1", "/profiles/register", takenName, 409},
                        {"127.0.0.1", "/login", badSlot, 400},
                        {"127.0.0.1", "/account/delete-slot", badDeletion, 400},
+                       {"127.0.0.1", "/profiles/register", Registration("Nia"), 429},
                    },
                    8);
     // All of them together cost less than half of the hashes that any one kind of them would take if it hashed.

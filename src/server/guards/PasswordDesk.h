@@ -30,7 +30,8 @@ public:
     /// household holds so many already: four slots work through the queue in a little over a second and a half. An
     /// owner of the account that a request names always finds room in a full queue, in the place of the fullest
     /// household's latest. The slots work first for the households that hold the fewest places, so that a few who log
-    /// in now and then wait for no flood.
+    /// in now and then wait for no flood. A device that the account knows has one place of its own beside its
+    /// household's, so that nobody who shares its address, guessing or not, keeps its owner out on it.
     static constexpr int QueueLength = 64;
     static constexpr int PerGroup = 4;
 
@@ -46,12 +47,19 @@ public:
     /// needs no hash that it has not been given, working them out on the spot.
     void Serve(const std::function<void()>& attempt);
 
-    /// For routes. Outside `Serve` they work the hash out on the spot. `owner` tells that the caller's household or
-    /// device is one of the account's.
-    std::string Hash(std::string_view password);
-    bool Matches(const std::string& hash, std::string_view password, bool owner);
+    /// Who asks to have a password checked, as the account knows them.
+    struct Asker {
+        /// The caller's household or device is one of the account's.
+        bool Owner = false;
+        /// The digest of the caller's device when the account knows it, and blank otherwise.
+        std::string Device;
+    };
 
-    /// The places that each household holds, waiting or being worked.
+    /// For routes. Outside `Serve` they work the hash out on the spot.
+    std::string Hash(std::string_view password);
+    bool Matches(const std::string& hash, std::string_view password, const Asker& asker);
+
+    /// The places that each household holds, waiting or being worked, and each known device its own.
     std::unordered_map<std::string, int> Places();
 
     /// Drops whatever waits and takes no more. Before the errands' connections end.
@@ -60,16 +68,17 @@ public:
 private:
     struct Unanswered {
         PasswordTask Asked;
-        bool Owner = false;
+        Asker By;
     };
 
-    std::string Find(PasswordTask task, bool owner);
+    std::string Find(PasswordTask task, const Asker& asker);
     std::string Work(const PasswordTask& task) const;
-    /// Takes a place in the queue for the errand's household, or refuses the request. Gives the errand whose place it
+    /// Takes a place in the queue for the errand from `household`, or refuses the request: its known device's own place
+    /// while that is free, or one of its household's. Sets `taken` to the place, and gives the errand whose place it
     /// took, if any, which is out of the queue and must be refused.
-    std::shared_ptr<Errand> Reserve(const std::string& group, bool owner);
-    void Release(const std::string& group);
-    void Queue(std::shared_ptr<Errand> errand);
+    std::shared_ptr<Errand> Reserve(const std::string& household, const Asker& asker, std::string& taken);
+    void Release(const std::string& place);
+    void Queue(std::shared_ptr<Errand> errand, const std::string& place);
     void WorkQueue(std::stop_token stop);
 
     /// Each hash holds 64 MB, so four at a time keep the peak near a quarter of a gigabyte and leave cores for the
@@ -79,11 +88,14 @@ private:
     /// Those that this thread's request has been given, while `Serve` or `Answer` runs.
     static thread_local std::vector<PasswordTask>* tasks;
     static thread_local Errand* current;
+    /// Where the hash that this thread's request asked for waits, once it has a place.
+    static thread_local std::string* placeTaken;
 
     PasswordCost cost;
     std::mutex mutex;
     std::condition_variable_any ready;
-    /// Its places are taken by requests that wait in it or are being worked.
+    /// Its places are taken by requests that wait in it or are being worked, each in its household's or in its known
+    /// device's own.
     HouseholdQueue<std::shared_ptr<Errand>> queue;
     bool stopped = false;
     std::vector<std::jthread> slots;

@@ -18,10 +18,11 @@ void Registrations::Admit(const std::string& address, Ticks now) const {
 
 void Registrations::Made(const std::string& address, Ticks now) {
     const std::string household = AddressGroup(address);
-    if (!households.contains(household))
-        MakeRoom(households, [&](const Record& record) { return IsOver(record.Since, now); });
+    const bool isNew = !households.contains(household);
+    if (isNew) MakeRoom(households, [&](const Record& record) { return IsOver(record.Since, now); });
     Record& record = households[household];
-    if (IsOver(record.Since, now)) record = {.Since = now};
+    // A new household's hour begins now, however long the steady clock has run.
+    if (isNew || IsOver(record.Since, now)) record = {.Since = now};
     ++record.Made;
     record.Last = now;
 }

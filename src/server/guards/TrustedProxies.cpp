@@ -28,6 +28,41 @@ bool IsMapped(const std::array<uint8_t, 16>& bytes) {
            bytes[10] == 0xff && bytes[11] == 0xff;
 }
 
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char character) { return character >= '0' && character <= '9'; });
+}
+
+bool IsPort(std::string_view text) {
+    constexpr int MaxPort = 65535;
+    const std::optional<int> port = IsDigits(text) && text.size() <= 5 ? ParseInt(text) : std::nullopt;
+    return port && *port <= MaxPort;
+}
+
+/// An entry of `X-Forwarded-For`: an address, or one written as some proxies write it, with a port or in brackets:
+/// `192.0.2.7:443`, `[2001:db8::7]` or `[2001:db8::7]:443`.
+std::optional<std::array<uint8_t, 16>> ParseForwarded(std::string_view entry) {
+    if (entry.starts_with('[')) {
+        const size_t close = entry.find(']');
+        if (close == entry.npos) return std::nullopt;
+        const std::string_view rest = entry.substr(close + 1);
+        if (!rest.empty() && !(rest.starts_with(':') && IsPort(rest.substr(1)))) return std::nullopt;
+        const std::string_view inner = entry.substr(1, close - 1);
+        std::array<uint8_t, 16> bytes{};
+        if (inet_pton(AF_INET6, std::string(inner).c_str(), bytes.data()) != 1) return std::nullopt;
+        return bytes;
+    }
+    const size_t colon = entry.find(':');
+    // More than one colon is IPv6, which takes no port without its brackets.
+    if (colon != entry.npos && entry.find(':', colon + 1) == entry.npos) {
+        if (!IsPort(entry.substr(colon + 1))) return std::nullopt;
+        const std::optional<std::array<uint8_t, 16>> address = ParseAddress(entry.substr(0, colon));
+        if (!address || !IsMapped(*address)) return std::nullopt;
+        return address;
+    }
+    return ParseAddress(entry);
+}
+
 /// In the form that the transport gives a peer's address, so that one household has one name.
 std::string AddressText(const std::array<uint8_t, 16>& bytes) {
     std::array<char, INET6_ADDRSTRLEN> text{};
@@ -54,9 +89,17 @@ TrustedProxies::TrustedProxies(const std::vector<std::string>& texts) {
         const std::string_view address = std::string_view(text).substr(0, slash);
         const std::optional<Address> first = ParseAddress(address);
         const int most = address.find(':') == std::string_view::npos ? AddressBits - MappedBits : AddressBits;
-        const std::optional<int> bits = slash == std::string::npos ? most : ParseInt(text.substr(slash + 1));
-        if (!first || !bits || *bits < 0 || *bits > most)
+        // A prefix in its plain form alone, so that no sign, blank or leading zero passes for a number.
+        const std::string_view prefix = slash == std::string::npos ? "" : std::string_view(text).substr(slash + 1);
+        const bool plain = IsDigits(prefix) && prefix.size() <= 3 && (prefix == "0" || !prefix.starts_with('0'));
+        const std::optional<int> bits = slash == std::string::npos ? most : plain ? ParseInt(prefix) : std::nullopt;
+        if (!first || !bits || *bits > most)
             throw std::runtime_error("--trusted-proxy takes an address or a CIDR range, not " + text);
+        // Every client would be taken at its word, and could pass for anyone.
+        if (*bits == 0)
+            throw std::runtime_error("--trusted-proxy " + text +
+                                     " would trust every address, so that any client could pose as any other; name "
+                                     "the reverse proxy's own address or range");
         ranges.push_back({*first, *bits + AddressBits - most});
     }
 }
@@ -78,7 +121,7 @@ std::string TrustedProxies::ClientOf(const std::string& peer, const std::vector<
         for (const auto entry : std::views::split(std::string_view(value), ','))
             entries.emplace_back(entry.begin(), entry.end());
     for (const std::string_view entry : std::views::reverse(entries)) {
-        const std::optional<Address> address = ParseAddress(Trim(entry));
+        const std::optional<Address> address = ParseForwarded(Trim(entry));
         if (!address) return peer;
         if (!Trusts(*address)) return AddressText(*address);
     }

@@ -15,13 +15,14 @@ namespace Tavelorin::Server {
 class TrustedProxies {
 public:
     TrustedProxies() = default;
-    /// Each an address or a CIDR range, IPv4 or IPv6. Throws std::runtime_error for one that is neither.
+    /// Each an address or a CIDR range, IPv4 or IPv6. Throws std::runtime_error for one that is neither, and for a
+    /// range of every address, behind which any client could pass for any other.
     explicit TrustedProxies(const std::vector<std::string>& ranges);
 
     bool Trusts(std::string_view address) const;
     /// The address that a request from `peer` comes from, given the values of its `X-Forwarded-For` headers in their
-    /// order: the peer's own, but for a trusted peer whose header names a client. An entry that is no address makes
-    /// the whole header unreadable, and leaves the peer's own.
+    /// order: the peer's own, but for a trusted peer whose header names a client. An entry may carry a port, and an
+    /// IPv6 one brackets; one that is no address makes the whole header unreadable, and leaves the peer's own.
     std::string ClientOf(const std::string& peer, const std::vector<std::string>& forwarded) const;
 
 private:

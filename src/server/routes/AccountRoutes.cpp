@@ -66,8 +66,9 @@ std::optional<Row> FindAccount(Backend& backend, const Request& request, const s
     const Standing standing = account ? StandingOf(backend, account->Number("id"), caller) : Standing::Stranger;
     backend.Logins.Admit(email, caller, standing, backend.Steady());
     if (!account) return account;
-    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"),
-                                   standing != Standing::Stranger)) {
+    const PasswordDesk::Asker asker{.Owner = standing != Standing::Stranger,
+                                    .Device = standing == Standing::KnownDevice ? caller.Device : ""};
+    if (!backend.Passwords.Matches(account->Text("password_hash"), request.Text("password"), asker)) {
         backend.Logins.Failed(email, caller, standing, backend.Steady());
         throw Refusal(Status::Unauthorized, "Wrong password for this e-mail.");
     }

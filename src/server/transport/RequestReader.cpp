@@ -53,15 +53,32 @@ std::string_view TrimBlanks(std::string_view text) {
     return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+/// A field's name is a token: no blank, no separator, and nothing between it and its colon.
+bool IsToken(std::string_view name) {
+    constexpr std::string_view Marks = "!#$%&'*+-.^_`|~";
+    return !name.empty() && std::ranges::all_of(name, [&](char character) {
+        return IsDigit(character) || (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+               Marks.find(character) != Marks.npos;
+    });
+}
+
 bool IsWellFormed(std::string_view head) {
     if (head.find('\0') != head.npos) return false;
     bool wellFormed = true;
     std::optional<std::string_view> length;
+    bool hasHost = false;
     ForEachHeaderLine(head, [&](std::string_view line) {
-        // A line that begins with a blank folds onto the one before, or onto the request line.
-        if (line.starts_with(' ') || line.starts_with('\t')) return wellFormed = false;
+        // A line that begins with a blank folds onto the one before, or onto the request line. A carriage return
+        // that ends no line may end one for a proxy.
+        if (line.starts_with(' ') || line.starts_with('\t') || line.find('\r') != line.npos) return wellFormed = false;
         const size_t colon = line.find(':');
-        if (colon == line.npos || !EqualsIgnoringCase(line.substr(0, colon), "Content-Length")) return true;
+        if (colon == line.npos || !IsToken(line.substr(0, colon))) return wellFormed = false;
+        if (EqualsIgnoringCase(line.substr(0, colon), "Host")) {
+            // Even two that agree: the standard allows one.
+            if (std::exchange(hasHost, true)) return wellFormed = false;
+            return true;
+        }
+        if (!EqualsIgnoringCase(line.substr(0, colon), "Content-Length")) return true;
         const std::string_view value = TrimBlanks(line.substr(colon + 1));
         wellFormed = !value.empty() && std::ranges::all_of(value, IsDigit) && length.value_or(value) == value;
         length = value;

@@ -19,8 +19,9 @@ public:
     static constexpr size_t MaxHeadBytes = 32 << 10;
 
     /// A malformed head is one that the standard calls invalid, and that a proxy before the server might read
-    /// otherwise, so that a request could be smuggled past it: a NUL byte, a folded line, or a Content-Length that is
-    /// not one plain number, the same on every line that gives it.
+    /// otherwise, so that a request could be smuggled past it: a NUL byte, a carriage return that ends no line, a
+    /// folded line, a line with no colon or whose field's name is no token (a blank before its colon among them), a
+    /// second `Host`, or a Content-Length that is not one plain number, the same on every line that gives it.
     enum class Progress { Reading, Whole, LineTooLong, HeadTooLarge, TooManyLines, Malformed };
 
     explicit RequestReader(size_t maxBodyBytes) : maxBodyBytes(maxBodyBytes) {}

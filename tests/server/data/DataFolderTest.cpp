@@ -23,8 +23,9 @@ TEST(DataFolder, ASecondServerOnAFolderInUseLeavesAtOnceAndTheFirstServesOn) {
         {"slotIndex", 1},         {"deviceId", "Ana's phone"}};
     ASSERT_EQ(PostStatus(first, "/profiles/register", ana), 200);
 
-    ChildProcess second(
-        {ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0", "--data-dir", first.DataFolder()});
+    // On the first one's port, which it would fail to take were it to take one before the folder.
+    ChildProcess second({ChildProcess::Ours("tavelorin-server"), "--listen", fmt::format("127.0.0.1:{}", first.Port),
+                         "--data-dir", first.DataFolder()});
     // One that waits for the folder, or serves beside the first, fails the test instead of hanging it.
     std::jthread patience([&second](const std::stop_token& finished) {
         std::mutex mutex;

@@ -2,10 +2,12 @@
 #include "server/routes/Request.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <functional>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -13,6 +15,51 @@ namespace Tavelorin::Server {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Holds each slot that hands a request back, once its hash is done and before it takes the next, while it is shut: so
+/// a test lets the slots take their next requests one at a time, in an order that no machine's speed can change.
+class SlotGate {
+public:
+    /// On a slot, with what names the request that it hands back.
+    void Pass(const std::string& label) {
+        std::unique_lock lock(mutex);
+        passed.push_back(label);
+        ++held;
+        changed.notify_all();
+        changed.wait(lock, [&] { return open || freed > 0; });
+        if (!open) --freed;
+        --held;
+    }
+
+    /// Waits, ten seconds at most, until `slots` are held and `count` requests have passed in all.
+    bool Holds(int slots, size_t count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 10s, [&] { return held == slots && freed == 0 && passed.size() == count; });
+    }
+    void Free(int slots) {
+        const std::scoped_lock lock(mutex);
+        freed += slots;
+        changed.notify_all();
+    }
+    void Open() {
+        const std::scoped_lock lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    /// What names the requests handed back, in their order.
+    std::vector<std::string> Passed() {
+        const std::scoped_lock lock(mutex);
+        return passed;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> passed;
+    int held = 0;
+    int freed = 0;
+    bool open = false;
+};
 
 /// A request that asks for one hash, and writes down how it was answered.
 class AskingErrand final : public Errand {
@@ -23,26 +70,33 @@ public:
         gone = hasLeft;
     }
 
-    void Resume() override { ++Resumed; }
+    void Resume() override {
+        if (Gate) Gate->Pass(Label);
+        ++Resumed;
+    }
     void Refuse(int status, std::string_view, const std::string& error) override {
         RefusedWith = error;
         Refused = status;
     }
     void Hold(std::chrono::steady_clock::time_point) override {}
 
+    SlotGate* Gate = nullptr;
+    /// Its household, and the device that it asks from.
+    std::string Label;
     std::atomic<int> Resumed = 0;
     std::string RefusedWith;
     std::atomic<int> Refused = 0;
 };
 
 /// What the desk answers for a request whose route checks a password, or "aside" when it sets the request aside.
-std::string Ask(PasswordDesk& desk, const std::shared_ptr<AskingErrand>& errand, bool owner = false) {
+std::string Ask(PasswordDesk& desk, const std::shared_ptr<AskingErrand>& errand,
+                const PasswordDesk::Asker& asker = {}) {
     const auto reply = desk.Answer(errand, [&] {
         try {
             desk.Serve([&] {
                 // An owner's login checks a password, and a registration hashes a new one.
-                if (owner) {
-                    desk.Matches("a stored hash", "open sesame", true);
+                if (asker.Owner) {
+                    desk.Matches("a stored hash", "open sesame", asker);
                 } else {
                     desk.Hash("open sesame");
                 }
@@ -126,10 +180,36 @@ TEST(PasswordDesk, ARequestThatWaitsOrAsksForAHashWhenTheStopBeginsHearsThatTheS
 /// A desk whose hashes take their whole tenth of a second, and the errands that a test has asked it, by number.
 class PasswordDeskQueue : public testing::Test {
 protected:
-    std::string AskFrom(const std::string& group, bool owner = false) {
+    ~PasswordDeskQueue() override {
+        // The slots end only once they are let go.
+        gate.Open();
+        desk.reset();
+    }
+
+    std::string AskFrom(const std::string& group, const PasswordDesk::Asker& asker = {}) {
         errands.push_back(std::make_shared<AskingErrand>());
         errands.back()->Group = group;
-        return Ask(*desk, errands.back(), owner);
+        errands.back()->Gate = &gate;
+        errands.back()->Label = asker.Device.empty() ? group : group + " on " + asker.Device;
+        return Ask(*desk, errands.back(), asker);
+    }
+
+    /// Has the four slots work a request each and hold on to it, so that whatever comes next waits for them.
+    void HoldTheSlots() {
+        desk = std::make_unique<PasswordDesk>(PasswordCost::Minimal);
+        for (int slot = 0; slot < 4; ++slot) ASSERT_EQ(AskFrom(fmt::format("held{}", slot)), "aside");
+        ASSERT_TRUE(gate.Holds(4, 4)) << "The slots did not take the first four requests.";
+    }
+
+    /// Lets the slots take what waits one request at a time, and names those that they took, in their order.
+    std::vector<std::string> TakenOneAtATime(size_t count) {
+        for (size_t taken = 1; taken <= count; ++taken) {
+            gate.Free(1);
+            if (!gate.Holds(4, 4 + taken)) ADD_FAILURE() << "No slot took request " << taken << " of " << count;
+        }
+        std::vector<std::string> passed = gate.Passed();
+        passed.erase(passed.begin(), passed.begin() + 4);
+        return passed;
     }
 
     /// The numbers of the errands that have been refused with 503 since the last look.
@@ -153,7 +233,7 @@ protected:
         std::vector<std::string> faults;
         for (const auto& [group, owner, reply, displaced] : steps) {
             const size_t number = errands.size();
-            if (const std::string answer = AskFrom(group, owner); answer != reply)
+            if (const std::string answer = AskFrom(group, {.Owner = owner}); answer != reply)
                 faults.push_back(fmt::format("errand {} from {}: {}, not {}", number, group, answer, reply));
             const std::vector<size_t> expected = displaced ? std::vector<size_t>{*displaced} : std::vector<size_t>{};
             if (const std::vector<size_t> refused = NewlyRefused(); refused != expected)
@@ -179,6 +259,8 @@ protected:
         FAIL() << "A hash was done while the steps were taken, every time.";
     }
 
+    /// Before the desk, whose slots it may hold.
+    SlotGate gate;
     std::unique_ptr<PasswordDesk> desk = std::make_unique<PasswordDesk>(PasswordCost::Standard);
     std::vector<std::shared_ptr<AskingErrand>> errands;
     std::set<size_t> seen;
@@ -214,12 +296,39 @@ TEST_F(PasswordDeskQueue, AFullQueueIsSharedByHouseholdAndAnOwnerAlwaysFindsRoom
 }
 
 TEST_F(PasswordDeskQueue, TheSlotsWorkFirstForTheHouseholdsThatHoldTheFewestPlaces) {
-    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(AskFrom(fmt::format("b{}", slot)), "aside");
+    HoldTheSlots();
     for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(AskFrom("flood"), "aside");
-    EXPECT_EQ(AskFrom("owner"), "aside");
-    AwaitOrFail("the newcomer's request was resumed with its hash", [&] { return errands.back()->Resumed == 1; });
-    // Had they been worked in the order they came, the flood's last would have been done a hash before.
-    EXPECT_EQ(errands[7]->Resumed, 0);
+    for (int errand = 0; errand < 2; ++errand) EXPECT_EQ(AskFrom("pair"), "aside");
+    EXPECT_EQ(AskFrom("newcomer"), "aside");
+    // Of the households alike, the one that came first.
+    EXPECT_EQ(AskFrom("latecomer"), "aside");
+    // In the order they came, the flood would go first.
+    EXPECT_THAT(TakenOneAtATime(8),
+                testing::ElementsAre("newcomer", "latecomer", "pair", "pair", "flood", "flood", "flood", "flood"));
+}
+
+TEST_F(PasswordDeskQueue, AKnownDeviceHasAPlaceOfItsOwnBesideItsHousehold) {
+    HoldTheSlots();
+    const PasswordDesk::Asker phone{.Owner = true, .Device = "her phone"};
+    for (int errand = 0; errand < PasswordDesk::PerGroup; ++errand) EXPECT_EQ(AskFrom("home"), "aside");
+    const std::pair<PasswordDesk::Asker, const char*> steps[] = {
+        // Neither a housemate nor an owner's household passes the household's four.
+        {{}, "429"},
+        {{.Owner = true}, "429"},
+        {{.Owner = true, .Device = "a device of another account"}, "aside"},
+        {phone, "aside"},
+        // One place to a device: its second request shares its household's, which are taken.
+        {phone, "429"},
+    };
+    for (const auto& [asker, reply] : steps)
+        EXPECT_EQ(AskFrom("home", asker), reply) << "from " << (asker.Device.empty() ? "no device" : asker.Device);
+    EXPECT_THAT(desk->Places(), testing::UnorderedElementsAre(testing::Pair("home", PasswordDesk::PerGroup),
+                                                              testing::Pair("device a device of another account", 1),
+                                                              testing::Pair("device her phone", 1)));
+    // Each is served as a household that holds one place, before the flood beside it.
+    EXPECT_THAT(TakenOneAtATime(6), testing::ElementsAre("home on a device of another account", "home on her phone",
+                                                         "home", "home", "home", "home"));
+    EXPECT_TRUE(desk->Places().empty());
 }
 
 } // namespace

@@ -31,24 +31,45 @@ TEST(TrustedProxies, ARequestFromATrustedProxyComesFromTheLastAddressItNamesThat
         {"127.0.0.50", {"10.1.0.1"}, "127.0.0.50"},
         {"127.0.0.50", {"192.0.2.1, unknown"}, "127.0.0.50"},
         {"127.0.0.50", {"192.0.2.1,"}, "127.0.0.50"},
-        {"127.0.0.50", {"192.0.2.1:443"}, "127.0.0.50"},
-        {"127.0.0.50", {"[2001:db9:1::7]"}, "127.0.0.50"},
         {"127.0.0.50", {"192.0.2.300"}, "127.0.0.50"},
+        // The forms with a port or brackets that some proxies write, and nothing like them.
+        {"127.0.0.50", {"192.0.2.1:443"}, "192.0.2.1"},
+        {"127.0.0.50", {"[2001:db9:1::7]"}, "2001:db9:1::7"},
+        {"127.0.0.50", {"[2001:db9:1::7]:65535, [10.1.0.1]:1"}, "127.0.0.50"},
+        {"127.0.0.50", {"198.51.100.9, [2001:db9:1::7]:65535, 10.1.0.1:80"}, "2001:db9:1::7"},
+        {"127.0.0.50", {"192.0.2.1:"}, "127.0.0.50"},
+        {"127.0.0.50", {"192.0.2.1:65536"}, "127.0.0.50"},
+        {"127.0.0.50", {"192.0.2.1:+80"}, "127.0.0.50"},
+        {"127.0.0.50", {"192.0.2.1:443:1"}, "127.0.0.50"},
+        {"127.0.0.50", {"2001:db9:1::7:443"}, "2001:db9:1::7:443"},
+        {"127.0.0.50", {"[2001:db9:1::7"}, "127.0.0.50"},
+        {"127.0.0.50", {"[2001:db9:1::7]443"}, "127.0.0.50"},
+        {"127.0.0.50", {"[192.0.2.1]"}, "127.0.0.50"},
+        {"127.0.0.50", {"[2001:db9:1::7]:x"}, "127.0.0.50"},
     };
     for (const auto& [peer, forwarded, client] : cases)
         EXPECT_EQ(proxies.ClientOf(peer, forwarded), client)
             << "from " << peer << " forwarding " << testing::PrintToString(forwarded);
 }
 
-TEST(TrustedProxies, TakesOnlyAddressesAndRangesThatFitThem) {
-    for (const char* wrong : {"", "proxy.example.org", "127.0.0.1/33", "127.0.0.1/", "127.0.0.1/-1", "::1/129",
-                              "10.0.0.0/8/8", "10.0.0.0/x"})
+TEST(TrustedProxies, TakesOnlyAddressesAndRangesThatFitThemAndNoneThatHoldsEveryAddress) {
+    for (const char* wrong :
+         {"", "proxy.example.org", "127.0.0.1/33", "127.0.0.1/", "127.0.0.1/-1", "::1/129", "10.0.0.0/8/8",
+          "10.0.0.0/x", "10.0.0.0/+8", "10.0.0.0/ 8", "10.0.0.0/08", "10.0.0.0/8 ", "10.0.0.0/0008", "2001:db8::/032"})
         EXPECT_THROW(TrustedProxies({wrong}), std::runtime_error) << "took " << wrong;
-    const TrustedProxies everyone({"0.0.0.0/0", "::/0"});
-    for (const char* address : {"192.0.2.1", "::1", "2001:db8::1", "::ffff:192.0.2.1"})
-        EXPECT_TRUE(everyone.Trusts(address)) << "distrusted " << address;
+    for (const char* everyone : {"0.0.0.0/0", "::/0", "192.0.2.1/0"}) {
+        try {
+            TrustedProxies({"127.0.0.1", everyone});
+            ADD_FAILURE() << "took " << everyone;
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr("would trust every address")) << everyone;
+        }
+    }
+    const TrustedProxies wide({"0.0.0.0/1", "128.0.0.0/1", "::/1", "10.0.0.0/8", "2001:db8::/32"});
+    for (const char* address : {"192.0.2.1", "::1", "10.255.0.1", "::ffff:192.0.2.1"})
+        EXPECT_TRUE(wide.Trusts(address)) << "distrusted " << address;
     EXPECT_FALSE(TrustedProxies().Trusts("127.0.0.1"));
-    EXPECT_FALSE(everyone.Trusts("not an address"));
+    EXPECT_FALSE(wide.Trusts("not an address"));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ TEST(RequestReader, EveryByteOfAHeadCountsAgainstItsBounds) {
         {start + "\n", Progress::Whole},
         {start + line(RequestReader::MaxLineBytes) + "\r\n", Progress::Whole},
         {start + line(RequestReader::MaxLineBytes + 1), Progress::LineTooLong},
-        {start + line(RequestReader::MaxLineBytes, "\r\r\n") + "\r\n", Progress::Whole},
+        // A carriage return that ends no line is refused, but only once it has been counted.
+        {start + line(RequestReader::MaxLineBytes, "\r\r\n") + "\r\n", Progress::Malformed},
         {start + line(RequestReader::MaxLineBytes + 1, "\r\r\n"), Progress::LineTooLong},
         // Carriage returns are bytes like any other, and never end a line.
         {start + std::string(RequestReader::MaxLineBytes + 1, '\r'), Progress::LineTooLong},
@@ -51,12 +52,28 @@ TEST(RequestReader, AHeadThatTheStandardCallsInvalidIsMalformedAndItsUsualFormsA
         {head("X-Note: a\r\n b\r\n"), Progress::Malformed},
         {head("X-Note: a\r\n\tb\r\n"), Progress::Malformed},
         {"GET / HTTP/1.1\r\n Host: 127.0.0.1\r\n\r\n", Progress::Malformed},
+        // A blank between a field's name and its colon, or within its name.
+        {head("Transfer-Encoding : chunked\r\nContent-Length: 2\r\n") + "{}", Progress::Malformed},
+        {head("Content-Length : 3\r\nContent-Length: 2\r\n") + "{}", Progress::Malformed},
+        {head("Content-Length\t: 2\r\n") + "{}", Progress::Malformed},
+        {head("X Note: a\r\n"), Progress::Malformed},
+        {head("X-Note\r\n"), Progress::Malformed},
+        {head(": a\r\n"), Progress::Malformed},
+        {head("X(Note): a\r\n"), Progress::Malformed},
+        // A carriage return alone, inside a value or hiding a second length.
+        {head("X-Note: a\rb\r\n"), Progress::Malformed},
+        {head("X-Note: a\rContent-Length: 3\r\nContent-Length: 2\r\n") + "{}", Progress::Malformed},
+        {head("Content-Length: 2\r\r\n") + "{}", Progress::Malformed},
+        // One Host, however many lines agree.
+        {head("Host: 127.0.0.1\r\n"), Progress::Malformed},
+        {head("host: evil.example\r\n"), Progress::Malformed},
         // Two lines that give the same length say one thing, as the standard allows.
         {head("Content-Length: 2\r\ncontent-length: 2\r\n") + "{}", Progress::Whole},
         {head("Content-Length: 2\r\n") + "{", Progress::Reading},
         {head("Content-Length:\t 2 \r\n") + "{}", Progress::Whole},
         {head("Content-Length: 0\r\n"), Progress::Whole},
         {head("X-Note: a\tb c\r\n"), Progress::Whole},
+        {head("X-Note:a: b\r\nx_custom.1~!: c\r\n"), Progress::Whole},
         {head("X-Note: a\nContent-Length: 2\n") + "{}", Progress::Whole},
     };
     for (const auto& [request, progress] : cases) EXPECT_EQ(Read(request), progress) << testing::PrintToString(request);
