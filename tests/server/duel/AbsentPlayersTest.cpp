@@ -1,6 +1,7 @@
 #include "server/duel/Referee.h"
 
 #include "duel/board/BattleBoard.h"
+#include "duel/bot/RankFactors.h"
 #include "duel/match/BattleMatchSettings.h"
 #include "mahjong/LayoutPresets.h"
 #include "mahjong/TileArt.h"
@@ -131,22 +132,46 @@ TEST(StandIn, PlaysTheAbsentSeatToTheDuelsEndAndNeverTriesOneTwoOverAndOver) {
     }
 }
 
+/// How fast the game's bot plays against a rival of each rank: by the tier's name, whatever its case, and by the
+/// points when the tier is none of the five.
+constexpr struct {
+    std::string_view Tier;
+    std::int64_t Points;
+    float Speed;
+} SpeedsOfRanks[] = {
+    {"Bronze", 900, 0.95f}, {"silver", 0, 1}, {" GOLD ", 0, 1.08f}, {"Jade", 0, 1.16f},       {"master", 0, 1.24f},
+    {"", -5, 0.95f},        {"", 99, 0.95f},  {"", 100, 1},         {"Unranked", 250, 1.08f}, {"", 499, 1.08f},
+    {"", 500, 1.16f},       {"", 799, 1.16f}, {"", 800, 1.24f},     {"", INT64_MAX, 1.24f},
+};
+
+TEST(StandIn, PlaysAtTheSpeedOfItsRivalsRankAsTheGamesBotDoes) {
+    const DadaradAdid::RankSpeeds gamesBot;
+    for (const auto& [tier, points, speed] : SpeedsOfRanks) {
+        const std::string rank = fmt::format("tier \"{}\" at {} points", tier, points);
+        EXPECT_EQ(SpeedOfRank(tier, points), speed) << rank;
+        // The game reads its points as a whole number of its own size.
+        const auto gamesPoints = static_cast<int>(std::clamp<std::int64_t>(points, 0, INT_MAX));
+        EXPECT_EQ(gamesBot.SpeedFor(tier, gamesPoints), speed) << rank;
+    }
+}
+
 TEST(StandIn, WaitsAsTheGamesBotDoesAtItsRanksSpeed) {
     // At the starting skill the game's bot waits from 0.45 s to 1.1 s before its first move, times 1.698, over its
-    // speed.
-    for (const float speed : {SpeedOfRank("Bronze", 0), SpeedOfRank("", 900)}) {
+    // speed: that of a bronze rival and that of a master.
+    for (const auto& rank : {SpeedsOfRanks[0], SpeedsOfRanks[4]}) {
+        const double speed = rank.Speed;
         Ticks shortest = std::numeric_limits<Ticks>::max(), longest = 0;
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-            StandInBot bot(speed, seed);
+            StandInBot bot(SpeedOfRank(rank.Tier, rank.Points), seed);
             bot.Dealt(0);
             ASSERT_TRUE(bot.DueAt());
             shortest = std::min(shortest, *bot.DueAt()), longest = std::max(longest, *bot.DueAt());
         }
         const double lowest = 0.45 * 1.698 / speed, highest = 1.1 * 1.698 / speed;
-        EXPECT_GE(double(shortest) / Second, lowest - 0.001) << speed;
-        EXPECT_LE(double(shortest) / Second, lowest + 0.05) << speed;
-        EXPECT_LE(double(longest) / Second, highest + 0.001) << speed;
-        EXPECT_GE(double(longest) / Second, highest - 0.05) << speed;
+        EXPECT_GE(double(shortest) / Second, lowest - 0.001) << rank.Tier;
+        EXPECT_LE(double(shortest) / Second, lowest + 0.05) << rank.Tier;
+        EXPECT_LE(double(longest) / Second, highest + 0.001) << rank.Tier;
+        EXPECT_GE(double(longest) / Second, highest - 0.05) << rank.Tier;
     }
 }
 
