@@ -92,6 +92,27 @@ TEST_F(OnlineDuel, NothingHappensButOnTheRefereesWord) {
     EXPECT_THAT(PostedTypes(), ElementsAre("board", "pick", "finish"));
 }
 
+TEST_F(OnlineDuel, APickThatWaitsForItsTurnWhenTheRoundEndsIsNeverSent) {
+    DealBoards(500);
+    const BattleBoard::Tiles tiles = Board().GetFreeTiles();
+    // Within one frame, in which no post is answered: the first pick is on its way and the second waits behind it
+    // when the referee's strike ends the round, as the next poll hands it on.
+    Board().TrySelectTile(tiles.at(0));
+    Board().TrySelectTile(tiles.at(1));
+    OnlineRankedBattleNetwork::I->RemoteDamageApplied.Raise(Opponent, 500);
+    ASSERT_TRUE(combat->IsCombatFinished());
+
+    // The next round's board waits while the game is paused, and the post on its way is answered.
+    Time::SetScale(0);
+    RunUntil([&] { return server.Requests("/battle/random/event").size() >= 2 && Http::InFlight() == 0; });
+    Step(2);
+    RunUntil([] { return Http::InFlight() == 0; });
+    std::vector<std::pair<std::string, int>> posted;
+    for (const RankedEventRequest& post : Posted()) posted.emplace_back(post.type, post.tileIndex);
+    Time::SetScale(1);
+    EXPECT_THAT(posted, ElementsAre(std::pair("board", 0), std::pair("pick", Board().GetSpawnedTileIndex(tiles[0]))));
+}
+
 TEST_F(OnlineDuel, APausedPlayerCatchesUpWithTheOpponentsOwnHitPoints) {
     DealBoards(500);
     EXPECT_EQ(combat->OpponentHp(), 500);

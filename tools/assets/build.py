@@ -23,7 +23,7 @@ import re
 import subprocess
 import sys
 import wave
-from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
+from concurrent.futures import Future, ProcessPoolExecutor, ThreadPoolExecutor
 from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parent
@@ -127,6 +127,35 @@ def inputs_of(source, seen):
                 yield from inputs_of(module, seen)
 
 
+class InPlace:
+    """Runs each job as it is submitted, in this process: the pool to fall back on."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *details):
+        return False
+
+    def submit(self, function, *arguments):
+        job = Future()
+        try:
+            job.set_result(function(*arguments))
+        except Exception as error:
+            job.set_exception(error)
+        return job
+
+
+def source_pool():
+    """Processes to build the sources side by side, or this one alone where they cannot share a lock: their locks
+    live in /dev/shm, which a chroot may lack or leave to root."""
+    try:
+        return ProcessPoolExecutor(max(1, os.cpu_count() // 2))
+    except OSError as error:
+        print(f"build.py: building the assets in one process, since /dev/shm takes no lock here ({error})",
+              file=sys.stderr)
+        return InPlace()
+
+
 def main(folder):
     folder.mkdir(parents=True, exist_ok=True)
     state_file = folder.with_name(folder.name + ".json")
@@ -136,7 +165,7 @@ def main(folder):
     sources = sorted(TOOLS.glob("generators/*.py")) + sorted(path for path in ASSETS.rglob("*") if path.is_file())
     this_script = Path(__file__).read_bytes()
     after, jobs = {}, {}
-    with ProcessPoolExecutor(max(1, os.cpu_count() // 2)) as pool:
+    with source_pool() as pool:
         for source in sources:
             name = source.relative_to(ASSETS.parent).as_posix()
             earlier = before.get(name, {"hash": "", "entries": []})

@@ -8,15 +8,16 @@
 namespace Tavelorin::Server {
 
 void Referee::Advance(Ticks moment, Ticks wallClock) {
-    wallNow = wallClock;
-    // Each of the stand-in's moves happens at its own moment, so that the pace and the deadlines judge it as they
-    // would a player's.
+    // Each of the stand-in's moves happens at its own moment, and is stamped with it, so that the pace and the
+    // deadlines judge it as they would a player's.
     for (std::optional<Ticks> due; !finishedAt && standIn && (due = standIn->DueAt()) && *due <= moment;) {
         now = std::max(now, *due);
+        wallNow = wallClock - (moment - now);
         ForfeitWhoeverIsOverdue();
         if (!finishedAt) PlayStandIn();
     }
     now = moment;
+    wallNow = wallClock;
     ForfeitWhoeverIsOverdue();
 }
 

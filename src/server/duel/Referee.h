@@ -55,9 +55,9 @@ public:
         : duelTable(&table), startedAt(now), standInSeed(seed) {}
 
     /// Brings the match up to this moment of the steady clock, at which the calls that follow happen; the wall clock
-    /// only stamps the events. A stand-in makes the moves that fell due meanwhile, each at its own moment. Whoever is
-    /// overdue first forfeits; when both are overdue at once, as when neither has asked for a board in time, nobody
-    /// wins.
+    /// only stamps the events. A stand-in makes the moves that fell due meanwhile, each at its own moment and stamped
+    /// with it. Whoever is overdue first forfeits; when both are overdue at once, as when neither has asked for a board
+    /// in time, nobody wins.
     void Advance(Ticks moment, Ticks wallClock = 0);
 
     /// Whether a client lays this round's board: the layout's places in their order, which its picks count by, and the

@@ -1,6 +1,7 @@
 #include "server/duel/Referee.h"
 
 #include "duel/board/BattleBoard.h"
+#include "duel/bot/RankFactors.h"
 #include "duel/match/BattleMatchSettings.h"
 #include "mahjong/LayoutPresets.h"
 #include "mahjong/TileArt.h"
@@ -9,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <ranges>
+#include <set>
 
 namespace Tavelorin::Server {
 namespace {
@@ -28,11 +30,23 @@ struct Seen {
     std::array<int, 2> Strikes{}, RoundsWon{};
     /// The most times that one two of the stand-in's tiles were turned together, on one board, without a pair.
     int MostMissesOfOneTwo = 0;
+    /// The stand-in's boards and reveals, as stamped.
+    std::vector<DuelEvent> RivalMoves;
+    /// The moments at which the referee was brought up to date.
+    std::set<Ticks> UpdatedAt;
+};
+
+/// How a present player plays.
+struct Rival {
+    /// It makes a pair of its board this often, or none when it is 0.
+    Ticks PairEvery = 0;
+    int MaxHp = 100;
 };
 
 /// Player 1 leaves unheard; player 2 polls as the game does, asks for each round's board when the game would, and
-/// makes a pair of its board every `pairEvery`, or none when it is 0. The duel is played until it ends, or for 300 s.
-Seen PlayAgainstAStandIn(std::uint64_t seed, Ticks pairEvery) {
+/// makes its pairs. As on the server, the referee is brought up to date only when the player asks something of it. The
+/// duel is played until it ends, or for 300 s. The wall clock is the steady one.
+Seen PlayAgainstAStandIn(std::uint64_t seed, const Rival& rival) {
     Ticks now = 0;
     Referee referee(now, DuelTable::Standard(), seed);
     referee.Leave(1);
@@ -42,24 +56,29 @@ Seen PlayAgainstAStandIn(std::uint64_t seed, Ticks pairEvery) {
     std::vector<int> order;
     std::map<std::pair<int, int>, int> missesOfTwo;
     std::optional<DuelEvent> open;
+    const auto request = [&] {
+        referee.Advance(now, now);
+        seen.UpdatedAt.insert(now);
+    };
 
     for (; now < 300 * Second && !seen.FinishedAt; now += Step) {
-        referee.Advance(now);
         if (boardDueAt && now >= *boardDueAt) {
-            referee.RequestBoard(2, 100);
+            request();
+            referee.RequestBoard(2, rival.MaxHp);
             boardDueAt.reset();
         }
         if (nextPairAt && now >= *nextPairAt && pairsMade < std::ssize(order) / 2) {
-            referee.Pick(2, order[2 * pairsMade]);
-            referee.Pick(2, order[2 * pairsMade + 1]);
+            for (const int pick : {0, 1}) request(), referee.Pick(2, order[2 * pairsMade + pick]);
             ++pairsMade;
-            *nextPairAt += pairEvery;
+            *nextPairAt += rival.PairEvery;
         }
         if (now % PollsEvery != 0) continue;
+        request();
         for (std::vector<DuelEvent> events; !(events = referee.Poll(2, heard)).empty();)
             for (const DuelEvent& event : events) {
                 heard = event.Seq;
                 const bool rivals = event.Actor == 1;
+                if (rivals && (event.Type == "board" || event.Type == "reveal")) seen.RivalMoves.push_back(event);
                 if (event.Type == "board" && !rivals) {
                     // The tiles of each kind together, so that each two make a pair.
                     const std::vector<BoardTile>& tiles = referee.Board(2);
@@ -68,7 +87,7 @@ Seen PlayAgainstAStandIn(std::uint64_t seed, Ticks pairEvery) {
                     std::ranges::stable_sort(order, {}, [&](int tile) { return tiles[tile].Id; });
                     pairsMade = 0;
                     dealtAt = dealtAt.value_or(now);
-                    if (pairEvery > 0) nextPairAt = now + pairEvery;
+                    if (rival.PairEvery > 0) nextPairAt = now + rival.PairEvery;
                 }
                 if (event.Type == "board" && rivals) missesOfTwo.clear(), open.reset();
                 if (event.Type == "damage" && event.HpAfter == 0) open.reset();
@@ -106,7 +125,7 @@ TEST(StandIn, PlaysTheAbsentSeatToTheDuelsEndAndNeverTriesOneTwoOverAndOver) {
     for (const auto& [rival, pairEvery, finishesWithin] : cases) {
         std::array<int, 2> roundsWon{};
         for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-            const Seen seen = PlayAgainstAStandIn(seed, pairEvery);
+            const Seen seen = PlayAgainstAStandIn(seed, {.PairEvery = pairEvery});
             const std::string duel = fmt::format("{} rival, seed {}", rival, seed);
             ASSERT_TRUE(seen.FirstRivalMove) << duel;
             EXPECT_LE(*seen.FirstRivalMove, 15 * Second) << duel;
@@ -131,22 +150,60 @@ TEST(StandIn, PlaysTheAbsentSeatToTheDuelsEndAndNeverTriesOneTwoOverAndOver) {
     }
 }
 
+TEST(StandIn, MovesAtItsOwnMomentsRatherThanWhenTheRefereeIsBroughtUpToDate) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        const Seen seen = PlayAgainstAStandIn(seed, {.PairEvery = 6 * Second});
+        ASSERT_TRUE(seen.FinishedAt) << "seed " << seed;
+        EXPECT_GT(seen.RivalMoves.size(), 40u) << "seed " << seed;
+        // The server brings a duel up to date only at its players' requests: a move that falls due in between is
+        // made, and stamped, at its own moment.
+        const auto atAnUpdate = std::ranges::count_if(seen.RivalMoves, [&](const DuelEvent& move) {
+            return move.Type == "reveal" && seen.UpdatedAt.contains(move.CreatedAt);
+        });
+        EXPECT_EQ(atAnUpdate, 0) << "seed " << seed;
+    }
+}
+
+/// How fast the game's bot plays against a rival of each rank: by the tier's name, whatever its case, and by the
+/// points when the tier is none of the five.
+constexpr struct {
+    std::string_view Tier;
+    std::int64_t Points;
+    float Speed;
+} SpeedsOfRanks[] = {
+    {"Bronze", 900, 0.95f}, {"silver", 0, 1}, {" GOLD ", 0, 1.08f}, {"Jade", 0, 1.16f},       {"master", 0, 1.24f},
+    {"", -5, 0.95f},        {"", 99, 0.95f},  {"", 100, 1},         {"Unranked", 250, 1.08f}, {"", 499, 1.08f},
+    {"", 500, 1.16f},       {"", 799, 1.16f}, {"", 800, 1.24f},     {"", INT64_MAX, 1.24f},
+};
+
+TEST(StandIn, PlaysAtTheSpeedOfItsRivalsRankAsTheGamesBotDoes) {
+    const DadaradAdid::RankSpeeds gamesBot;
+    for (const auto& [tier, points, speed] : SpeedsOfRanks) {
+        const std::string rank = fmt::format("tier \"{}\" at {} points", tier, points);
+        EXPECT_EQ(SpeedOfRank(tier, points), speed) << rank;
+        // The game reads its points as a whole number of its own size.
+        const auto gamesPoints = static_cast<int>(std::clamp<std::int64_t>(points, 0, INT_MAX));
+        EXPECT_EQ(gamesBot.SpeedFor(tier, gamesPoints), speed) << rank;
+    }
+}
+
 TEST(StandIn, WaitsAsTheGamesBotDoesAtItsRanksSpeed) {
     // At the starting skill the game's bot waits from 0.45 s to 1.1 s before its first move, times 1.698, over its
-    // speed.
-    for (const float speed : {SpeedOfRank("Bronze", 0), SpeedOfRank("", 900)}) {
+    // speed: that of a bronze rival and that of a master.
+    for (const auto& rank : {SpeedsOfRanks[0], SpeedsOfRanks[4]}) {
+        const double speed = rank.Speed;
         Ticks shortest = std::numeric_limits<Ticks>::max(), longest = 0;
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-            StandInBot bot(speed, seed);
+            StandInBot bot(SpeedOfRank(rank.Tier, rank.Points), seed);
             bot.Dealt(0);
             ASSERT_TRUE(bot.DueAt());
             shortest = std::min(shortest, *bot.DueAt()), longest = std::max(longest, *bot.DueAt());
         }
         const double lowest = 0.45 * 1.698 / speed, highest = 1.1 * 1.698 / speed;
-        EXPECT_GE(double(shortest) / Second, lowest - 0.001) << speed;
-        EXPECT_LE(double(shortest) / Second, lowest + 0.05) << speed;
-        EXPECT_LE(double(longest) / Second, highest + 0.001) << speed;
-        EXPECT_GE(double(longest) / Second, highest - 0.05) << speed;
+        EXPECT_GE(double(shortest) / Second, lowest - 0.001) << rank.Tier;
+        EXPECT_LE(double(shortest) / Second, lowest + 0.05) << rank.Tier;
+        EXPECT_LE(double(longest) / Second, highest + 0.001) << rank.Tier;
+        EXPECT_GE(double(longest) / Second, highest - 0.05) << rank.Tier;
     }
 }
 
