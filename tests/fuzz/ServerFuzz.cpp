@@ -129,6 +129,7 @@ protected:
         for (const std::string nickname : {"Mira", "Lin"}) {
             const std::string token = Json::parse(Send({Account(nickname), "/profiles/register"}).Body())["token"];
             for (Exchange& exchange : exchanges) exchange.Request = Replace(exchange.Request, "$" + nickname, token);
+            tokens.push_back(token);
         }
     }
     ~ServerFuzz() override { Http::Shutdown(); }
@@ -141,19 +142,44 @@ protected:
         now += TicksPerSecond / 4;
         const std::string url = standIn.Url() + request.Route, text = Replace(request.Text, "$Match", matchId);
         const bool isPost = ExchangeOf(request.Route).Request.starts_with('{');
-        HttpRequest reply =
-            Completed(isPost ? Http::Post(url, text, Timeout) : Http::Get(url + "?" + AsQuery(text), Timeout));
+        const int read = clockReads;
+        HttpRequest reply = isPost ? Http::Post(url, text, Timeout) : Http::Get(url + "?" + AsQuery(text), Timeout);
+        if (request.Route.ends_with("/queue")) {
+            // A post that finds nobody waits for a partner, as long as an answer can reach it in time: the other
+            // player's post comes now, as the other game's would.
+            for (Http::Pump(); !reply.IsDone() && clockReads == read; Http::Pump()) Http::WaitForActivity(10);
+            if (!reply.IsDone()) Send(PartnerOf(text));
+        }
+        reply = Completed(std::move(reply));
         if (request.Route.ends_with("/queue")) matchId = Json::parse(reply.Body()).value("matchId", matchId);
         return reply;
     }
 
+    /// The other player's sound queue post.
+    Sample PartnerOf(const std::string& post) const {
+        const bool isLins = post.find(tokens[1]) != std::string::npos;
+        for (const Exchange& exchange : exchanges)
+            if (exchange.Path.ends_with("/queue") && exchange.Request.find(tokens[isLins ? 0 : 1]) != std::string::npos)
+                return {exchange.Request, exchange.Path};
+        return {};
+    }
+
     std::vector<Exchange> exchanges = Exchanges();
+    /// Mira's and Lin's.
+    std::vector<std::string> tokens;
     std::string matchId;
     std::atomic<Ticks> now = startTime;
+    /// Only a route reads the server's steady clock, in its turn.
+    std::atomic<int> clockReads = 0;
     TempFolder serverFolder;
     Server::StandInServer standIn{{.DataFolder = serverFolder.Path(),
                                    .Passwords = Server::PasswordCost::Minimal,
-                                   .Now = [this] { return now.load(); }}};
+                                   .Now = [this] { return now.load(); },
+                                   .Steady =
+                                       [this] {
+                                           ++clockReads;
+                                           return Server::SteadyTicks();
+                                       }}};
 };
 
 TEST_F(ServerFuzz, Requests) {

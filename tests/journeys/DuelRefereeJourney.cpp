@@ -6,6 +6,7 @@
 #include "support/ServerProgram.h"
 
 #include <csignal>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -178,10 +179,11 @@ std::string Verdict(const Script& first, const Script& second) {
                        double(Referee::MaxSilence) / TicksPerSecond);
 }
 
+/// Both post to the queue at about the same moment: whoever comes first waits, and both are told at once.
 void Meet(Script& first, Script& second) {
-    EXPECT_FALSE(first.Queue());
+    auto firstMeets = std::async(std::launch::async, [&] { return first.Queue(); });
     ASSERT_TRUE(second.Queue());
-    ASSERT_TRUE(first.Queue());
+    ASSERT_TRUE(firstMeets.get());
 }
 
 TEST(DuelRefereeJourney, AScriptThatRemembersEveryTileWinsARoundNoFasterThanTheGameShowsItsPairs) {
