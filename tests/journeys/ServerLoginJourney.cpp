@@ -347,11 +347,53 @@ TEST(ServerLoginJourney, AGuesserAtTheOwnersOwnAddressKeepsHerDeviceOut) {
     }
     guessing = false;
     guesser.join();
-    // Now and then the guesser's hashes fill the household's places in the queue.
-    EXPECT_GE(answered * 10, tries * 8) << "the owner was answered " << answered << " times of " << tries;
+    // The guesser's hashes fill the household's places in the queue, but not her device's own.
+    EXPECT_GE(answered * 20, tries * 19) << "the owner was answered " << answered << " times of " << tries;
     // And the guesser is slowed as before.
     EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", wrong).Status, 429);
     server.Stop();
+}
+
+TEST(ServerLoginJourney, AHousematesOwnLoginsKeepNobodyOutOnHerKnownDevice) {
+    const ServerProgram server;
+    // What a login takes on this machine as it is meanwhile, between her tries, on a server that nobody else asks.
+    const ServerProgram twin;
+    for (const ServerProgram* each : {&server, &twin})
+        ASSERT_EQ(PostFrom("127.0.0.1", each->Port, "/profiles/register", Registration("Owner")).Status, 200);
+    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Housemate")).Status, 200);
+
+    // A housemate logs in to his own account with his right password, more at a time than their household has places
+    // in the password queue, again and again.
+    constexpr int AtOnce = Server::PasswordDesk::PerGroup + 1;
+    std::atomic<bool> retrying = true;
+    std::vector<std::jthread> housemate;
+    for (int loop = 0; loop < AtOnce; ++loop)
+        housemate.emplace_back([&] {
+            while (retrying) {
+                const Reply reply = PostFrom("127.0.0.1", server.Port, "/login", Registration("Housemate"));
+                EXPECT_THAT(reply.Status, testing::AnyOf(200, 429, 503)) << reply.Body.dump();
+            }
+        });
+
+    // At home, on the device that made her account.
+    constexpr int Tries = 20;
+    int answered = 0;
+    std::vector<Waits::Seconds> hers, idle;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        int status = 0;
+        hers.push_back(Waits::TimeOf(
+            [&] { status = PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status; }));
+        answered += status == 200;
+        idle.push_back(Waits::TimeOf(
+            [&] { EXPECT_EQ(PostFrom("127.0.0.1", twin.Port, "/login", Registration("Owner")).Status, 200); }));
+    }
+    retrying = false;
+    housemate.clear();
+    // Her device has a place of its own: she waits for a slot to finish a hash of his, and for her own.
+    EXPECT_GE(answered * 20, Tries * 19) << "of her " << Tries << " logins";
+    EXPECT_LT(Waits::Median(hers), 6 * Waits::Median(idle))
+        << "her login beside her housemate's, against an idle server's, in seconds: " << Waits::Median(hers).count()
+        << " against " << Waits::Median(idle).count();
 }
 
 TEST(ServerLoginJourney, BehindATrustedProxyEachPlayerIsHerOwnHousehold) {
