@@ -1,9 +1,12 @@
 #include "server/duel/Referee.h"
 
+#include "duel/DuelFixture.h"
 #include "duel/board/BattleBoard.h"
 #include "duel/bot/RankFactors.h"
 #include "duel/match/BattleMatchSettings.h"
+#include "engine/core/Time.h"
 #include "mahjong/LayoutPresets.h"
+#include "mahjong/MahjongSession.h"
 #include "mahjong/TileArt.h"
 #include "server/ServerFixture.h"
 
@@ -30,7 +33,7 @@ struct Seen {
     std::array<int, 2> Strikes{}, RoundsWon{};
     /// The most times that one two of the stand-in's tiles were turned together, on one board, without a pair.
     int MostMissesOfOneTwo = 0;
-    /// The stand-in's boards and reveals, as stamped.
+    /// The stand-in's boards, reveals and strikes, as stamped.
     std::vector<DuelEvent> RivalMoves;
     /// The moments at which the referee was brought up to date.
     std::set<Ticks> UpdatedAt;
@@ -41,6 +44,9 @@ struct Rival {
     /// It makes a pair of its board this often, or none when it is 0.
     Ticks PairEvery = 0;
     int MaxHp = 100;
+    /// That of its rank, which the stand-in plays at.
+    float Speed = 1;
+    const DuelTable* Table = &DuelTable::Standard();
 };
 
 /// Player 1 leaves unheard; player 2 polls as the game does, asks for each round's board when the game would, and
@@ -48,8 +54,8 @@ struct Rival {
 /// duel is played until it ends, or for 300 s. The wall clock is the steady one.
 Seen PlayAgainstAStandIn(std::uint64_t seed, const Rival& rival) {
     Ticks now = 0;
-    Referee referee(now, DuelTable::Standard(), seed);
-    referee.Leave(1);
+    Referee referee(now, *rival.Table, seed);
+    referee.Leave(1, rival.Speed);
     Seen seen;
     int heard = 0, pairsMade = 0;
     std::optional<Ticks> dealtAt, boardDueAt = 0, nextPairAt;
@@ -78,7 +84,7 @@ Seen PlayAgainstAStandIn(std::uint64_t seed, const Rival& rival) {
             for (const DuelEvent& event : events) {
                 heard = event.Seq;
                 const bool rivals = event.Actor == 1;
-                if (rivals && (event.Type == "board" || event.Type == "reveal")) seen.RivalMoves.push_back(event);
+                if (rivals && event.Type != "finish") seen.RivalMoves.push_back(event);
                 if (event.Type == "board" && !rivals) {
                     // The tiles of each kind together, so that each two make a pair.
                     const std::vector<BoardTile>& tiles = referee.Board(2);
@@ -154,13 +160,163 @@ TEST(StandIn, MovesAtItsOwnMomentsRatherThanWhenTheRefereeIsBroughtUpToDate) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         const Seen seen = PlayAgainstAStandIn(seed, {.PairEvery = 6 * Second});
         ASSERT_TRUE(seen.FinishedAt) << "seed " << seed;
-        EXPECT_GT(seen.RivalMoves.size(), 40u) << "seed " << seed;
+        EXPECT_GT(std::ranges::count_if(seen.RivalMoves, [](const DuelEvent& move) { return move.Type != "damage"; }),
+                  40)
+            << "seed " << seed;
         // The server brings a duel up to date only at its players' requests: a move that falls due in between is
         // made, and stamped, at its own moment.
         const auto atAnUpdate = std::ranges::count_if(seen.RivalMoves, [&](const DuelEvent& move) {
             return move.Type == "reveal" && seen.UpdatedAt.contains(move.CreatedAt);
         });
         EXPECT_EQ(atAnUpdate, 0) << "seed " << seed;
+    }
+}
+
+/// What a bot made of its rounds on the first round's board against a rival who never taps: each of its pairs takes a
+/// fifth of the rival's hit points, and so its fifth ends the round. Both bots are followed by what they turn alone.
+class RoundsPlayed {
+public:
+    void Dealt() { faceUpOnce.clear(), open.reset(); }
+    /// `faceDown` are the free tiles that lie face down as it turns this one.
+    void Revealed(std::uintptr_t tile, const std::string& kind, std::span<const std::uintptr_t> faceDown) {
+        if (!open) return void(open.emplace(tile, kind));
+        const bool paired = open->second == kind;
+        if (paired) {
+            faceUpOnce.erase(open->first);
+        } else {
+            ++misses;
+            const bool anotherUnseen =
+                std::ranges::any_of(faceDown, [&](auto free) { return !faceUpOnce.contains(free); });
+            missesOnASeenTile += faceUpOnce.contains(tile) && anotherUnseen;
+            faceUpOnce.emplace(open->first, open->second), faceUpOnce.emplace(tile, kind);
+        }
+        open.reset();
+    }
+    void Ended(double seconds) { ++rounds, this->seconds += seconds; }
+
+    int Rounds() const { return rounds; }
+    double MissesPerRound() const { return misses / double(rounds); }
+    double SecondsPerRound() const { return seconds / rounds; }
+    /// Of its misses, those whose second tile it had turned before: a bot that forgets nothing turns a tile that it has
+    /// seen second only when it knows the first one's partner, or has seen every free one.
+    double MissesOnASeenTile() const { return missesOnASeenTile / double(misses); }
+
+private:
+    /// The tiles that lie on its board and that it has turned, with their kinds.
+    std::map<std::uintptr_t, std::string> faceUpOnce;
+    std::optional<std::pair<std::uintptr_t, std::string>> open;
+    int rounds = 0, misses = 0, missesOnASeenTile = 0;
+    /// From each round's board to its fifth pair, in all.
+    double seconds = 0;
+};
+
+/// The stand-in, through the referee, in duels of three rounds on the first round's board.
+RoundsPlayed OfTheStandIn(float speed, std::uint64_t firstSeed, int duels) {
+    const DuelTable& standard = DuelTable::Standard();
+    const std::vector<BoardTile>& layout = standard.Layouts[0];
+    const DuelTable firstBoards{.Layouts = {3, layout}, .Kinds = standard.Kinds};
+    RoundsPlayed played;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + duels; ++seed) {
+        const Seen seen = PlayAgainstAStandIn(seed, {.Speed = speed, .Table = &firstBoards});
+        Ticks dealtAt = 0;
+        std::set<int> gone;
+        std::map<int, std::string> up;
+        const auto faceDown = [&] {
+            std::vector<const BoardTile*> lying;
+            for (int tile = 0; tile < std::ssize(layout); ++tile)
+                if (!gone.contains(tile)) lying.push_back(&layout[tile]);
+            std::vector<std::uintptr_t> free;
+            for (int tile = 0; tile < std::ssize(layout); ++tile)
+                if (!gone.contains(tile) && !up.contains(tile) && IsFree(layout[tile], lying)) free.push_back(tile);
+            return free;
+        };
+        for (const DuelEvent& move : seen.RivalMoves) {
+            if (move.Type == "board") {
+                dealtAt = move.CreatedAt;
+                gone.clear(), up.clear();
+                played.Dealt();
+            } else if (move.Type == "reveal") {
+                up.emplace(move.TileIndex, move.TileId);
+                played.Revealed(move.TileIndex, move.TileId, faceDown());
+                if (up.size() < 2) continue;
+                if (up.begin()->second == up.rbegin()->second)
+                    for (const int tile : up | std::views::keys) gone.insert(tile);
+                up.clear();
+            } else if (move.HpAfter == 0) {
+                played.Ended(double(move.CreatedAt - dealtAt) / Second);
+            }
+        }
+    }
+    return played;
+}
+
+/// The game's own bot on the game's own duel scene, against a rival of a rank who never taps.
+class StandInBesideTheGamesBot : public DadaradAdid::DuelTest {
+protected:
+    /// Its rounds on the first round's board, each counted to its fifth pair while the pairs before strike as the
+    /// referee's do.
+    RoundsPlayed OfTheGamesBot(const std::string& tier, int rounds) {
+        StartDuel([this, &tier] {
+            DadaradAdid::MahjongSession::StartBattle(DadaradAdid::MahjongBattleOpponentData{.RankTier = tier}, 0, 1);
+            static_cast<DadaradAdid::BotPace&>(*bot) = {};
+        });
+        combat->SetNetworkPairDamageSuppressedForBoth(true);
+        DadaradAdid::BattleBoard& board = Board(Opponent);
+        RoundsPlayed played;
+        int pairs = 0;
+        float dealtAt = 0, revealedAt = 0;
+        bool counting = false;
+        board.TileRevealed.Add([&](DadaradAdid::BattleBoard&, DadaradAdid::BattleTile& tile) {
+            if (!counting) return;
+            revealedAt = Time::Now();
+            std::vector<std::uintptr_t> faceDown;
+            for (const DadaradAdid::BattleTile* free : board.GetClickableClosedTiles())
+                faceDown.push_back(reinterpret_cast<std::uintptr_t>(free));
+            played.Revealed(reinterpret_cast<std::uintptr_t>(&tile), tile.id, faceDown);
+        });
+        board.PairMatched.Add([&](DadaradAdid::BattleBoard&, DadaradAdid::BattleTile&, DadaradAdid::BattleTile&) {
+            if (!counting) return;
+            if (++pairs < Referee::PairsPerRound)
+                return void(combat->ApplyDamageToPlayer(100 / Referee::PairsPerRound));
+            counting = false;
+            played.Ended(revealedAt - dealtAt);
+        });
+        while (played.Rounds() < rounds) {
+            combat->StartCombat();
+            combat->SetMaxHp(100, 100);
+            EXPECT_EQ(combat->PlayerHp() + combat->OpponentHp(), 200);
+            pairs = 0;
+            board.Build();
+            played.Dealt();
+            counting = true;
+            dealtAt = Time::Now();
+            RunUntil([&] { return !counting; }, 300);
+        }
+        EXPECT_EQ(bot->SpeedFactor(), SpeedOfRank(tier, 0));
+        return played;
+    }
+};
+
+TEST_F(StandInBesideTheGamesBot, MissesForgetsAndTakesAsLongAsTheGamesBotAtTheSameRank) {
+    // The game's bot is seeded with the engine; the referee deals from the server's own unpredictable source, and so
+    // the stand-in's figures vary from run to run: over 60 rounds they have kept within a fifth of the game's, and a
+    // third for the share.
+    const RoundsPlayed games = OfTheGamesBot("Gold", 60);
+    const RoundsPlayed standIn = OfTheStandIn(SpeedOfRank("Gold", 0), 1, 60 / Referee::Rounds);
+    ASSERT_EQ(standIn.Rounds(), 60);
+    const struct {
+        const char* What;
+        double Games, StandIns, Within;
+    } figures[] = {
+        {"misses in a round", games.MissesPerRound(), standIn.MissesPerRound(), 1.25},
+        {"seconds to a round's fifth pair", games.SecondsPerRound(), standIn.SecondsPerRound(), 1.25},
+        // Fewer of them, and so a wider margin.
+        {"the share of misses on a tile turned before, beside one never turned", games.MissesOnASeenTile(),
+         standIn.MissesOnASeenTile(), 2},
+    };
+    for (const auto& [what, theGames, theStandIns, within] : figures) {
+        EXPECT_GE(theStandIns, theGames / within) << what;
+        EXPECT_LE(theStandIns, theGames * within) << what;
     }
 }
 
