@@ -52,7 +52,8 @@ public:
     /// The reply deadline of a server program that a test starts: the test's patience for one reply, stretched as the
     /// machine is busy now, so that a request refused for its wait is one that the test would have given up on.
     static std::chrono::seconds ReplyDeadline() {
-        return std::chrono::seconds(static_cast<int>(std::ceil(Stretched(std::chrono::seconds(PatientSeconds)).count())));
+        return std::chrono::seconds(
+            static_cast<int>(std::ceil(Stretched(std::chrono::seconds(PatientSeconds)).count())));
     }
 
     /// The start of a command line that gives the server program `deadline`, through its environment.
