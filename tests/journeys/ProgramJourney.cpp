@@ -4,12 +4,17 @@
 #include "drive/Slowness.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Version.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "server/StandInServer.h"
+#include "server/transport/Errand.h"
 #include "support/Journey.h"
 #include "support/RawPeer.h"
 
 #include <csignal>
 #include <fstream>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace Tavelorin {
@@ -161,6 +166,65 @@ TEST_F(Program, TakesRealClicksInARealWindow) {
 
     EXPECT_THAT(Read("preferences.json"), testing::ContainsRegex(R"("mahjong_language": ?1)"));
     EXPECT_THAT(Read("runtime.log"), HasSubstr("Graphics=OpenGLES3"));
+}
+
+/// Stands between the game and its server: says that the server is busy to the first requests of one path, and
+/// passes everything else on.
+class BusyAtFirst {
+public:
+    BusyAtFirst(const std::string& server, std::string path, int refusals)
+        : server(server), path(std::move(path)), refusals(refusals) {
+        const auto pass = [this](const httplib::Request& request, httplib::Response& response) {
+            Pass(request, response);
+        };
+        proxy.Get(".*", pass);
+        proxy.Post(".*", pass);
+        port = proxy.bind_to_any_port("127.0.0.1");
+        listening = std::jthread([this] { proxy.listen_after_bind(); });
+    }
+    ~BusyAtFirst() { proxy.stop(); }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+    int Refused() const { return refused; }
+
+private:
+    void Pass(const httplib::Request& request, httplib::Response& response) {
+        if (request.path == path && refused < refusals) {
+            ++refused;
+            response.status = 503;
+            return response.set_content(nlohmann::json{{"success", false}, {"error", Server::BusyText}}.dump(),
+                                        "application/json");
+        }
+        httplib::Headers headers;
+        for (const auto& [name, value] : request.headers)
+            if (name != "Host" && name != "Content-Length" && !name.starts_with("REMOTE_") &&
+                !name.starts_with("LOCAL_"))
+                headers.emplace(name, value);
+        httplib::Client client(server);
+        const httplib::Result reply = request.method == "POST" ? client.Post(request.target, headers, request.body,
+                                                                             request.get_header_value("Content-Type"))
+                                                               : client.Get(request.target, headers);
+        if (!reply) return void(response.status = 502);
+        response.status = reply->status;
+        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    }
+
+    std::string server, path;
+    int refusals;
+    std::atomic<int> refused = 0;
+    httplib::Server proxy;
+    int port = 0;
+    std::jthread listening;
+};
+
+TEST_F(Program, TheDriverSignsInAgainAsAPlayerWouldWhenTheServerIsBusy) {
+    const TempFolder folder;
+    const Server::StandInServer server({.DataFolder = folder.Path(), .Passwords = Server::PasswordCost::Minimal});
+    BusyAtFirst busy(server.Url(), "/profiles/register", 2);
+    options.Game.ServerUrl = busy.Url();
+    Play("signin Mira");
+    EXPECT_EQ(busy.Refused(), 2);
+    EXPECT_EQ(Scenes::CurrentName(), "Main");
 }
 
 /// Whether a process has ended: it is gone, or only waits to be reaped.
