@@ -106,9 +106,19 @@ TEST(ServerLoginJourney, AnAttackerElsewhereNeverLocksTheOwnerOut) {
 TEST(ServerLoginJourney, AGuesserOnManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) {
     const ServerProgram server;
     ASSERT_EQ(PostFrom("127.0.0.1", server, "/profiles/register", Registration("Victim")).Status, 200);
-    for (int address = 1; address <= 100; ++address) {
+    const auto guess = [&](int address) {
         const std::string from = fmt::format("127.0.1.{}", address);
-        EXPECT_EQ(PostFrom(from.c_str(), server, "/login", Login("Victim@example.org", "guess", from)).Status, 401);
+        EXPECT_EQ(PostFrom(from.c_str(), server, "/login", Login("Victim@example.org", "guess", from)).Status, 401)
+            << "guess " << address;
+    };
+    for (int address = 1; address <= 100; ++address) guess(address);
+    // The last of them makes strangers wait a second, and each further one, once the wait is over, twice as long. A
+    // busy machine may take longer than a second to answer the next request, so the guesser goes on until the wait
+    // leaves as much room as the machine needs.
+    int address = 101;
+    for (std::chrono::seconds wait(1); wait < Stretched(std::chrono::seconds(1)); wait *= 2) {
+        std::this_thread::sleep_for(wait);
+        guess(address++);
     }
     Json newDevice = Registration("Victim");
     newDevice["deviceId"] = "a new phone";
