@@ -74,7 +74,7 @@ protected:
         for (Http::Pump(); clockReads == before && !request.IsDone(); Http::Pump()) Http::WaitForActivity(10);
         return request;
     }
-    static Json AnswerTo(HttpRequest request) { return Json::parse(Completed(std::move(request)).Body()); }
+    static Json AnswerTo(HttpRequest request) { return Parsed("a post begun", Completed(std::move(request))); }
 
     /// Serves as the body of a login too.
     static Json Registration(const std::string& nickname, const Json& changes = Json::object()) {
