@@ -44,6 +44,10 @@ struct ServerSettings {
     /// request's client.
     std::vector<std::string> TrustedProxies;
     PasswordCost Passwords = PasswordCost::Standard;
+    /// How long a request that has come whole may wait for its answer, and its reply for its client to take it.
+    /// Players and operators keep the default; a test on a busy machine gives its server as long as its own patience.
+    static constexpr int DefaultReplySeconds = 5;
+    int ReplySeconds = DefaultReplySeconds;
     /// Called on the server's threads. The wall clock, for what is stored or shown.
     std::function<Ticks()> Now = Clock::SystemUtcNow;
     /// Called on the server's threads. For deadlines and waits.

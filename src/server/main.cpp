@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <sys/resource.h>
 
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
         // Before any file of the folder is touched.
         static_cast<void>(TrustedProxies(settings.TrustedProxies));
         settings.DataFolder = std::filesystem::absolute(dataFolder);
+        if (const char* reply = std::getenv("TAVELORIN_SERVER_REPLY_SECONDS"))
+            settings.ReplySeconds = std::max(1, ParseInt(reply).value_or(ServerSettings::DefaultReplySeconds));
         RaiseDescriptorLimit();
         ServeUntilStopped(settings);
     } catch (const std::exception& failure) {

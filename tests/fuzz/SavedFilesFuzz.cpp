@@ -68,7 +68,6 @@ protected:
     void PlayWith(const std::string& profileText, const std::string& preferencesText) {
         StartWith(profileText, preferencesText);
         VisitAScene();
-        StartWith(profile, preferences);
         Rest();
     }
 

@@ -1,13 +1,20 @@
 // The real executable, from outside.
 
 #include "drive/ChildProcess.h"
+#include "drive/Slowness.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Version.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "server/StandInServer.h"
+#include "server/transport/Errand.h"
 #include "support/Journey.h"
 #include "support/RawPeer.h"
 
 #include <csignal>
+#include <fstream>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace Tavelorin {
@@ -23,15 +30,21 @@ protected:
         return prefix;
     }
 
-    /// Repeats `nudge` until a file of the data folder holds `text`.
+    /// What a file of the data folder holds, or says that it is not there.
+    std::string Read(const char* file) const {
+        return Files::Read(DataFolder() / file).value_or(fmt::format("(no {})", file));
+    }
+
+    /// Repeats `nudge` until a file of the data folder holds `text`, for two minutes stretched as the machine is busy.
     bool Await(
         const char* file, std::string_view text, const std::function<void()>& nudge = [] {}) const {
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            if (Contains(Files::Read(DataFolder() / file).value_or(""), text)) return true;
+        for (const auto end = std::chrono::steady_clock::now() + Stretched(std::chrono::minutes(2));
+             std::chrono::steady_clock::now() < end;) {
+            if (Contains(Read(file), text)) return true;
             nudge();
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
-        return false;
+        return Contains(Read(file), text);
     }
 };
 
@@ -136,18 +149,113 @@ TEST_F(Program, TakesRealClicksInARealWindow) {
     const std::string display = "DISPLAY=:" + number;
 
     ChildProcess game(Command({"env", display, "SDL_AUDIODRIVER=dummy"}, {"--size", "800x360"}));
-    EXPECT_TRUE(Await("preferences.json", "mahjong_language_selected", [&] {
+    const bool chosen = Await("preferences.json", "mahjong_language_selected", [&] {
         ChildProcess({"env", display, "xdotool", "mousemove", fmt::format("{:.0f}", spot.X),
                       fmt::format("{:.0f}", 360 - spot.Y), "click", "1"})
             .Finish();
-    }));
+    });
     game.Signal(SIGTERM);
-    EXPECT_EQ(game.Finish(), 0) << game.Output();
+    const int code = game.Finish();
     screen.Signal(SIGTERM);
     screen.Finish();
+    ASSERT_TRUE(chosen) << "The clicks chose no language. The preferences:\n"
+                        << Read("preferences.json") << "\nThe log:\n"
+                        << Read("runtime.log") << "\nThe game printed:\n"
+                        << game.Output();
+    EXPECT_EQ(code, 0) << game.Output();
 
-    EXPECT_THAT(*Files::Read(DataFolder() / "preferences.json"), testing::ContainsRegex(R"("mahjong_language": ?1)"));
-    EXPECT_THAT(*Files::Read(DataFolder() / "runtime.log"), HasSubstr("Graphics=OpenGLES3"));
+    EXPECT_THAT(Read("preferences.json"), testing::ContainsRegex(R"("mahjong_language": ?1)"));
+    EXPECT_THAT(Read("runtime.log"), HasSubstr("Graphics=OpenGLES3"));
+}
+
+/// Stands between the game and its server: says that the server is busy to the first requests of one path, and
+/// passes everything else on.
+class BusyAtFirst {
+public:
+    BusyAtFirst(const std::string& server, std::string path, int refusals)
+        : server(server), path(std::move(path)), refusals(refusals) {
+        const auto pass = [this](const httplib::Request& request, httplib::Response& response) {
+            Pass(request, response);
+        };
+        proxy.Get(".*", pass);
+        proxy.Post(".*", pass);
+        port = proxy.bind_to_any_port("127.0.0.1");
+        listening = std::jthread([this] { proxy.listen_after_bind(); });
+    }
+    ~BusyAtFirst() { proxy.stop(); }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+    int Refused() const { return refused; }
+
+private:
+    void Pass(const httplib::Request& request, httplib::Response& response) {
+        if (request.path == path && refused < refusals) {
+            ++refused;
+            response.status = 503;
+            return response.set_content(nlohmann::json{{"success", false}, {"error", Server::BusyText}}.dump(),
+                                        "application/json");
+        }
+        httplib::Headers headers;
+        for (const auto& [name, value] : request.headers)
+            if (name != "Host" && name != "Content-Length" && !name.starts_with("REMOTE_") &&
+                !name.starts_with("LOCAL_"))
+                headers.emplace(name, value);
+        httplib::Client client(server);
+        const httplib::Result reply = request.method == "POST" ? client.Post(request.target, headers, request.body,
+                                                                             request.get_header_value("Content-Type"))
+                                                               : client.Get(request.target, headers);
+        if (!reply) return void(response.status = 502);
+        response.status = reply->status;
+        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    }
+
+    std::string server, path;
+    int refusals;
+    std::atomic<int> refused = 0;
+    httplib::Server proxy;
+    int port = 0;
+    std::jthread listening;
+};
+
+TEST_F(Program, TheDriverSignsInAgainAsAPlayerWouldWhenTheServerIsBusy) {
+    const TempFolder folder;
+    const Server::StandInServer server({.DataFolder = folder.Path(), .Passwords = Server::PasswordCost::Minimal});
+    BusyAtFirst busy(server.Url(), "/profiles/register", 2);
+    options.Game.ServerUrl = busy.Url();
+    Play("signin Mira");
+    EXPECT_EQ(busy.Refused(), 2);
+    EXPECT_EQ(Scenes::CurrentName(), "Main");
+}
+
+/// Whether a process has ended: it is gone, or only waits to be reaped.
+bool HasEnded(pid_t process) {
+    const std::string stat = Files::Read(fmt::format("/proc/{}/stat", process)).value_or("");
+    const size_t name = stat.rfind(')');
+    return name == std::string::npos || stat.substr(name + 2, 1) == "Z";
+}
+
+TEST(ChildProcess, EndsWithTheTestThatStartedItHoweverTheTestEnds) {
+    const TempFolder folder;
+    // A failed check that aborts, the watchdog, and the runner's kill at its time limit: none of them leaves the test
+    // any time to end what it started.
+    for (const int signal : {SIGABRT, SIGALRM, SIGKILL}) {
+        const std::filesystem::path named = folder.Path() / std::to_string(signal);
+        EXPECT_EXIT(
+            {
+                const ChildProcess child({"sleep", "600"});
+                std::ofstream(named) << child.Id();
+                std::raise(signal);
+            },
+            testing::KilledBySignal(signal), "");
+        const pid_t child = ParseInt(Files::Read(named).value_or("")).value_or(0);
+        ASSERT_GT(child, 0) << strsignal(signal);
+        const auto end = std::chrono::steady_clock::now() + Stretched(std::chrono::seconds(20));
+        while (!HasEnded(child) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(HasEnded(child)) << "the program that a test started outlives the test, ended by: "
+                                     << strsignal(signal);
+        if (!HasEnded(child)) kill(child, SIGKILL);
+    }
 }
 
 } // namespace

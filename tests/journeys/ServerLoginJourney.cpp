@@ -19,11 +19,13 @@ struct Reply {
     Json Body;
 };
 
-/// A connection of its own for one JSON request, from an address of the loopback network.
+/// A connection of its own for one JSON request, from an address of the loopback network, to a server program that
+/// has a port and a patience for its clients.
 class OneRequest {
 public:
-    OneRequest(const char* from, int port) : client(port, nullptr, from), port(port) {
-        const timeval patience{.tv_sec = ServerProgram::PatientSeconds, .tv_usec = 0};
+    template <class Server>
+    OneRequest(const char* from, const Server& server) : client(server.Port, nullptr, from), port(server.Port) {
+        const timeval patience{.tv_sec = server.Patience().count(), .tv_usec = 0};
         setsockopt(client.Handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
 
@@ -49,9 +51,10 @@ private:
     int port;
 };
 
-Reply PostFrom(const char* from, int port, const std::string& path, const Json& body,
+template <class Server>
+Reply PostFrom(const char* from, const Server& server, const std::string& path, const Json& body,
                const std::string& forwardedFor = "") {
-    return OneRequest(from, port).Post(path, body, forwardedFor);
+    return OneRequest(from, server).Post(path, body, forwardedFor);
 }
 
 Json Login(const std::string& email, const std::string& password, const std::string& device) {
@@ -75,23 +78,23 @@ struct Expected {
 void ExpectStatuses(const ServerProgram& server, std::initializer_list<Expected> cases, int times = 1) {
     for (const auto& [from, path, body, status] : cases)
         for (int time = 0; time < times; ++time)
-            EXPECT_EQ(PostFrom(from, server.Port, path, body).Status, status) << from << " " << path << " " << body;
+            EXPECT_EQ(PostFrom(from, server, path, body).Status, status) << from << " " << path << " " << body;
 }
 
 TEST(ServerLoginJourney, AnAttackerElsewhereNeverLocksTheOwnerOut) {
     const ServerProgram server;
-    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Victim")).Status, 200);
+    ASSERT_EQ(PostFrom("127.0.0.1", server, "/profiles/register", Registration("Victim")).Status, 200);
     const Json right = Registration("Victim");
     const Json wrong = Login("Victim@example.org", "guess", "attacker's device");
 
     // A wrong password every half second, and the owner's try now and then, which the attacker cannot foresee.
     int refused = 0;
     for (int round = 0; round < 18; ++round) {
-        const Reply attack = PostFrom("127.0.0.2", server.Port, "/login", wrong);
+        const Reply attack = PostFrom("127.0.0.2", server, "/login", wrong);
         refused += attack.Status == 429;
         EXPECT_THAT(attack.Status, testing::AnyOf(401, 429)) << "the wrong password of round " << round;
         if (round % 6 == 5) {
-            const Reply owner = PostFrom("127.0.0.1", server.Port, "/login", right);
+            const Reply owner = PostFrom("127.0.0.1", server, "/login", right);
             EXPECT_EQ(owner.Status, 200) << round << ": " << owner.Body.dump();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -102,11 +105,20 @@ TEST(ServerLoginJourney, AnAttackerElsewhereNeverLocksTheOwnerOut) {
 
 TEST(ServerLoginJourney, AGuesserOnManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) {
     const ServerProgram server;
-    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Victim")).Status, 200);
-    for (int address = 1; address <= 100; ++address) {
+    ASSERT_EQ(PostFrom("127.0.0.1", server, "/profiles/register", Registration("Victim")).Status, 200);
+    const auto guess = [&](int address) {
         const std::string from = fmt::format("127.0.1.{}", address);
-        EXPECT_EQ(PostFrom(from.c_str(), server.Port, "/login", Login("Victim@example.org", "guess", from)).Status,
-                  401);
+        EXPECT_EQ(PostFrom(from.c_str(), server, "/login", Login("Victim@example.org", "guess", from)).Status, 401)
+            << "guess " << address;
+    };
+    for (int address = 1; address <= 100; ++address) guess(address);
+    // The last of them makes strangers wait a second, and each further one, once the wait is over, twice as long. A
+    // busy machine may take longer than a second to answer the next request, so the guesser goes on until the wait
+    // leaves as much room as the machine needs.
+    int address = 101;
+    for (std::chrono::seconds wait(1); wait < Stretched(std::chrono::seconds(1)); wait *= 2) {
+        std::this_thread::sleep_for(wait);
+        guess(address++);
     }
     Json newDevice = Registration("Victim");
     newDevice["deviceId"] = "a new phone";
@@ -119,16 +131,16 @@ TEST(ServerLoginJourney, AGuesserOnManyAddressesSlowsOnlyThoseWhoNeverLoggedIn) 
 
 TEST(ServerLoginJourney, AnAddressProbingForEmailsIsSlowedAfterAsManyAsForWrongPasswords) {
     const ServerProgram server;
-    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Owner")).Status, 200);
+    ASSERT_EQ(PostFrom("127.0.0.1", server, "/profiles/register", Registration("Owner")).Status, 200);
     for (int probe = 0; probe < 20; ++probe) {
-        const Reply reply = PostFrom("127.0.0.2", server.Port, "/login",
+        const Reply reply = PostFrom("127.0.0.2", server, "/login",
                                      Login(fmt::format("nobody{}@example.org", probe), "guess", "prober"));
         EXPECT_EQ(reply.Status, 404) << probe;
     }
-    const Reply slowed = PostFrom("127.0.0.2", server.Port, "/login", Login("nobody@example.org", "guess", "prober"));
+    const Reply slowed = PostFrom("127.0.0.2", server, "/login", Login("nobody@example.org", "guess", "prober"));
     EXPECT_EQ(slowed.Status, 429);
     EXPECT_THAT(slowed.Body.value("error", ""), HasSubstr("Too many wrong passwords"));
-    EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status, 200);
+    EXPECT_EQ(PostFrom("127.0.0.1", server, "/login", Registration("Owner")).Status, 200);
 }
 
 TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
@@ -137,10 +149,10 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
     // that nobody else asks.
     const ServerProgram twin;
     for (const ServerProgram* each : {&server, &twin})
-        ASSERT_EQ(PostFrom("127.0.0.1", each->Port, "/profiles/register", Registration("Owner")).Status, 200);
+        ASSERT_EQ(PostFrom("127.0.0.1", *each, "/profiles/register", Registration("Owner")).Status, 200);
     constexpr int Addresses = 20;
     for (int address = 1; address <= Addresses; ++address)
-        ASSERT_EQ(PostFrom(fmt::format("127.0.1.{}", address).c_str(), server.Port, "/profiles/register",
+        ASSERT_EQ(PostFrom(fmt::format("127.0.1.{}", address).c_str(), server, "/profiles/register",
                            Registration(fmt::format("Player{}", address)))
                       .Status,
                   200);
@@ -156,7 +168,7 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
             const Json login = Registration(fmt::format("Player{}", address));
             while (flooding) {
                 // Or no answer within the client's patience, which a machine busy with much else may outlast.
-                const int status = PostFrom(from.c_str(), server.Port, "/login", login).Status;
+                const int status = PostFrom(from.c_str(), server, "/login", login).Status;
                 EXPECT_THAT(status, testing::AnyOf(0, 200, 429, 503)) << "a login of the flood from " << from;
                 ++answers;
                 // Spares the machine a spin, while the queue stays full.
@@ -176,7 +188,7 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
             logins.push_back(std::async(std::launch::async, [&] {
                 int status = 0;
                 const Waits::Seconds took = Waits::TimeOf(
-                    [&] { status = PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status; });
+                    [&] { status = PostFrom("127.0.0.1", server, "/login", Registration("Owner")).Status; });
                 return std::pair(status, took);
             }));
         for (auto& login : logins) {
@@ -185,7 +197,7 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
             owner.push_back(took);
         }
         idle.push_back(Waits::TimeOf(
-            [&] { EXPECT_EQ(PostFrom("127.0.0.1", twin.Port, "/login", Registration("Owner")).Status, 200); }));
+            [&] { EXPECT_EQ(PostFrom("127.0.0.1", twin, "/login", Registration("Owner")).Status, 200); }));
     }
     flooding = false;
     // An owner who queued with everyone else was answered once or twice in ten. One who found room but waited with the
@@ -201,12 +213,11 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
 
 TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
     const ServerProgram server;
-    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Lin")).Status, 200);
+    ASSERT_EQ(PostFrom("127.0.0.1", server, "/profiles/register", Registration("Lin")).Status, 200);
     // So that the next new account from this household is one too many for its hour.
     for (int player = 1; player < 20; ++player)
         ASSERT_EQ(
-            PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration(fmt::format("Lin{}", player))).Status,
-            200)
+            PostFrom("127.0.0.1", server, "/profiles/register", Registration(fmt::format("Lin{}", player))).Status, 200)
             << "player " << player;
     Json shortName = Registration("Mei"), invisible = Registration("Mei"), badAge = Registration("Mei");
     shortName["nickname"] = "x";
@@ -237,14 +248,13 @@ TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
     // All of them together cost less than half of the hashes that any one kind of them would take if it hashed.
     EXPECT_LT(ProcessorSeconds(server.Id()) - before, 4 * perHash);
     // Nothing of them was stored.
-    EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", Registration("Mei")).Status, 404);
+    EXPECT_EQ(PostFrom("127.0.0.1", server, "/login", Registration("Mei")).Status, 404);
 }
 
 /// The server program on a data folder of the test's own, so that one can follow another on it.
 class ServerOnFolder {
 public:
-    explicit ServerOnFolder(const std::filesystem::path& folder)
-        : process({ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0", "--data-dir", folder}) {
+    explicit ServerOnFolder(const std::filesystem::path& folder) : process(Command(folder)) {
         std::string line;
         while (!(line = process.ReadLine()).starts_with("Listening on")) said += line + "\n";
         Port = std::stoi(line.substr(line.rfind(':') + 1));
@@ -257,9 +267,19 @@ public:
         return said + process.Output();
     }
 
+    std::chrono::seconds Patience() const { return 2 * deadline; }
+
     int Port = 0;
 
 private:
+    std::vector<std::string> Command(const std::filesystem::path& folder) const {
+        std::vector<std::string> command = ServerProgram::WithReplyDeadline(deadline);
+        command.insert(command.end(),
+                       {ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0", "--data-dir", folder});
+        return command;
+    }
+
+    const std::chrono::seconds deadline = ServerProgram::ReplyDeadline();
     ChildProcess process;
     std::string said;
 };
@@ -315,7 +335,7 @@ TEST(ServerLoginJourney, AGuesserAtTheOwnersOwnAddressKeepsHerDeviceOut) {
     const TempFolder folder;
     {
         ServerOnFolder before(folder.Path());
-        ASSERT_EQ(PostFrom("127.0.0.1", before.Port, "/profiles/register", Registration("Owner")).Status, 200);
+        ASSERT_EQ(PostFrom("127.0.0.1", before, "/profiles/register", Registration("Owner")).Status, 200);
         before.Stop();
     }
     ServerOnFolder server(folder.Path());
@@ -329,7 +349,7 @@ TEST(ServerLoginJourney, AGuesserAtTheOwnersOwnAddressKeepsHerDeviceOut) {
             std::vector<std::jthread> burst;
             for (int guess = 0; guess < Server::PasswordDesk::PerGroup; ++guess)
                 burst.emplace_back([&] {
-                    const Reply reply = PostFrom("127.0.0.1", server.Port, "/login", wrong);
+                    const Reply reply = PostFrom("127.0.0.1", server, "/login", wrong);
                     EXPECT_THAT(reply.Status, testing::AnyOf(401, 429))
                         << "the guesser was answered " << reply.Body.dump();
                 });
@@ -342,7 +362,7 @@ TEST(ServerLoginJourney, AGuesserAtTheOwnersOwnAddressKeepsHerDeviceOut) {
     int tries = 0, answered = 0;
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
          std::chrono::steady_clock::now() < end; ++tries) {
-        answered += PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status == 200;
+        answered += PostFrom("127.0.0.1", server, "/login", Registration("Owner")).Status == 200;
         std::this_thread::sleep_for(std::chrono::milliseconds(tries % 2 == 0 ? 500 : 800));
     }
     guessing = false;
@@ -350,7 +370,7 @@ TEST(ServerLoginJourney, AGuesserAtTheOwnersOwnAddressKeepsHerDeviceOut) {
     // The guesser's hashes fill the household's places in the queue, but not her device's own.
     EXPECT_GE(answered * 20, tries * 19) << "the owner was answered " << answered << " times of " << tries;
     // And the guesser is slowed as before.
-    EXPECT_EQ(PostFrom("127.0.0.1", server.Port, "/login", wrong).Status, 429);
+    EXPECT_EQ(PostFrom("127.0.0.1", server, "/login", wrong).Status, 429);
     server.Stop();
 }
 
@@ -359,8 +379,8 @@ TEST(ServerLoginJourney, AHousematesOwnLoginsKeepNobodyOutOnHerKnownDevice) {
     // What a login takes on this machine as it is meanwhile, between her tries, on a server that nobody else asks.
     const ServerProgram twin;
     for (const ServerProgram* each : {&server, &twin})
-        ASSERT_EQ(PostFrom("127.0.0.1", each->Port, "/profiles/register", Registration("Owner")).Status, 200);
-    ASSERT_EQ(PostFrom("127.0.0.1", server.Port, "/profiles/register", Registration("Housemate")).Status, 200);
+        ASSERT_EQ(PostFrom("127.0.0.1", *each, "/profiles/register", Registration("Owner")).Status, 200);
+    ASSERT_EQ(PostFrom("127.0.0.1", server, "/profiles/register", Registration("Housemate")).Status, 200);
 
     // A housemate logs in to his own account with his right password, more at a time than their household has places
     // in the password queue, again and again.
@@ -370,7 +390,7 @@ TEST(ServerLoginJourney, AHousematesOwnLoginsKeepNobodyOutOnHerKnownDevice) {
     for (int loop = 0; loop < AtOnce; ++loop)
         housemate.emplace_back([&] {
             while (retrying) {
-                const Reply reply = PostFrom("127.0.0.1", server.Port, "/login", Registration("Housemate"));
+                const Reply reply = PostFrom("127.0.0.1", server, "/login", Registration("Housemate"));
                 EXPECT_THAT(reply.Status, testing::AnyOf(200, 429, 503)) << reply.Body.dump();
             }
         });
@@ -381,11 +401,11 @@ TEST(ServerLoginJourney, AHousematesOwnLoginsKeepNobodyOutOnHerKnownDevice) {
     std::vector<Waits::Seconds> hers, idle;
     for (int attempt = 0; attempt < Tries; ++attempt) {
         int status = 0;
-        hers.push_back(Waits::TimeOf(
-            [&] { status = PostFrom("127.0.0.1", server.Port, "/login", Registration("Owner")).Status; }));
+        hers.push_back(
+            Waits::TimeOf([&] { status = PostFrom("127.0.0.1", server, "/login", Registration("Owner")).Status; }));
         answered += status == 200;
         idle.push_back(Waits::TimeOf(
-            [&] { EXPECT_EQ(PostFrom("127.0.0.1", twin.Port, "/login", Registration("Owner")).Status, 200); }));
+            [&] { EXPECT_EQ(PostFrom("127.0.0.1", twin, "/login", Registration("Owner")).Status, 200); }));
     }
     retrying = false;
     housemate.clear();
@@ -403,14 +423,12 @@ TEST(ServerLoginJourney, BehindATrustedProxyEachPlayerIsHerOwnHousehold) {
     const auto player = [](int number) { return fmt::format("Player{}", number); };
     const auto address = [](int number) { return fmt::format("192.0.2.{}", number); };
     for (int number = 0; number < Players; ++number)
-        ASSERT_EQ(
-            PostFrom(Proxy, server.Port, "/profiles/register", Registration(player(number)), address(number)).Status,
-            200);
+        ASSERT_EQ(PostFrom(Proxy, server, "/profiles/register", Registration(player(number)), address(number)).Status,
+                  200);
 
     // Connected before any of them asks, so that they ask at once.
     std::vector<std::unique_ptr<OneRequest>> connections;
-    for (int number = 0; number < Players; ++number)
-        connections.push_back(std::make_unique<OneRequest>(Proxy, server.Port));
+    for (int number = 0; number < Players; ++number) connections.push_back(std::make_unique<OneRequest>(Proxy, server));
     std::vector<int> statuses(Players);
     {
         std::vector<std::jthread> logins;
@@ -426,21 +444,19 @@ TEST(ServerLoginJourney, BehindATrustedProxyEachPlayerIsHerOwnHousehold) {
     const Json wrong = Login("Player0@example.org", "guess", "the guesser's device");
     // Its sixth waits.
     for (int guess = 0; guess < 6; ++guess)
-        EXPECT_EQ(PostFrom(Proxy, server.Port, "/login", wrong, address(0) + ", 198.51.100.7").Status,
-                  guess < 5 ? 401 : 429)
+        EXPECT_EQ(PostFrom(Proxy, server, "/login", wrong, address(0) + ", 198.51.100.7").Status, guess < 5 ? 401 : 429)
             << "guess " << guess;
     // The owner at home, even on a device that the account does not know yet.
     Json newDevice = Registration("Player0");
     newDevice["deviceId"] = "her new phone";
-    EXPECT_EQ(PostFrom(Proxy, server.Port, "/login", newDevice, address(0)).Status, 200);
+    EXPECT_EQ(PostFrom(Proxy, server, "/login", newDevice, address(0)).Status, 200);
 
     // Anyone else who writes the header is one household, whatever it names.
     for (int guess = 0; guess < 6; ++guess)
-        EXPECT_EQ(PostFrom("127.0.0.60", server.Port, "/login", wrong, address(10 + guess)).Status,
-                  guess < 5 ? 401 : 429)
+        EXPECT_EQ(PostFrom("127.0.0.60", server, "/login", wrong, address(10 + guess)).Status, guess < 5 ? 401 : 429)
             << "guess " << guess << " from elsewhere";
     newDevice["deviceId"] = "another phone";
-    EXPECT_EQ(PostFrom("127.0.0.60", server.Port, "/login", newDevice, address(0)).Status, 429);
+    EXPECT_EQ(PostFrom("127.0.0.60", server, "/login", newDevice, address(0)).Status, 429);
 }
 
 } // namespace

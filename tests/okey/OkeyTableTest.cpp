@@ -15,6 +15,8 @@ namespace {
 using namespace Testing;
 
 constexpr std::size_t SetSize = 106;
+/// Enough for draws and wins: the rounds beyond them, all won, found nothing more.
+constexpr int Rounds = 8;
 
 class OkeyTable : public EngineTest {
 protected:
@@ -73,7 +75,7 @@ TEST_F(OkeyTable, DealsOnceAndTurnsUpAnIndicator) {
 TEST_F(OkeyTable, EveryTileIsAccountedForAfterEveryTurnOfManyRounds) {
     HurryBots();
     int draws = 0, wins = 0;
-    for (int seed = 1; seed <= 16 && !HasFailure(); ++seed) {
+    for (int seed = 1; seed <= Rounds && !HasFailure(); ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         while (!Turns().IsGameLocked()) {
             const int seat = Turns().CurrentSeatIndex();

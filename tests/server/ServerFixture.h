@@ -1,10 +1,12 @@
 #pragma once
 
+#include "drive/Slowness.h"
 #include "server/StandInServer.h"
 #include "server/guards/Registrations.h"
 #include "support/ScriptedServer.h"
 
 #include <atomic>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +16,11 @@ namespace Tavelorin::Server {
 class ServerFixture : public testing::Test {
 protected:
     using Json = nlohmann::json;
-    static constexpr float Timeout = 20;
+    /// What the fixture's requests wait for a reply on a machine with cores to spare.
+    static constexpr float IdleTimeout = 20;
+    /// What they wait on this one, as busy as it is when the test starts; the server's reply deadline is the same, so
+    /// that a request that it refuses for its wait is one that the test would have given up on.
+    const float Timeout = static_cast<float>(Stretched(std::chrono::duration<float>(IdleTimeout)).count());
 
     ServerFixture() { Restart(); }
     ~ServerFixture() override { Http::Shutdown(); }
@@ -22,6 +28,7 @@ protected:
     ServerSettings Settings() {
         return {.DataFolder = folder.Path(),
                 .Passwords = PasswordCost::Minimal,
+                .ReplySeconds = static_cast<int>(std::ceil(Timeout)),
                 .Now = [this] { return now.load(); },
                 .Steady =
                     [this] {
@@ -42,11 +49,20 @@ protected:
     }
 
     HttpRequest Fetch(const std::string& path) { return Completed(Http::Get(server->Url() + path, Timeout)); }
-    Json Get(const std::string& path) { return Json::parse(Fetch(path).Body()); }
+    Json Get(const std::string& path) { return Parsed("GET " + path, Fetch(path)); }
     Json Post(const std::string& path, const Json& body) { return PostText(path, body.dump()); }
 
     Json PostText(const std::string& path, const std::string& body) {
-        return Json::parse(Completed(Http::Post(server->Url() + path, body, Timeout)).Body());
+        return Parsed("POST " + path, Completed(Http::Post(server->Url() + path, body, Timeout)));
+    }
+
+    /// The reply's JSON. A reply that holds none fails the test, which hears what came instead, and gives null.
+    static Json Parsed(const std::string& request, const HttpRequest& reply) {
+        Json parsed = Json::parse(reply.Body(), nullptr, false);
+        if (!parsed.is_discarded()) return parsed;
+        ADD_FAILURE() << request << " had no JSON in its reply: status " << reply.Status() << ", \"" << reply.Body()
+                      << "\"" << (reply.Error().empty() ? "" : ", ") << reply.Error();
+        return nullptr;
     }
 
     /// Sends a post without waiting for its answer, and gives it back once a route has begun to answer it: only a
@@ -58,7 +74,7 @@ protected:
         for (Http::Pump(); clockReads == before && !request.IsDone(); Http::Pump()) Http::WaitForActivity(10);
         return request;
     }
-    static Json AnswerTo(HttpRequest request) { return Json::parse(Completed(std::move(request)).Body()); }
+    static Json AnswerTo(HttpRequest request) { return Parsed("a post begun", Completed(std::move(request))); }
 
     /// Serves as the body of a login too.
     static Json Registration(const std::string& nickname, const Json& changes = Json::object()) {
@@ -77,7 +93,10 @@ protected:
     std::string Register(const std::string& nickname) {
         if (registered > 0 && registered % Registrations::PerHour == 0) steadyOnly += TicksPerHour;
         ++registered;
-        return Post("/profiles/register", Registration(nickname))["token"];
+        const Json reply = Post("/profiles/register", Registration(nickname));
+        if (reply.is_object() && reply.contains("token") && reply["token"].is_string()) return reply["token"];
+        ADD_FAILURE() << "The registration of " << nickname << " got " << reply.dump();
+        return {};
     }
 
     /// One field of every element of a list.

@@ -298,13 +298,12 @@ TEST_F(FailedLoginRules, AFloodOfAddressesIsForgottenOldestFirst) {
 }
 
 TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
-    ServerSettings settings = Settings();
-    settings.Passwords = PasswordCost::Standard;
-    server.emplace(settings);
     // What one login takes on this machine as it is while the players log in, a hash and the little around it: on a
     // server of its own that nobody else asks, between the polls.
     const TempFolder twinFolder;
-    const StandInServer twin({.DataFolder = twinFolder.Path(), .Passwords = PasswordCost::Standard});
+    const StandInServer twin({.DataFolder = twinFolder.Path(),
+                              .Passwords = PasswordCost::Standard,
+                              .ReplySeconds = Settings().ReplySeconds});
     httplib::Client twinClient(twin.Url());
     twinClient.set_read_timeout(Timeout);
     const std::string mei = Registration("Mei").dump();
@@ -326,6 +325,12 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     const Waits::Seconds alone = Waits::MedianTimeOf(3, [&] { twinClient.Post("/login", mei, "application/json"); });
     const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(std::max<Waits::Seconds>(
         Waits::Seconds(Timeout), std::chrono::seconds(Transport::ReplySeconds) + Loops * alone));
+    // The server waits as long for a worker and a hash as the players do for their answers, so that a poll that it
+    // refuses for its wait is one that the test would have given up on.
+    ServerSettings settings = Settings();
+    settings.Passwords = PasswordCost::Standard;
+    settings.ReplySeconds = static_cast<int>(std::ceil(Waits::Seconds(patience).count()));
+    server.emplace(settings);
     // One after another, so that each waits for its own hash alone.
     for (int loop = 0; loop < Loops; ++loop) Register(fmt::format("Loop{}", loop));
     std::atomic<int> loggedIn = 0;
@@ -358,7 +363,7 @@ TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     }
 
     httplib::Client client(server->Url());
-    client.set_read_timeout(Timeout);
+    client.set_read_timeout(patience);
     std::vector<Waits::Seconds> polls;
     for (int request = 0; request < 10; ++request) {
         const auto start = Waits::Clock::now();

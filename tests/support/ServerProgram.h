@@ -1,11 +1,13 @@
 #pragma once
 
 #include "drive/ChildProcess.h"
+#include "drive/Slowness.h"
 #include "drive/TempFolder.h"
 #include "support/ScriptedServer.h"
 
 #include <arpa/inet.h>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
@@ -44,7 +46,20 @@ inline std::string SanitizerOptions(std::string_view more) {
 /// The stand-alone server program on a free loopback port, as a client from outside sees it.
 class ServerProgram {
 public:
+    /// A test's patience for one reply on a machine with cores to spare.
     static constexpr time_t PatientSeconds = 20;
+
+    /// The reply deadline of a server program that a test starts: the test's patience for one reply, stretched as the
+    /// machine is busy now, so that a request refused for its wait is one that the test would have given up on.
+    static std::chrono::seconds ReplyDeadline() {
+        return std::chrono::seconds(
+            static_cast<int>(std::ceil(Stretched(std::chrono::seconds(PatientSeconds)).count())));
+    }
+
+    /// The start of a command line that gives the server program `deadline`, through its environment.
+    static std::vector<std::string> WithReplyDeadline(std::chrono::seconds deadline) {
+        return {"env", fmt::format("TAVELORIN_SERVER_REPLY_SECONDS={}", deadline.count())};
+    }
 
     /// `options` go on its command line after the listening address and the data folder; `prefix` is a command that
     /// runs the rest of its line.
@@ -64,10 +79,14 @@ public:
     httplib::Result Get(const std::string& path, const TestCertificate* certificate = nullptr) const {
         httplib::Client client(Url);
         if (certificate) client.set_ca_cert_path(certificate->File);
-        client.set_connection_timeout(PatientSeconds / 2);
-        client.set_read_timeout(PatientSeconds / 2);
+        client.set_connection_timeout(Deadline);
+        client.set_read_timeout(Patience());
         return client.Get(path);
     }
+
+    /// What the test's clients wait for one reply: longer than the server's deadline, so that the server is the one to
+    /// give up, with a 503 that says so.
+    std::chrono::seconds Patience() const { return 2 * Deadline; }
 
     ChildProcess& Process() { return process; }
     pid_t Id() const { return process.Id(); }
@@ -75,10 +94,14 @@ public:
 
     std::string Url;
     int Port = 0;
+    /// Its reply deadline. Before the process, which is started with it.
+    const std::chrono::seconds Deadline = ReplyDeadline();
 
 private:
     std::vector<std::string> Command(const TestCertificate* certificate, std::vector<std::string> options,
-                                     std::vector<std::string> command) {
+                                     std::vector<std::string> prefix) {
+        std::vector<std::string> command = WithReplyDeadline(Deadline);
+        command.insert(command.end(), prefix.begin(), prefix.end());
         command.insert(command.end(), {ChildProcess::Ours("tavelorin-server"), "--listen", "127.0.0.1:0", "--data-dir",
                                        folder.Path()});
         if (certificate) command.insert(command.end(), {"--cert", certificate->File, "--key", certificate->KeyFile});

@@ -6,8 +6,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include <cerrno>
 #include <fcntl.h>
-#include <spawn.h>
+#include <linux/close_range.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,26 +18,46 @@ namespace Tavelorin {
 std::string ChildProcess::Ours(std::string_view name) { return Resources::Folder().parent_path() / name; }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command) {
-    int input[2], printed[2];
-    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(printed, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+    int input[2], printed[2], failed[2];
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(printed, O_CLOEXEC) != 0 || pipe2(failed, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipes");
     toChild = input[1];
     fromChild = printed[0];
     std::signal(SIGPIPE, SIG_IGN);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, printed[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, printed[1], STDERR_FILENO);
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
-    const int error = posix_spawnp(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = getpid();
+    const pid_t forked = fork();
+    if (forked < 0) throw std::runtime_error("cannot start " + command[0]);
+    if (forked == 0) {
+        // Between the fork and the program, only what a signal handler may call. The child dies with the thread that
+        // started it, however that ends: a test that aborts, or is killed, leaves no program of its own running.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+        dup2(input[0], STDIN_FILENO);
+        dup2(printed[1], STDOUT_FILENO);
+        dup2(printed[1], STDERR_FILENO);
+        // Nothing else of ours goes with it: a descriptor that it held would keep a pipe of ours open after it ends.
+        close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+        execvp(arguments[0], arguments.data());
+        const int error = errno;
+        (void)!write(failed[1], &error, sizeof error);
+        _exit(127);
+    }
     close(input[0]);
     close(printed[1]);
-    if (error != 0) throw std::runtime_error("cannot start " + command[0]);
+    close(failed[1]);
+    // The pipe closes unwritten when the program starts.
+    int error = 0;
+    ssize_t heard = 0;
+    while ((heard = read(failed[0], &error, sizeof error)) < 0 && errno == EINTR) continue;
+    close(failed[0]);
+    if (heard > 0) {
+        waitpid(forked, nullptr, 0);
+        throw std::runtime_error("cannot start " + command[0]);
+    }
+    process = forked;
 }
 
 ChildProcess::~ChildProcess() {

@@ -8,7 +8,8 @@
 
 namespace Tavelorin {
 
-/// Another program, with its input and output in our hands. It is killed if it outlives this.
+/// Another program, with its input and output in our hands. It is killed if it outlives this, or the thread that
+/// started it.
 class ChildProcess {
 public:
     /// The path of one of our own programs, which all lie in one folder.

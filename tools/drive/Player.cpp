@@ -1,5 +1,6 @@
 #include "drive/Player.h"
 
+#include "drive/Slowness.h"
 #include "drive/StopSignals.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -69,6 +70,8 @@ void Player::RunFor(float seconds) {
 }
 
 void Player::RunUntil(const std::function<bool()>& condition, std::string_view what, float patience) {
+    // In real time a busy machine takes longer over what it waits for, the other player's game and the server.
+    if (pace == Pace::WallClock) patience *= static_cast<float>(Slowness());
     for (; !condition(); patience -= Time::UnscaledDelta()) {
         if (patience <= 0)
             throw DriveError(fmt::format("gave up waiting for {} in \"{}\"", what, Scenes::CurrentName()));

@@ -28,7 +28,7 @@ public:
     /// Throws `Stopped` before a frame once a stop signal has arrived.
     void Step(int frames = 1);
     void RunFor(float seconds);
-    /// `what` completes "gave up waiting for".
+    /// `what` completes "gave up waiting for". In real time, `patience` is stretched as the machine is busy.
     void RunUntil(const std::function<bool()>& condition, std::string_view what, float patience = Patience);
 
     /// Fails when something else takes the hit.

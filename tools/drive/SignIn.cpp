@@ -1,7 +1,10 @@
 #include "drive/Driver.h"
 
+#include "drive/Slowness.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "server/transport/Errand.h"
 
 namespace Tavelorin {
 namespace {
@@ -9,6 +12,16 @@ namespace {
 bool IsShown(std::string_view objectName) { return Scenes::FindObject(objectName) != nullptr; }
 
 bool IsInHub() { return Scenes::CurrentName() == "Main"; }
+
+/// Whether the button has been given back after the request that it sent: none is waiting.
+bool IsFree(std::string_view button) {
+    const SceneObject* object = button.empty() ? nullptr : Scenes::FindObject(button);
+    const Button* control = object ? object->Get<Button>() : nullptr;
+    return !control || control->Interactable;
+}
+
+/// What a player tries again after a moment: the server said that it is busy, or said nothing in time.
+bool IsPassing(std::string_view error) { return error == Server::BusyText || error == "The request timed out."; }
 
 void Fill(Player& player, std::string_view field, std::string text) {
     player.Tap(field);
@@ -35,13 +48,26 @@ void Driver::SignIn(const std::string& nickname) {
     awaitAny({"LanguageWindow", "CorvethInput", "DeleteSlotButton"});
     if (IsShown("LanguageWindow")) player->Tap("ButtonLanguageEN");
     awaitAny({"CorvethInput", "DeleteSlotButton"});
-    if (IsShown("CorvethInput"))
+    // The button that sends the request, and sends it again.
+    std::string_view send;
+    if (IsShown("CorvethInput")) {
         Register(*player, nickname);
-    else if (IsShown("DeleteSlotButton"))
+        send = "ContinueButton";
+    } else if (IsShown("DeleteSlotButton")) {
         player->Tap("LoginButton");
+        send = "LoginButton";
+    }
 
-    awaitAny({"DetailsPane/ErrorText"});
-    if (!IsInHub()) throw DriveError(Scenes::FindObject("DetailsPane/ErrorText")->Get<Label>()->Text);
+    const auto giveUp = std::chrono::steady_clock::now() + Stretched(std::chrono::duration<float>(Player::Patience));
+    for (;;) {
+        player->RunUntil([&] { return IsInHub() || (IsShown("DetailsPane/ErrorText") && IsFree(send)); },
+                         "the entry screens");
+        if (IsInHub()) break;
+        const std::string error = Scenes::FindObject("DetailsPane/ErrorText")->Get<Label>()->Text;
+        if (send.empty() || !IsPassing(error) || std::chrono::steady_clock::now() > giveUp) throw DriveError(error);
+        player->RunFor(1);
+        player->Tap(send);
+    }
     AwaitScene("Main");
 }
 

@@ -40,6 +40,7 @@ struct Workers {
     std::unique_ptr<WorkQueue> Queue;
     ConnectionBook Book;
     TrustedProxies Proxies;
+    int ReplySeconds = Transport::ReplySeconds;
 };
 
 /// One connection, from its first byte to its close. Every step holds the connection alive until the next. It lives on
@@ -217,7 +218,7 @@ private:
             peers.RemoteIp = workers.Proxies.ClientOf(peers.RemoteIp, reader.HeaderValues("X-Forwarded-For"));
             Group = AddressGroup(peers.RemoteIp);
         }
-        Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Transport::ReplySeconds);
+        Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(workers.ReplySeconds);
         // A client that closed as soon as it had sent its request has gone before any work is done for it. Seen here,
         // it takes no place: a flood of such requests would otherwise be routed, and hashed, while the transport
         // catches up with their closes.
@@ -276,7 +277,7 @@ private:
         Socket(stream).cancel(ignored);
         reply = std::move(text);
         workers.Book.MarkReplying(id);
-        Expire(Transport::ReplySeconds);
+        Expire(workers.ReplySeconds);
         Write();
     }
 

@@ -163,6 +163,7 @@ struct Transport::State {
 
 Transport::Transport(const ServerSettings& settings) : state(std::make_unique<State>()) {
     state->Answering.Proxies = TrustedProxies(settings.TrustedProxies);
+    state->Answering.ReplySeconds = settings.ReplySeconds;
     if (UsesTls(settings))
         state->LoadCertificate(settings);
     else if (!IsLoopback(settings.Host))

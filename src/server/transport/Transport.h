@@ -19,7 +19,7 @@ namespace Tavelorin::Server {
 class Transport {
 public:
     static constexpr int RequestSeconds = 5;
-    static constexpr int ReplySeconds = 5;
+    static constexpr int ReplySeconds = ServerSettings::DefaultReplySeconds;
     static constexpr size_t MaxBodyBytes = 64 << 10;
     /// Only answering takes a worker, and a request that needs a password's hash waits for it on none. Answers take
     /// their turns at the database one at a time, so a few workers keep it busy; more would only wait there together,
