@@ -346,12 +346,14 @@ TEST(HostileClientJourney, AHeadLineIsCountedByEveryByteAndRefusedWhereverThePar
         const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", server.Port);
         const std::string longHeader = "X-Padding: " + std::string(bytes - 13, 'a') + "\r\n";
         const std::string bareReturns = "X-Padding: " + std::string(bytes - 14, 'a') + "\r\r\n";
-        for (const std::string& request : {start + std::string(bytes - start.size() - end.size(), 'a') + end + host,
-                                           "GET /updates/android HTTP/1.1\r\n" + host + longHeader,
-                                           "GET /updates/android HTTP/1.1\r\n" + host + bareReturns}) {
+        // A carriage return that ends no line is refused in itself, once the line's length has been counted.
+        for (const auto& [request, expected] :
+             {std::pair(start + std::string(bytes - start.size() - end.size(), 'a') + end + host, status),
+              std::pair("GET /updates/android HTTP/1.1\r\n" + host + longHeader, status),
+              std::pair("GET /updates/android HTTP/1.1\r\n" + host + bareReturns, status == 200 ? 400 : status)}) {
             const SlowClient client(server.Port, nullptr);
             client.Send(request + "\r\n");
-            EXPECT_EQ(StatusOf(AwaitAnswer(client)), status) << bytes << ": " << request.substr(0, 40);
+            EXPECT_EQ(StatusOf(AwaitAnswer(client)), expected) << bytes << ": " << request.substr(0, 40);
         }
     }
 }
