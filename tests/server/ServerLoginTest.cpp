@@ -297,6 +297,35 @@ TEST_F(FailedLoginRules, AFloodOfAddressesIsForgottenOldestFirst) {
     EXPECT_FALSE(Admitted({"192.0.2.2", ""}));
 }
 
+TEST_F(ServerLogins, AHousemateWhoFillsTheHouseholdsPlacesKeepsNoOwnerOutOnHerKnownDevice) {
+    ServerSettings settings = Settings();
+    // So that the housemate's hashes hold their places for a while.
+    settings.Passwords = PasswordCost::Standard;
+    server.emplace(settings);
+    const Json hers = Registration("Owner", {{"deviceId", "her phone"}});
+    const Json his = Registration("Housemate", {{"deviceId", "his laptop"}});
+    for (const Json& registration : {hers, his}) ASSERT_EQ(Post("/profiles/register", registration)["success"], true);
+
+    // Her login counts only when it comes while his fill the household's places and his device's own: one more of his
+    // than those, sent together, the first answer a refusal for that and the others still waiting for their hashes.
+    // A hash done meanwhile may free a place before she comes, so she tries again beside each new round of his.
+    int tried = 0;
+    for (int round = 0; round < 20; ++round) {
+        std::vector<HttpRequest> housemate;
+        for (int login = 0; login < PasswordDesk::PerGroup + 2; ++login)
+            housemate.push_back(Http::Post(server->Url() + "/login", his.dump(), Timeout));
+        const auto isDone = [](const HttpRequest& request) { return request.IsDone(); };
+        for (Http::Pump(); std::ranges::none_of(housemate, isDone); Http::Pump()) Http::WaitForActivity(10);
+        if (std::ranges::count_if(housemate, isDone) == 1 && std::ranges::find_if(housemate, isDone)->Status() == 429) {
+            ++tried;
+            const Json reply = Post("/login", hers);
+            EXPECT_EQ(reply["success"], true) << "her known device, beside her housemate's logins: " << reply.dump();
+        }
+        for (HttpRequest& login : housemate) Completed(std::move(login));
+    }
+    if (tried == 0) GTEST_SKIP() << "The housemate's hashes never held the household's places for her login to come.";
+}
+
 TEST_F(ServerLogins, PlayersLoggingInAtOnceHoldNobodyUp) {
     // What one login takes on this machine as it is while the players log in, a hash and the little around it: on a
     // server of its own that nobody else asks, between the polls.
