@@ -1,3 +1,4 @@
+#include "drive/Slowness.h"
 #include "server/guards/PasswordDesk.h"
 #include "support/ServerProgram.h"
 #include "support/Waits.h"
@@ -157,6 +158,9 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
                       .Status,
                   200);
 
+    // How busy the machine is with other work, before the flood adds to it.
+    const double slowness = Slowness();
+
     // As many logins at once from each address as the queue lets one household hold, more than it holds in all.
     constexpr int Loops = Addresses * Server::PasswordDesk::PerGroup;
     std::atomic<bool> flooding = true;
@@ -204,11 +208,14 @@ TEST(ServerLoginJourney, TheOwnerLogsInWhileManyAddressesLogInAsFastAsTheyCan) {
     // flood's requests for the routes' turn was answered after seconds, fourteen times an idle login on a quiet
     // machine. One who finds room and is served first waits for a slot to finish the hash that it works and for her
     // own, and for a few turns on her way: three to five times an idle login, and up to nine on a machine whose every
-    // core is busy twice over, where the flooded server's threads share the cores with everything else.
+    // core is busy twice over, where the flooded server's threads share the cores with everything else. Beside four
+    // busy programs a core, the thread that holds the routes' turn is set aside so often, with the flood's requests
+    // waiting for it, that she waited thirteen times an idle login; the bound makes room for that as the machine is
+    // busy.
     EXPECT_GE(answered * 10, Tries * AtOnce * 9) << "of the owner's " << Tries * AtOnce << " logins";
-    EXPECT_LT(Waits::Median(owner), 12 * Waits::Median(idle))
+    EXPECT_LT(Waits::Median(owner), 12 * std::max(1.0, slowness / 2) * Waits::Median(idle))
         << "the owner's login during the flood, against an idle server's, in seconds: " << Waits::Median(owner).count()
-        << " against " << Waits::Median(idle).count();
+        << " against " << Waits::Median(idle).count() << ", on a machine " << slowness << " times slower than idle";
 }
 
 TEST(ServerLoginJourney, ARequestRefusedForItsFieldsIsAnsweredWithoutAHash) {
