@@ -1,4 +1,5 @@
 #include "server/transport/Transport.h"
+#include "engine/core/Strings.h"
 #include "server/transport/WorkQueue.h"
 
 #include "support/ServerProgram.h"
@@ -42,12 +43,14 @@ public:
         return false;
     }
     int Port() const { return port; }
-    /// Ends the transport while its answers are being worked, and lets them go once it has begun to end.
-    void Stop() {
+    /// Ends the transport while its answers are being worked, and lets them go once it has begun to end: at once, or
+    /// after the stop that refuses what waits, as the server's own stop does.
+    void Stop(bool answeringTheRest = false) {
         auto letGo = std::async(std::launch::async, [this] {
             std::this_thread::sleep_for(100ms);
             Let();
         });
+        if (answeringTheRest) transport->Stop([] {});
         transport.reset();
     }
 
@@ -191,6 +194,25 @@ TEST(Transport, AHouseholdQueuesItsShareOfRequestsAndAStopWorksNoneOfThoseThatWa
     server.Stop();
     EXPECT_EQ(server.Answered, Workers);
     EXPECT_TRUE(waiting.back()->AwaitCut(Patience));
+}
+
+TEST(Transport, TheStopTellsEveryRequestThatWaitsThatTheServerIsStoppingBeforeItCloses) {
+    HeldTransport server;
+    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
+    ASSERT_TRUE(server.AwaitAnswered(Workers));
+    // One beyond the household's share, told at once that the server is busy, once the share waits in the queue.
+    constexpr int Share = WorkQueue::MaxRequests / WorkQueue::GroupShare;
+    const auto waiting = Send(server.Port(), nullptr, "127.0.0.3", Share + 1);
+    ASSERT_TRUE(AwaitCuts(waiting, 1));
+
+    server.Stop(true);
+    EXPECT_EQ(server.Answered, Workers);
+    int told = 0;
+    for (const auto& client : waiting) {
+        const std::string reply = client->ReadSome();
+        told += reply.starts_with("HTTP/1.1 503") && Contains(reply, StoppingText);
+    }
+    EXPECT_EQ(told, Share) << "of the requests that waited when the server stopped";
 }
 
 } // namespace
