@@ -594,6 +594,8 @@ httplib::Client From(const std::string& url, int host, float patience) {
 }
 
 TEST_F(ServerDuels, AFloodOfQueuePostsFromOneAddressHoldsNobodyUp) {
+    // How busy the machine is with other work, before the flood adds to it.
+    const double slowness = Slowness();
     // Many accounts at one address search over and over, each on a connection of its own, and meet each other.
     constexpr int Flooders = 32;
     std::vector<std::string> flooders;
@@ -648,10 +650,13 @@ TEST_F(ServerDuels, AFloodOfQueuePostsFromOneAddressHoldsNobodyUp) {
         for (const std::string& token : flooders) Cancel(token);
 
     // A poll waits for a worker and for the routes' turn, but for nobody's partner: it takes the flood's turns between
-    // its own, about twice an idle poll's.
-    EXPECT_LT(Waits::Median(polls), 5 * Waits::Median(idlePolls))
+    // its own, about twice an idle poll's. Beside four busy programs a core, the thread that holds the turn is set
+    // aside so often, with the flood waiting for it, that a poll took seven times an idle one; the bound makes room
+    // for that as the machine is busy.
+    EXPECT_LT(Waits::Median(polls), 5 * std::max(1.0, slowness / 2) * Waits::Median(idlePolls))
         << "a poll during the flood, against an idle server's, in seconds: " << Waits::Median(polls).count()
-        << " against " << Waits::Median(idlePolls).count();
+        << " against " << Waits::Median(idlePolls).count() << ", on a machine " << slowness
+        << " times slower than idle";
 }
 
 TEST_F(ServerDuels, ATapAgainOnATileCountsOnlyOnceThePlayerHasHeardItsReveal) {
