@@ -65,13 +65,16 @@ protected:
         return nullptr;
     }
 
-    /// Sends a post without waiting for its answer, and gives it back once a route has begun to answer it: only a
-    /// route reads the server's steady clock, and routes take their turns one at a time, so whatever is sent next is
-    /// answered after it. For a queue post, whose answer waits for a partner.
+    /// Sends a post without waiting for its answer, and gives it back once the route that answers it has run, though
+    /// its answer may wait: for a queue post, whose answer waits for a partner. Only a route reads the server's steady
+    /// clock, and routes take their turns one at a time, so once the clock has been read for it, a request sent next
+    /// is answered only after its route. A route may read the clocks more than once, and the test may set them as
+    /// soon as this returns.
     HttpRequest Begin(const std::string& path, const Json& body) {
         const int before = clockReads;
         HttpRequest request = Http::Post(server->Url() + path, body.dump(), Timeout);
         for (Http::Pump(); clockReads == before && !request.IsDone(); Http::Pump()) Http::WaitForActivity(10);
+        if (!request.IsDone()) Fetch("/chat/global?channel=global&limit=1");
         return request;
     }
     static Json AnswerTo(HttpRequest request) { return Parsed("a post begun", Completed(std::move(request))); }
