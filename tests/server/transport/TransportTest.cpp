@@ -15,6 +15,19 @@ using namespace std::chrono_literals;
 
 constexpr int Workers = static_cast<int>(Transport::WorkerThreads);
 constexpr auto Patience = std::chrono::seconds(ServerProgram::PatientSeconds);
+/// The requests that one household may have waiting for a worker.
+constexpr int Share = WorkQueue::MaxRequests / WorkQueue::GroupShare;
+
+const std::string Request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+std::vector<std::unique_ptr<SlowClient>> Send(int port, SSL_CTX* tls, const char* from, int count) {
+    std::vector<std::unique_ptr<SlowClient>> clients;
+    for (int client = 0; client < count; ++client) {
+        clients.push_back(std::make_unique<SlowClient>(port, tls, from));
+        clients.back()->Send(Request);
+    }
+    return clients;
+}
 
 /// A transport whose answers wait until the test lets them go, and which counts the requests that it answers.
 class HeldTransport {
@@ -43,6 +56,11 @@ public:
         return false;
     }
     int Port() const { return port; }
+    /// Has every worker take a request of its own and hold on to it, so that whatever comes next waits for one.
+    bool OccupyTheWorkers() {
+        occupying = Send(port, nullptr, "127.0.0.2", Workers);
+        return AwaitAnswered(Workers);
+    }
     /// Ends the transport while its answers are being worked, and lets them go once it has begun to end: at once, or
     /// after the stop that refuses what waits, as the server's own stop does.
     void Stop(bool answeringTheRest = false) {
@@ -70,18 +88,8 @@ private:
     std::shared_future<void> released = release.get_future().share();
     std::optional<Transport> transport;
     int port = transport->Port();
+    std::vector<std::unique_ptr<SlowClient>> occupying;
 };
-
-const std::string Request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-std::vector<std::unique_ptr<SlowClient>> Send(int port, SSL_CTX* tls, const char* from, int count) {
-    std::vector<std::unique_ptr<SlowClient>> clients;
-    for (int client = 0; client < count; ++client) {
-        clients.push_back(std::make_unique<SlowClient>(port, tls, from));
-        clients.back()->Send(Request);
-    }
-    return clients;
-}
 
 /// Whether `count` of them are cut within the test's patience.
 bool AwaitCuts(const std::vector<std::unique_ptr<SlowClient>>& clients, size_t count) {
@@ -118,9 +126,7 @@ TEST(Transport, ARequestWhoseClientHasGoneIsNeverAnsweredOverTlsAsOverPlainConne
 
 TEST(Transport, ARequestWhoseClientClosedAsItSentItTakesNoPlaceInTheQueue) {
     HeldTransport server;
-    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
-    ASSERT_TRUE(server.AwaitAnswered(Workers));
-    constexpr int Share = WorkQueue::MaxRequests / WorkQueue::GroupShare;
+    ASSERT_TRUE(server.OccupyTheWorkers());
     for (int dropped = 0; dropped < Share; ++dropped) {
         const SlowClient client(server.Port(), nullptr, "127.0.0.3");
         // So that its close comes in one piece with its request's last byte.
@@ -168,8 +174,7 @@ TEST(Transport, ARequestBackWithItsHashIsAnsweredThoughItsClientHasGone) {
 
 TEST(Transport, ARequestThatWaitedLongerThanItsClientWouldIsRefusedUnworked) {
     HeldTransport server;
-    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
-    ASSERT_TRUE(server.AwaitAnswered(Workers));
+    ASSERT_TRUE(server.OccupyTheWorkers());
     const SlowClient late(server.Port(), nullptr, "127.0.0.3");
     late.Send(Request);
     std::this_thread::sleep_for(std::chrono::seconds(Transport::ReplySeconds) + 500ms);
@@ -180,9 +185,7 @@ TEST(Transport, ARequestThatWaitedLongerThanItsClientWouldIsRefusedUnworked) {
 
 TEST(Transport, AHouseholdQueuesItsShareOfRequestsAndAStopWorksNoneOfThoseThatWait) {
     HeldTransport server;
-    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
-    ASSERT_TRUE(server.AwaitAnswered(Workers));
-    constexpr int Share = WorkQueue::MaxRequests / WorkQueue::GroupShare;
+    ASSERT_TRUE(server.OccupyTheWorkers());
     const auto waiting = Send(server.Port(), nullptr, "127.0.0.3", Share + 20);
     const auto other = Send(server.Port(), nullptr, "127.0.0.4", 1);
 
@@ -198,10 +201,8 @@ TEST(Transport, AHouseholdQueuesItsShareOfRequestsAndAStopWorksNoneOfThoseThatWa
 
 TEST(Transport, TheStopTellsEveryRequestThatWaitsThatTheServerIsStoppingBeforeItCloses) {
     HeldTransport server;
-    const auto busy = Send(server.Port(), nullptr, "127.0.0.2", Workers);
-    ASSERT_TRUE(server.AwaitAnswered(Workers));
+    ASSERT_TRUE(server.OccupyTheWorkers());
     // One beyond the household's share, told at once that the server is busy, once the share waits in the queue.
-    constexpr int Share = WorkQueue::MaxRequests / WorkQueue::GroupShare;
     const auto waiting = Send(server.Port(), nullptr, "127.0.0.3", Share + 1);
     ASSERT_TRUE(AwaitCuts(waiting, 1));
 
